@@ -1,0 +1,241 @@
+// Timings of the colour logic, with the heap allocations of each call.
+//
+// Run with --check instead of benchmarking to verify that the conversions of
+// short texts allocate nothing; the exit status then tells the result.
+
+#include "bench/AllocCounter.h"
+#include "core/ColorLogic.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace velumo;
+using velumo::bench::AllocationCount;
+
+namespace
+{
+
+// Runs the body once per iteration and reports its heap allocations per call.
+template <class TBody> void Measure(benchmark::State &state, TBody body)
+{
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state)
+        body();
+    const auto allocs = static_cast<double>(AllocationCount() - before);
+    state.counters["allocs"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_StrictToInt(benchmark::State &state, std::string_view text)
+{
+    Measure(state, [text] {
+        std::string_view t = text;
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(StrictToInt(t));
+    });
+}
+BENCHMARK_CAPTURE(BM_StrictToInt, decimal_255, std::string_view("255"));
+BENCHMARK_CAPTURE(BM_StrictToInt, hex_dollar_FF, std::string_view("$FF"));
+BENCHMARK_CAPTURE(BM_StrictToInt, space_7, std::string_view(" 7"));
+BENCHMARK_CAPTURE(BM_StrictToInt, hex_0x1F, std::string_view("0x1F"));
+
+// The failing path raises the conversion error, whose message is a new string.
+void BM_StrictToIntFails(benchmark::State &state, std::string_view text)
+{
+    Measure(state, [text] {
+        std::string_view t = text;
+        benchmark::DoNotOptimize(t);
+        try {
+            benchmark::DoNotOptimize(StrictToInt(t));
+        } catch (const EConversionError &e) {
+            benchmark::DoNotOptimize(e.what());
+        }
+    });
+}
+BENCHMARK_CAPTURE(BM_StrictToIntFails, trailing_letter_12a, std::string_view("12a"));
+BENCHMARK_CAPTURE(BM_StrictToIntFails, empty, std::string_view(""));
+
+// The floor of the failing path: the same message thrown and caught with no
+// conversion at all, which shows what the language's throw itself costs.
+void BM_ThrowAndCatchFloor(benchmark::State &state)
+{
+    Measure(state, [] {
+        try {
+            throw std::runtime_error("'12a' is not a valid integer value");
+        } catch (const std::runtime_error &e) {
+            benchmark::DoNotOptimize(e.what());
+        }
+    });
+}
+BENCHMARK(BM_ThrowAndCatchFloor);
+
+void BM_LenientToInt(benchmark::State &state, std::string_view text)
+{
+    Measure(state, [text] {
+        std::string_view t = text;
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(LenientToInt(t));
+    });
+}
+BENCHMARK_CAPTURE(BM_LenientToInt, decimal_255, std::string_view("255"));
+BENCHMARK_CAPTURE(BM_LenientToInt, hex_dollar_FF, std::string_view("$FF"));
+BENCHMARK_CAPTURE(BM_LenientToInt, space_7, std::string_view(" 7"));
+BENCHMARK_CAPTURE(BM_LenientToInt, broken_12a, std::string_view("12a"));
+BENCHMARK_CAPTURE(BM_LenientToInt, empty, std::string_view(""));
+
+void BM_Hex2(benchmark::State &state, std::int32_t number)
+{
+    Measure(state, [number] {
+        std::int32_t n = number;
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(Hex2(n));
+    });
+}
+BENCHMARK_CAPTURE(BM_Hex2, byte_255, 255);
+BENCHMARK_CAPTURE(BM_Hex2, negative_1, -1);
+
+void BM_ComposeColor(benchmark::State &state, std::int32_t red, std::int32_t green,
+                     std::int32_t blue)
+{
+    Measure(state, [=] {
+        std::int32_t r = red, g = green, b = blue;
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(g);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(ComposeColor(r, g, b));
+    });
+}
+BENCHMARK_CAPTURE(BM_ComposeColor, typical_255_128_64, 255, 128, 64);
+BENCHMARK_CAPTURE(BM_ComposeColor, shifted_999_0_0, 999, 0, 0);
+
+void BM_ColorToHtml(benchmark::State &state, TColor color, TColorTextStyle style)
+{
+    Measure(state, [=] {
+        TColor c = color;
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(ColorToHtml(c, style));
+    });
+}
+// Fuchsia is the last but two of the table and the longest name.
+BENCHMARK_CAPTURE(BM_ColorToHtml, named_quoted, 0x00FF00FF, ctsQuoted);
+BENCHMARK_CAPTURE(BM_ColorToHtml, named_bare, 0x00FF00FF, ctsBare);
+// An unnamed colour is compared with all sixteen entries first.
+BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_quoted, 0x004080FF, ctsQuoted);
+BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_bare, 0x004080FF, ctsBare);
+
+void BM_GenerateCode(benchmark::State &state, TGenMode mode, int cssIndex)
+{
+    // Unnamed sample colours take the longest path through ColorToHtml.
+    const TSampleColors samples{0x00FF8040, 0x00102030, 0x00A0B0C0,
+                                0x00C0B0A0, 0x00405060, 0x00060504};
+    Measure(state, [&] {
+        benchmark::DoNotOptimize(GenerateCode(mode, cssIndex, "255", "128", "64", samples));
+    });
+}
+BENCHMARK_CAPTURE(BM_GenerateCode, simple, gmSimple, 0);
+BENCHMARK_CAPTURE(BM_GenerateCode, body, gmBody, 0);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_0_rule_set, gmCss, 0);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_1_background, gmCss, 1);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_2_background_color, gmCss, 2);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_3_border_color, gmCss, 3);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_4_color, gmCss, 4);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_none, gmCss, -1);
+
+struct TAllocCase {
+    const char *name;
+    std::function<void()> call;
+};
+
+// The conversions of short texts that must not touch the heap. The texts are
+// passed through a volatile pointer so the calls cannot be folded away.
+int CheckNoAllocation()
+{
+    static const char *volatile texts[] = {"255", "$FF", " 7", "0",   "0x1F", "-12", "12a", "abc",
+                                           "",    "-",   "x",  "999", "7 ",   "$ff", "  "};
+    const auto text = [](int i) {
+        return std::string_view(texts[i]);
+    };
+
+    std::vector<TAllocCase> cases;
+    for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
+        const std::string name = std::string("LenientToInt(\"") + texts[i] + "\")";
+        cases.push_back({strdup(name.c_str()), [=] {
+                             benchmark::DoNotOptimize(LenientToInt(text(i)));
+                         }});
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 11, 13}) {
+        const std::string name = std::string("StrictToInt(\"") + texts[i] + "\")";
+        cases.push_back({strdup(name.c_str()), [=] {
+                             benchmark::DoNotOptimize(StrictToInt(text(i)));
+                         }});
+    }
+    cases.push_back({"Hex2(255)", [] {
+                         benchmark::DoNotOptimize(Hex2(255));
+                     }});
+    cases.push_back({"Hex2(-1)", [] {
+                         benchmark::DoNotOptimize(Hex2(-1));
+                     }});
+    cases.push_back({"ComposeColor(255, 128, 64)", [] {
+                         benchmark::DoNotOptimize(ComposeColor(255, 128, 64));
+                     }});
+    cases.push_back({"ComposeColor(999, 0, 0)", [] {
+                         benchmark::DoNotOptimize(ComposeColor(999, 0, 0));
+                     }});
+    for (TColor color : {0x00000000, 0x00FF00FF, 0x00FFFFFF, 0x004080FF, 0x03E70000}) {
+        for (TColorTextStyle style : {ctsQuoted, ctsBare}) {
+            char name[64];
+            std::snprintf(name, sizeof name, "ColorToHtml(0x%08X, %s)",
+                          static_cast<unsigned>(color),
+                          style == ctsQuoted ? "ctsQuoted" : "ctsBare");
+            cases.push_back({strdup(name), [=] {
+                                 benchmark::DoNotOptimize(ColorToHtml(color, style));
+                             }});
+        }
+    }
+
+    // A counter that sees nothing would pass every case, so prove it counts.
+    {
+        const std::uint64_t before = AllocationCount();
+        std::string *volatile probe = new std::string(64, 'x');
+        delete probe;
+        if (AllocationCount() - before < 2) {
+            std::fprintf(stderr, "FAIL: the allocation counter does not count\n");
+            return 1;
+        }
+    }
+
+    int failures = 0;
+    for (const TAllocCase &c : cases) {
+        const std::uint64_t before = AllocationCount();
+        for (int repeat = 0; repeat < 3; ++repeat)
+            c.call();
+        const std::uint64_t allocs = AllocationCount() - before;
+        if (allocs != 0) {
+            std::fprintf(stderr, "FAIL: %s made %llu heap allocation(s) in 3 calls\n", c.name,
+                         static_cast<unsigned long long>(allocs));
+            ++failures;
+        }
+    }
+    std::printf("%zu conversions checked, %d allocated\n", cases.size(), failures);
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
+        return CheckNoAllocation();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
