@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The program's own application settings. The title is deliberately not Qt's
+// applicationDisplayName, which X11 would append to every window title.
+namespace velumo::Application
+{
+
+void SetTitle(const QString &title);
+QString Title();
+
+void SetHelpFile(const QString &path);
+QString HelpFile();
+
+} // namespace velumo::Application

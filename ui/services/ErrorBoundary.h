@@ -1,0 +1,46 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include <QString>
+
+namespace velumo
+{
+
+// Shows one error to the user. Replaceable so tests can record errors instead
+// of blocking on a modal box.
+using TErrorReporter = std::function<void(const QString &message)>;
+
+// Installs a reporter and returns the previous one; an empty one restores the
+// error box.
+TErrorReporter SetErrorReporter(TErrorReporter reporter);
+
+// The error box: modal, error icon, one OK button, the application title as
+// its caption.
+void ShowErrorBox(const QString &message);
+
+// The text shown for an error message: a period is appended when the last
+// character's code is above that of ".".
+QString ErrorBoxText(const QString &message);
+
+// Reports an error that escaped a handler: breaks off any press or drag in
+// progress, then hands the text to the reporter.
+void ReportError(const QString &message);
+
+// Runs a handler so that no exception reaches Qt's event loop. Each
+// notification has its own boundary, so code that caused a nested
+// notification goes on after that notification's error has been shown.
+template <class THandler> void RunGuarded(THandler &&handler) noexcept
+{
+    try {
+        std::forward<THandler>(handler)();
+    } catch (const std::exception &e) {
+        ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unexpected error"));
+    }
+}
+
+} // namespace velumo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+namespace velumo
+{
+
+// The windows are laid out in pixels at 120 pixels per inch. On another
+// resolution the layout is scaled once, when a window is built: the window
+// font's height is first scaled by dpi / 120, and the height of that font
+// over its height at 120 dpi is the factor for every position, size and font.
+// Measuring the stand-in font itself keeps the factor exactly 1 at 120 dpi.
+class TLayoutScale
+{
+public:
+    TLayoutScale(const QFont &windowFont, double dpi);
+
+    double Factor() const { return factor_; }
+    int Scale(int pixels) const;
+    QRect Scale(const QRect &rect) const;
+    // The window font with its height scaled by dpi / 120.
+    const QFont &WindowFont() const { return windowFont_; }
+
+private:
+    QFont windowFont_;
+    double factor_ = 1.0;
+};
+
+// The resolution the layout follows: Qt's logical dots per inch of the primary
+// screen. With the device pixel ratio rounded to a whole number, the fraction
+// Qt does not scale stays here, and our own scaling does the rest.
+double ScreenDpi();
+
+} // namespace velumo
