@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the real program on its own X server: its window appears with a
+# black swatch, and Alt+X ends it with status 0.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xvfb.sh"
+start_xvfb 120
+work=$(mktemp -d)
+
+"$program" &
+pid=$!
+window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
+[[ -n $window ]] || { echo "no window"; exit 1; }
+sleep 0.3
+
+# The swatch stands at 4,116 (106 x 102) in the client area, below the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xwd -silent -root -out "$work/screen.xwd"
+swatch=$(convert "$work/screen.xwd" -crop "1x1+$((X + 57))+$((Y + 200))" -depth 8 txt:- | tail -n 1)
+echo "swatch pixel: $swatch"
+[[ $swatch == *"#000000"* ]] || { echo "swatch is not black"; exit 1; }
+size=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+echo "window: $size"
+[[ $size == 511x* ]] || { echo "unexpected width at 120 dpi"; exit 1; }
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+x
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "Alt+X did not end the program"
+    kill "$pid"
+    exit 1
+fi
+wait "$pid"
+echo "exit status $?"
+rm -rf "$work"

@@ -1,0 +1,30 @@
+# Sourced by the X11 tests: starts Xvfb on a free display with the given
+# resolution in Xft.dpi, and stops it when the test ends.
+start_xvfb() {
+    local dpi=${1:-120}
+    local n
+    for n in $(seq 120 199); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 50); do
+            xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if xdpyinfo >/dev/null 2>&1; then
+            trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
+            echo "Xft.dpi: $dpi" | xrdb -merge
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
+# Prints the id of the program's visible main window once it is mapped.
+wait_for_window() {
+    xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
