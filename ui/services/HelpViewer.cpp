@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,10 +94,7 @@ HelpViewer::HelpViewer(QWidget *owner)
     }
     connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_home, &QPushButton::clicked, this, [this] {
-        if (m_contents.isValid())
-            m_browser->setSource(m_contents, QTextDocument::HtmlResource);
-    });
+    connect(m_home, &QPushButton::clicked, this, &HelpViewer::openContentsPage);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
 
@@ -123,8 +121,15 @@ HelpViewer::HelpViewer(QWidget *owner)
     layout->addWidget(m_browser, 1);
     layout->addWidget(m_note);
 
+    // Tab stops every eight columns, as in a text editor, so the rule sets line up as they will
+    // where the user pastes them.
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSizeF(m_browser->font().pointSizeF());
+    m_browser->setTabStopDistance(8 * QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')));
+
     const int line = fontMetrics().height();
-    resize(36 * line, 34 * line);
+    resize(46 * line, 40 * line);
     m_browser->setFocus();
 }
 
@@ -134,22 +139,27 @@ void HelpViewer::showContents(const QString &helpFile)
     m_folder = QDir::cleanPath(file.absolutePath());
     m_contents = QUrl::fromLocalFile(QDir::cleanPath(file.absoluteFilePath()));
     static_cast<FolderBrowser *>(m_browser)->setFolder(m_folder);
-
-    QFile reader(file.absoluteFilePath());
-    if (helpFile.isEmpty() || !file.exists())
-        showProblem(tr("The help file was not found."), helpFile);
-    else if (!file.isFile() || !reader.open(QIODevice::ReadOnly))
-        showProblem(tr("The help file could not be read."),
-                    helpFile + QLatin1Char('\n') + reader.errorString());
-    else if (reader.size() == 0)
-        showProblem(tr("The help file is empty."), helpFile);
-    else
-        // The contents page is HTML whatever its name says, so the type is not left to the suffix.
-        m_browser->setSource(m_contents, QTextDocument::HtmlResource);
-
+    m_contentsFile = helpFile;
+    openContentsPage();
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::openContentsPage()
+{
+    const QFileInfo file(m_contentsFile);
+    QFile reader(file.absoluteFilePath());
+    if (m_contentsFile.isEmpty() || !file.exists())
+        showProblem(tr("The help file was not found."), m_contentsFile);
+    else if (!file.isFile() || !reader.open(QIODevice::ReadOnly))
+        showProblem(tr("The help file could not be read."),
+                    m_contentsFile + QLatin1Char('\n') + reader.errorString());
+    else if (reader.size() == 0)
+        showProblem(tr("The help file is empty."), m_contentsFile);
+    else
+        // The contents page is HTML whatever its name says, so the type is not left to the suffix.
+        m_browser->setSource(m_contents, QTextDocument::HtmlResource);
 }
 
 QString HelpViewer::note() const

@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void openContentsPage();
     void followLink(const QUrl &link);
     void showProblem(const QString &heading, const QString &detail);
     void setNote(const QString &text);
@@ -50,7 +51,8 @@ private:
     QPushButton *m_forward;
     QPushButton *m_home;
     QLabel *m_note;
-    QString m_folder; // absolute, clean; pages outside it are never loaded
+    QString m_folder;       // absolute, clean; pages outside it are never loaded
+    QString m_contentsFile; // as given
     QUrl m_contents;
 };
 
