@@ -1,0 +1,85 @@
+#include "ui/Unit2.h"
+
+#include "ui/services/Fonts.h"
+#include "ui/services/Scaling.h"
+
+#include <algorithm>
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velumo
+{
+
+namespace
+{
+
+constexpr QSize ClientSize{327, 267};
+constexpr QPoint ScreenPosition{341, 245};
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : TForm2(ScreenDpi(), parent) {}
+
+TForm2::TForm2(double dpi, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    InstallFontSubstitutions();
+
+    const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
+    setFont(scale.WindowFont());
+    setWindowTitle(QStringLiteral("About Velumo"));
+    setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    setFixedSize(scale.Scale(ClientSize.width()), scale.Scale(ClientSize.height()));
+    BuildControls(this, ControlTable(), scale);
+    // Captions are plain text; "<BODY>" in the description must not be read as markup.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        // The stand-in font may wrap a line more than the layout's font did at some resolutions;
+        // the box then grows down so the last line is not cut off.
+        if (label->wordWrap())
+            label->resize(label->width(),
+                          std::max(label->height(), label->heightForWidth(label->width())));
+    }
+    move(ScreenPosition);
+
+    Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
+    Q_ASSERT(Button1);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+int TForm2::ShowModal()
+{
+    Button1->setFocus();
+    return exec();
+}
+
+void TForm2::Button1Click()
+{
+    done(mrOk);
+}
+
+void TForm2::reject()
+{
+    done(mrCancel);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace velumo
