@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X screen and saves pictures of its main
+# window, with the BODY tag of the sample page generated, into docs/:
+# main-window.png at 120 dpi, the resolution the layout is
+# drawn for, and main-window-96dpi.png at the common 96 dpi.
+# Usage: scripts/screenshot.sh [build dir]   (default: build; run scripts/run.sh or
+# scripts/test.sh first). Needs xvfb, x11-utils, x11-xserver-utils, xdotool and imagemagick.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+program=$build/app/velumo
+[[ -x $program ]] || { echo "No program at $program; build it first." >&2; exit 1; }
+for tool in Xvfb xdpyinfo xrdb xdotool import; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing: apt-get install xvfb x11-utils x11-xserver-utils xdotool imagemagick" >&2
+        exit 1
+    }
+done
+
+# The first display number nobody uses.
+display=99
+while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
+    display=$((display + 1))
+done
+export DISPLAY=:$display
+
+server_pid= program_pid=
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
+
+mkdir -p "$root/docs"
+shoot() { # dpi, output file
+    echo "Xft.dpi: $1" | xrdb -merge
+    # A fixed locale and no inherited scaling, so every run draws the same window.
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+        "$program" >/dev/null 2>&1 &
+    program_pid=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name 'Velumo' | head -n 1)
+    [[ -n $window ]] || { echo "The main window did not appear" >&2; exit 1; }
+    # Show some generated code: the BODY tag of the sample page (Alt+B, then Alt+G).
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    xdotool key --clearmodifiers alt+b
+    xdotool key --clearmodifiers alt+g
+    sleep 1 # let it paint
+    import -window "$window" png:- | convert - -strip "$2"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "Saved $2"
+}
+shoot 120 "$root/docs/main-window.png"
+shoot 96 "$root/docs/main-window-96dpi.png"
