@@ -1,7 +1,10 @@
 #include "ui/services/Application.h"
+#include "ui/services/WinHelp.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -10,9 +13,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
     velumo::Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    velumo::Application::SetHelpFile(velumo::DefaultHelpFile());
 
     velumo::TForm1 form1;
+    velumo::TForm2 form2;
+    form1.SetAboutBox(&form2);
+
     form1.show();
     return QApplication::exec();
 }
