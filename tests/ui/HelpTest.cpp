@@ -1,11 +1,15 @@
 // The help layer and its viewer, on the program's own help pages and on small made-up ones.
 
 #include "core/ColorLogic.h"
+#include "ui/services/Application.h"
 #include "ui/services/HelpViewer.h"
 #include "ui/services/WinHelp.h"
+#include "ui/Unit1.h"
 
 #include <memory>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -104,6 +108,12 @@ private slots:
     void generatingPageShowsWhatTheProgramWrites();
     void pagesQuoteTheProgramsTexts();
 
+    void mainWindowOpensContents_data();
+    void mainWindowOpensContents();
+    void secondF1ReusesTheViewer();
+    void mainWindowWithMissingFileShowsMessage();
+    void emptySettingOpensNothing();
+
     void helpFilePrefersInstalledCopy();
     void helpFileFallsBackToBuildTree();
     void defaultHelpFileStandsBesideExecutable();
@@ -111,6 +121,8 @@ private slots:
 private:
     std::unique_ptr<QWidget> m_owner;
     HelpViewer *openContents(const QString &file);
+    // The main window, shown and active, with the given help file setting.
+    std::unique_ptr<TForm1> mainWindow(const QString &file);
 };
 
 void HelpTest::init()
@@ -123,6 +135,18 @@ void HelpTest::init()
 void HelpTest::cleanup()
 {
     m_owner.reset();
+    Application::SetHelpFile(QString());
+}
+
+std::unique_ptr<TForm1> HelpTest::mainWindow(const QString &file)
+{
+    Application::SetHelpFile(file);
+    auto form = std::make_unique<TForm1>(120.0);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
 }
 
 HelpViewer *HelpTest::openContents(const QString &file)
@@ -508,6 +532,81 @@ void HelpTest::pagesQuoteTheProgramsTexts()
     for (std::string_view entry : CssListEntries)
         QVERIFY(all.contains(QLatin1Char('"') + QString::fromUtf8(entry.data(), entry.size()) +
                              QLatin1Char('"')));
+}
+
+void HelpTest::mainWindowOpensContents_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F1") << true;
+    QTest::newRow("Help, Contents") << false;
+}
+
+void HelpTest::mainWindowOpensContents()
+{
+    QFETCH(bool, byKey);
+    auto form = mainWindow(helpFile());
+    QVERIFY(form);
+    QVERIFY(!HelpViewer::existingFor(form.get())); // built on first use only
+    if (byKey) {
+        QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    } else {
+        auto *item = form->findChild<QAction *>(QStringLiteral("Contents1"));
+        QVERIFY(item);
+        item->trigger();
+    }
+    HelpViewer *viewer = HelpViewer::existingFor(form.get());
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(!viewer->isModal());
+    QCOMPARE(viewer->browser()->source(), QUrl::fromLocalFile(QDir::cleanPath(helpFile())));
+    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("Mixing a colour")));
+    // The main window goes on taking input while the help is open.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void HelpTest::secondF1ReusesTheViewer()
+{
+    auto form = mainWindow(helpFile());
+    QVERIFY(form);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    HelpViewer *first = HelpViewer::existingFor(form.get());
+    QVERIFY(first);
+    QVERIFY(clickLink(first->browser(), QStringLiteral("The sample page")));
+
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    QCOMPARE(HelpViewer::existingFor(form.get()), first);
+    QCOMPARE(form->findChildren<HelpViewer *>().size(), 1);
+    QCOMPARE(pageName(first->browser()), QStringLiteral("Help.hlp"));
+    QVERIFY(first->browser()->isBackwardAvailable()); // the same window, history and all
+}
+
+void HelpTest::mainWindowWithMissingFileShowsMessage()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("Help.hlp"));
+    auto form = mainWindow(missing);
+    QVERIFY(form);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    HelpViewer *viewer = HelpViewer::existingFor(form.get());
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(
+        viewer->browser()->toPlainText().contains(QStringLiteral("The help file was not found.")));
+    QVERIFY(viewer->browser()->toPlainText().contains(missing));
+    QVERIFY(form->isVisible());
+}
+
+void HelpTest::emptySettingOpensNothing()
+{
+    auto form = mainWindow(QString());
+    QVERIFY(form);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    form->findChild<QAction *>(QStringLiteral("Contents1"))->trigger();
+    QVERIFY(!HelpViewer::existingFor(form.get()));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<HelpViewer *>(window));
 }
 
 void HelpTest::helpFilePrefersInstalledCopy()
