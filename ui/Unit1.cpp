@@ -4,6 +4,7 @@
 #include "ui/controls/Panel.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/StatusBar.h"
+#include "ui/services/Accelerators.h"
 #include "ui/services/Application.h"
 #include "ui/services/ErrorBoundary.h"
 #include "ui/services/Fonts.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(double dpi, QWidget *parent)
 {
     InstallFontSubstitutions();
     InstallMouseCaptureTracker();
+    InstallAccelerators();
 
     const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
     setFont(scale.WindowFont());
