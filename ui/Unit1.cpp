@@ -6,6 +6,7 @@
 #include "ui/controls/StatusBar.h"
 #include "ui/services/Accelerators.h"
 #include "ui/services/Application.h"
+#include "ui/services/ColorToolTips.h"
 #include "ui/services/ErrorBoundary.h"
 #include "ui/services/Fonts.h"
 #include "ui/services/MouseCapture.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(double dpi, QWidget *parent)
     move(ScreenPosition);
 
     BindControls();
+    new ColorToolTips(ColorDisplay, Panel1, {Label1, Label2, Label3, Label4, Label5}, this);
     ConnectEvents();
     SetTabOrder();
     optSimpleGen->setFocus();

@@ -164,6 +164,10 @@ void BuildControls(QWidget *client, std::span<const TControlRow> rows, const TLa
             control->resize(control->sizeHint());
         if (row.flags & cfDisabled)
             control->setEnabled(false);
+        if (row.accessibleName)
+            control->setAccessibleName(Text(row.accessibleName));
+        if (row.accessibleDescription)
+            control->setAccessibleDescription(Text(row.accessibleDescription));
     }
 }
 

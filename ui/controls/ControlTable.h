@@ -68,6 +68,9 @@ struct TControlRow {
     std::span<const std::string_view> items = {}; // lists
     int itemHeight = 0;
     TRange range = {}; // scroll bars
+    // What a screen reader announces; empty keeps the caption as the name.
+    const char *accessibleName = nullptr;
+    const char *accessibleDescription = nullptr;
 };
 
 // Builds the controls of a table into a window's client area, scaled, each
