@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace velumo
@@ -59,8 +61,14 @@ TForm2::TForm2(double dpi, QWidget *parent)
 
 int TForm2::ShowModal()
 {
+    // The box is a window of its own; without a window manager to do it, nothing would give the
+    // window it came from its activation back, and that window's shortcuts would stay dead.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     Button1->setFocus();
-    return exec();
+    const int result = exec();
+    if (opener && opener->isVisible())
+        opener->activateWindow();
+    return result;
 }
 
 void TForm2::Button1Click()

@@ -108,7 +108,7 @@ void Unit2Test::init()
 {
     Application::SetHelpFile(HelpFile);
     form1_ = std::make_unique<TForm1>(120.0);
-    box_ = std::make_unique<TForm2>(120.0, form1_.get());
+    box_ = std::make_unique<TForm2>(120.0); // as the program makes it: a window of its own
     form1_->SetAboutBox(box_.get());
     form1_->show();
     QApplication::setActiveWindow(form1_.get());
@@ -401,8 +401,7 @@ void Unit2Test::aboutItemBlocksTheMainWindowWhileOpen()
     QCOMPARE(generated, QString());
     QVERIFY(!box_->isVisible());
 
-    // Once the box is closed the same keys reach the main window again.
-    QApplication::setActiveWindow(form1_.get());
+    // Once the box is closed the main window is active again, and the same keys reach it.
     QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
     QTest::keyClick(mainWindow, Qt::Key_F1);
     QVERIFY(HelpViewer::existingFor(form1_.get()));

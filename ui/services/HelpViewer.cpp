@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -141,9 +142,29 @@ void HelpViewer::showContents(const QString &helpFile)
     static_cast<FolderBrowser *>(m_browser)->setFolder(m_folder);
     m_contentsFile = helpFile;
     openContentsPage();
+    if (!m_placed)
+        placeBesideOwner();
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::placeBesideOwner()
+{
+    m_placed = true;
+    const QWidget *owner = parentWidget();
+    const QScreen *screen = owner ? owner->screen() : nullptr;
+    if (!owner || !owner->isVisible() || !screen)
+        return;
+    // Beside the owner rather than over it, so the help can be read while working.
+    const QRect free = screen->availableGeometry();
+    const QRect beside = owner->frameGeometry();
+    const int gap = fontMetrics().height() / 2;
+    QRect place(QPoint(beside.right() + gap, beside.top()), size());
+    if (!free.contains(place))
+        place.moveRight(beside.left() - gap);
+    if (free.contains(place))
+        move(place.topLeft());
 }
 
 void HelpViewer::openContentsPage()

@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeBesideOwner();
     void openContentsPage();
     void followLink(const QUrl &link);
     void showProblem(const QString &heading, const QString &detail);
@@ -54,6 +55,7 @@ private:
     QString m_folder;       // absolute, clean; pages outside it are never loaded
     QString m_contentsFile; // as given
     QUrl m_contents;
+    bool m_placed = false;
 };
 
 } // namespace velumo
