@@ -20,7 +20,7 @@ TColor BackgroundColor(const Panel *panel)
     if (panel->Color())
         return *panel->Color();
     const QColor face = panel->palette().color(QPalette::Window);
-    return face.red() | face.green() << 8 | face.blue() << 16;
+    return face.red() | (face.green() << 8) | (face.blue() << 16);
 }
 
 // "Silver, rgb(192, 192, 192)": the generated code's own spelling first.
@@ -104,14 +104,18 @@ QString ColorToolTips::ToolTipText(const QWidget *control) const
 
 void ColorToolTips::UpdateDescriptions()
 {
-    for (const TElement &element : elements_) {
-        QString description = Facts(element).join(QStringLiteral(". ")) + QLatin1Char('.');
-        if (!element.description.isEmpty())
-            description = element.description + QLatin1Char(' ') + description;
-        // Qt tells a listening screen reader of every call, so only real changes.
-        if (element.control->accessibleDescription() != description)
-            element.control->setAccessibleDescription(description);
-    }
+    for (const TElement &element : elements_)
+        UpdateDescription(element);
+}
+
+void ColorToolTips::UpdateDescription(const TElement &element)
+{
+    QString description = Facts(element).join(QStringLiteral(". ")) + QLatin1Char('.');
+    if (!element.description.isEmpty())
+        description = element.description + QLatin1Char(' ') + description;
+    // Qt tells a listening screen reader of every call, so only real changes.
+    if (element.control->accessibleDescription() != description)
+        element.control->setAccessibleDescription(description);
 }
 
 bool ColorToolTips::eventFilter(QObject *watched, QEvent *event)
@@ -129,8 +133,15 @@ bool ColorToolTips::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::PaletteChange:
         // Every colour change of a sample or the swatch goes through its palette;
-        // a new background changes the contrast of all five texts.
-        UpdateDescriptions();
+        // a new background changes the contrast of all five texts, any other
+        // colour only its own element's facts. The swatch changes at every
+        // slider step, so it must not renew the other six.
+        if (const TElement *element = Find(watched)) {
+            if (element->role == TRole::Background)
+                UpdateDescriptions();
+            else
+                UpdateDescription(*element);
+        }
         return false;
     default:
         return false;
