@@ -50,6 +50,7 @@ private:
     const TElement *Find(const QObject *control) const;
     QStringList Facts(const TElement &element) const;
     void UpdateDescriptions();
+    void UpdateDescription(const TElement &element);
 
     Label *swatch_;
     Panel *background_;
