@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X screen and saves pictures of its main
-# window, with the BODY tag of the sample page generated, into docs/:
+# window, with a colour mixed and its BODY tag generated, into docs/:
 # main-window.png at 120 dpi, the resolution the layout is
 # drawn for, and main-window-96dpi.png at the common 96 dpi.
 # Usage: scripts/screenshot.sh [build dir]   (default: build; run scripts/run.sh or
@@ -50,10 +50,18 @@ shoot() { # dpi, output file
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name 'Velumo' | head -n 1)
     [[ -n $window ]] || { echo "The main window did not appear" >&2; exit 1; }
-    # Show some generated code: the BODY tag of the sample page (Alt+B, then Alt+G).
+    # A typical use: choose the BODY tag (Alt+B), mix 255, 128, 64 in the three
+    # fields that follow in the Tab order, give it to the sample page's
+    # background by a double-click beside its labels, and generate (Alt+G).
     xdotool windowfocus --sync "$window"
     sleep 0.5
     xdotool key --clearmodifiers alt+b
+    for value in 255 128 64; do
+        xdotool key Tab ctrl+a
+        xdotool type --delay 50 "$value"
+    done
+    xdotool mousemove --window "$window" 150 70 click --repeat 2 --delay 100 1
+    xdotool mousemove --window "$window" 500 300
     xdotool key --clearmodifiers alt+g
     sleep 1 # let it paint
     import -window "$window" png:- | convert - -strip "$2"
