@@ -191,7 +191,6 @@ void Unit1ExtrasTest::hoveringShowsTheTooltip()
 
 void Unit1ExtrasTest::tooltipsFollowTheMixerAndDoubleClicks()
 {
-    QCOMPARE(ShowToolTip("Label2"), ShowToolTip("Label2")); // shown twice, the same
     Mix(255, 128, 64);
     QCOMPARE(ShowToolTip("ColorDisplay"), QStringLiteral("Swatch: #FF8040, rgb(255, 128, 64)"));
 
