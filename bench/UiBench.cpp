@@ -1,0 +1,288 @@
+// Timings of the windows in process, on the offscreen platform: building each
+// window to its first painted frame, one slider step with the swatch repaint,
+// and Generate (with and without Copy) in every mode.
+//
+// Every benchmark first checks that the window did what is timed (the field
+// was rewritten, the swatch was painted, the code was written and copied) and
+// reports an error instead of a figure when it did not.
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+using namespace velumo;
+
+namespace
+{
+
+template <class T> T *Find(QWidget *window, const char *name)
+{
+    auto *w = window->findChild<T *>(QString::fromLatin1(name));
+    if (w == nullptr)
+        qFatal("no control %s of the expected kind", name);
+    return w;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Renders the whole window into an image, as the first frame on screen.
+void PaintFrame(QWidget *window, QImage &frame)
+{
+    if (frame.size() != window->size())
+        frame = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    window->render(&painter);
+}
+
+// Lets deferred deletions and posted events of a closed window finish.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+template <class TWindow> void BM_BuildToFirstFrame(benchmark::State &state)
+{
+    QImage frame;
+    for (auto _ : state) {
+        auto window = std::make_unique<TWindow>();
+        window->show();
+        PaintFrame(window.get(), frame);
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        window.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, TForm1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, TForm2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One iteration is a full sweep of the red slider, 0 to 255 and back to 0: 510
+// position changes, each rewriting the field, recomposing the colour and
+// repainting the swatch. The per_step counter is the time of one of them.
+// With pending, each step also delivers the update the window has queued for
+// itself (slider, field and swatch), as the event loop would during a drag.
+void BM_SliderSweep(benchmark::State &state, bool pending)
+{
+    TForm1 form;
+    form.show();
+    auto *slider = Find<QScrollBar>(&form, "ScrollBar1");
+    auto *field = Find<QLineEdit>(&form, "RedCh");
+    auto *swatch = Find<QWidget>(&form, "ColorDisplay");
+    auto *paints = new PaintCounter(swatch);
+    QCoreApplication::processEvents();
+
+    std::vector<int> sweep;
+    for (int v = 1; v <= 255; ++v)
+        sweep.push_back(v);
+    for (int v = 254; v >= 0; --v)
+        sweep.push_back(v);
+    const auto steps = static_cast<std::int64_t>(sweep.size());
+
+    auto step = [&](int v) {
+        slider->setValue(v);
+        if (pending)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        else
+            swatch->repaint();
+    };
+
+    // Before timing: a step must rewrite the field and paint the swatch in
+    // the new colour, read back from the swatch's own frame.
+    step(255);
+    const QColor painted =
+        swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2);
+    if (field->text() != QLatin1String("255") || painted != QColor(255, 0, 0)) {
+        state.SkipWithError("a slider step did not rewrite the field and repaint the swatch");
+        return;
+    }
+    step(0);
+
+    const int paintsBefore = paints->count;
+    std::int64_t sweeps = 0;
+    for (auto _ : state) {
+        for (int v : sweep)
+            step(v);
+        ++sweeps;
+    }
+    const auto swatchPaints = static_cast<double>(paints->count - paintsBefore);
+    if (swatchPaints < static_cast<double>(sweeps * steps))
+        state.SkipWithError("the swatch was not repainted at every step");
+    state.counters["per_step"] = benchmark::Counter(static_cast<double>(steps),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+    state.counters["swatch_paints_per_step"] = swatchPaints / static_cast<double>(sweeps * steps);
+}
+BENCHMARK_CAPTURE(BM_SliderSweep, swatch_repaint, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderSweep, pending_updates, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+struct TModeSetup {
+    const char *option;
+    int cssIndex; // -1: the option has no CSS list
+    const char *expectedStart;
+};
+
+const TModeSetup Modes[] = {
+    {"optSimpleGen", -1, "#FF8040"},
+    {"optBodyGen", -1, "<BODY BGCOLOR=\"Silver\""},
+    {"optCSSGen", 0, "BODY\t\t{background-color: Silver; color: Black;}"},
+    {"optCSSGen", 1, "background: #FF8040"},
+    {"optCSSGen", 2, "background-color: #FF8040"},
+    {"optCSSGen", 3, "border-color: #FF8040"},
+    {"optCSSGen", 4, "color: #FF8040"},
+};
+
+// Generate into an emptied output area (a text equal to the area's would be
+// left alone, which is not the case worth timing), then repaint the area; with
+// copy, also Copy to clipboard. Emptying the area is not timed.
+void BM_Generate(benchmark::State &state, const TModeSetup &mode, bool copy)
+{
+    TForm1 form;
+    form.show();
+    auto *generate = Find<QPushButton>(&form, "btnGenerate");
+    auto *copyButton = Find<QPushButton>(&form, "Button1");
+    auto *clearButton = Find<QPushButton>(&form, "Button2");
+    auto *output = Find<QTextEdit>(&form, "ResText");
+    Find<QLineEdit>(&form, "RedCh")->setText("255");
+    Find<QLineEdit>(&form, "GreenCh")->setText("128");
+    Find<QLineEdit>(&form, "BlueCh")->setText("64");
+    Find<QRadioButton>(&form, mode.option)->click();
+    if (mode.cssIndex >= 0)
+        Find<QComboBox>(&form, "CSSMode")->setCurrentIndex(mode.cssIndex);
+    QCoreApplication::processEvents();
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    bool checked = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearButton->click();
+        clipboard->clear();
+        state.ResumeTiming();
+
+        generate->click();
+        output->repaint();
+        if (copy)
+            copyButton->click();
+
+        if (!checked) {
+            state.PauseTiming();
+            checked = true;
+            const QString text = output->toPlainText();
+            if (!text.startsWith(QString::fromUtf8(mode.expectedStart))) {
+                state.SkipWithError(("unexpected output: " + text.toStdString()).c_str());
+                break;
+            }
+            if (copy && clipboard->text() != text) {
+                state.SkipWithError("the clipboard does not hold the output");
+                break;
+            }
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_Generate, simple, Modes[0], false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, body, Modes[1], false)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_0_rule_set, Modes[2], false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_1, Modes[3], false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_2, Modes[4], false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_3, Modes[5], false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_4, Modes[6], false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, simple_and_copy, Modes[0], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, body_and_copy, Modes[1], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_0_and_copy, Modes[2], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_1_and_copy, Modes[3], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_2_and_copy, Modes[4], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_3_and_copy, Modes[5], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Generate, css_4_and_copy, Modes[6], true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The offscreen platform complains at every fixed-size window it shows; the
+// complaint would bury the figures.
+QtMessageHandler standardHandler = nullptr;
+
+void DropSizeHintNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(DropSizeHintNotices);
+    // As the program itself starts.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
