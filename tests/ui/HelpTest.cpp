@@ -117,6 +117,7 @@ private slots:
     void helpFilePrefersInstalledCopy();
     void helpFileFallsBackToBuildTree();
     void defaultHelpFileStandsBesideExecutable();
+    void builtProgramFindsTheBuiltHelp();
 
 private:
     std::unique_ptr<QWidget> m_owner;
@@ -644,6 +645,16 @@ void HelpTest::defaultHelpFileStandsBesideExecutable()
     QCOMPARE(file, QDir::cleanPath(file));
     QCOMPARE(file, HelpFileFor(QCoreApplication::applicationDirPath()));
     QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("Help.hlp"));
+}
+
+// The build copies the help where the program, started from the build tree, looks for it.
+void HelpTest::builtProgramFindsTheBuiltHelp()
+{
+    const QString found = HelpFileFor(QStringLiteral(VELUMO_PROGRAM_DIR));
+    QVERIFY2(QFileInfo(found).isFile(), qPrintable(found));
+    QCOMPARE(readAll(found), readAll(helpFile()));
+    for (const QString &topic : QDir(helpDir).entryList({QStringLiteral("*.html")}, QDir::Files))
+        QVERIFY2(QFileInfo::exists(QFileInfo(found).dir().filePath(topic)), qPrintable(topic));
 }
 
 QTEST_MAIN(HelpTest)
