@@ -1,6 +1,7 @@
 // The help layer and its viewer, on the program's own help pages and on small made-up ones.
 
 #include "core/ColorLogic.h"
+#include "core/Contrast.h"
 #include "ui/services/Application.h"
 #include "ui/services/HelpViewer.h"
 #include "ui/services/WinHelp.h"
@@ -107,6 +108,7 @@ private slots:
     void everyPageIsLinkedFromContentsAndLinksOnlyInside();
     void generatingPageShowsWhatTheProgramWrites();
     void pagesQuoteTheProgramsTexts();
+    void contrastExampleIsWhatTheProgramMeasures();
 
     void mainWindowOpensContents_data();
     void mainWindowOpensContents();
@@ -608,6 +610,27 @@ void HelpTest::emptySettingOpensNothing()
     QVERIFY(!HelpViewer::existingFor(form.get()));
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<HelpViewer *>(window));
+}
+
+void HelpTest::contrastExampleIsWhatTheProgramMeasures()
+{
+    QTextDocument page;
+    page.setHtml(readAll(helpDir + QStringLiteral("/samples.html")));
+    const QString shown = page.toPlainText();
+    const double ratio = ContrastRatio(StartSampleColors.Link, StartSampleColors.Background);
+    const auto verdict = [](bool pass) {
+        return pass ? "pass" : "fail";
+    };
+    const QStringList lines{
+        QStringLiteral("Contrast on Silver: %1")
+            .arg(QString::fromStdString(ContrastRatioText(ratio))),
+        QStringLiteral("Normal text: AA %1, AAA %2")
+            .arg(verdict(PassesAA(ratio, tsNormal)), verdict(PassesAAA(ratio, tsNormal))),
+        QStringLiteral("Large text: AA %1, AAA %2")
+            .arg(verdict(PassesAA(ratio, tsLarge)), verdict(PassesAAA(ratio, tsLarge))),
+    };
+    for (const QString &line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(line));
 }
 
 void HelpTest::helpFilePrefersInstalledCopy()
