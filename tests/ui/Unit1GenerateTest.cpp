@@ -388,6 +388,8 @@ void Unit1GenerateTest::plainLetterRunsAcceleratorsFromButtonsAndOptions_data()
                                     << "#000000";
     QTest::newRow("g on a push button") << "Button1" << 'g' << "optSimpleGen"
                                         << "#000000";
+    QTest::newRow("s on the checked option runs nothing") << "optSimpleGen" << 's' << "optSimpleGen"
+                                                          << "";
     QTest::newRow("letter without accelerator") << "Button1" << 'q' << "optSimpleGen"
                                                 << "";
     QTest::newRow("in a field it is typed") << "RedCh" << 'c' << "optSimpleGen"
@@ -419,6 +421,9 @@ void Unit1GenerateTest::plainLetterRunsAcceleratorsFromButtonsAndOptions()
     QCOMPARE(Area()->toPlainText(), area);
     if (checked != QLatin1String("optSimpleGen"))
         QCOMPARE(Focus(), option);
+    // Only an option that became checked ran its handler: the simple option's
+    // would have disabled the list.
+    QCOMPARE(List()->isEnabled(), checked != QLatin1String("optBodyGen"));
     if (focus == QLatin1String("RedCh"))
         QCOMPARE(Get<QLineEdit>("RedCh")->text(), QStringLiteral("0c"));
     QCOMPARE(errors_.size(), focus == QLatin1String("RedCh") ? 1 : 0);
