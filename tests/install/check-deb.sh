@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks its control fields and that it carries
 # exactly what a plain install puts under /usr.
-# Usage: check-deb.sh <build dir>
+# Usage: check-deb.sh <build dir> <version>
 set -euo pipefail
-build=$1
+build=$1 version=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -18,9 +18,8 @@ deb=${debs[0]}
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [[ $(dpkg-deb -f "$deb" Package) == velumo ]] || fail "package name is $(dpkg-deb -f "$deb" Package)"
-[[ -n $version && $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
     fail "package version $(dpkg-deb -f "$deb" Version), build version $version"
 [[ $deb == */velumo_${version}_*.deb ]] || fail "file name $(basename "$deb") does not carry the version"
 

@@ -2,9 +2,9 @@
 # Installs the build into a temporary DESTDIR and checks that everything a
 # desktop needs is there, that the pieces name each other correctly, and that
 # the program's help path leads to the installed help file.
-# Usage: check-install.sh <build dir> <source dir> <application id>
+# Usage: check-install.sh <build dir> <source dir> <application id> <version>
 set -euo pipefail
-build=$1 source=$2 id=$3
+build=$1 source=$2 id=$3 version=$4
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 prefix=/usr
@@ -59,6 +59,7 @@ if [[ -f $metainfo ]]; then
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $id.desktop"
     grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 fi
 
 # Where the program's own path computation looks, from the installed bin/ and
