@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "ui/controls/Events.h"
 #include "ui/services/Fonts.h"
 #include "ui/services/Scaling.h"
 
@@ -42,21 +43,12 @@ TForm2::TForm2(double dpi, QWidget *parent)
 
     setFixedSize(scale.Scale(ClientSize.width()), scale.Scale(ClientSize.height()));
     BuildControls(this, ControlTable(), scale);
-    // Captions are plain text; "<BODY>" in the description must not be read as markup.
-    for (QLabel *label : findChildren<QLabel *>()) {
-        label->setTextFormat(Qt::PlainText);
-        // The stand-in font may wrap a line more than the layout's font did at some resolutions;
-        // the box then grows down so the last line is not cut off.
-        if (label->wordWrap())
-            label->resize(label->width(),
-                          std::max(label->height(), label->heightForWidth(label->width())));
-    }
     move(ScreenPosition);
 
     Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
     Q_ASSERT(Button1);
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    ConnectEvent(Button1, TEvent::Click, this, [this] { Button1Click(); });
 }
 
 int TForm2::ShowModal()

@@ -8,6 +8,8 @@
 #include "ui/services/Fonts.h"
 #include "ui/services/Scaling.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -162,6 +164,11 @@ void BuildControls(QWidget *client, std::span<const TControlRow> rows, const TLa
             control->setFont(RowFont(row.font, scale));
         if (row.flags & cfAutoSize)
             control->resize(control->sizeHint());
+        // The stand-in font may wrap one line more than the design's font did;
+        // a wrapped label then grows down rather than cut its last line.
+        if (row.flags & cfWordWrap)
+            control->resize(control->width(),
+                            std::max(control->height(), control->heightForWidth(control->width())));
         if (row.flags & cfDisabled)
             control->setEnabled(false);
         if (row.accessibleName)

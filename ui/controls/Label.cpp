@@ -8,6 +8,8 @@ namespace velumo
 Label::Label(QWidget *parent) : QLabel(parent), clicks_(new ClickEvents(this))
 {
     setAutoFillBackground(true);
+    // Captions are plain text: "<BODY>" must not be read as markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
