@@ -13,6 +13,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velumo"));
+    QApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
+    // Lets Wayland match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
     velumo::Application::SetTitle(QStringLiteral("Velumo 1.0"));
     velumo::Application::SetHelpFile(velumo::DefaultHelpFile());

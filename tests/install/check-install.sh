@@ -28,6 +28,7 @@ for file in "${expected[@]}"; do
     [[ -f $root/$file ]] || fail "$file is not installed"
 done
 [[ -x $root/bin/velumo ]] || fail "bin/velumo is not executable"
+grep -a -q -F "$version" "$root/bin/velumo" || fail "bin/velumo does not carry the version $version"
 
 # Every file of the help folder, byte for byte; Help.hlp above all.
 [[ -f $source/res/help/Help.hlp ]] || fail "the source tree has no res/help/Help.hlp"
