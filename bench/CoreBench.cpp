@@ -148,7 +148,7 @@ BENCHMARK_CAPTURE(BM_GenerateCode, css_4_color, gmCss, 4);
 BENCHMARK_CAPTURE(BM_GenerateCode, css_none, gmCss, -1);
 
 struct TAllocCase {
-    const char *name;
+    std::string name;
     std::function<void()> call;
 };
 
@@ -165,13 +165,13 @@ int CheckNoAllocation()
     std::vector<TAllocCase> cases;
     for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
         const std::string name = std::string("LenientToInt(\"") + texts[i] + "\")";
-        cases.push_back({strdup(name.c_str()), [=] {
+        cases.push_back({name, [=] {
                              benchmark::DoNotOptimize(LenientToInt(text(i)));
                          }});
     }
     for (int i : {0, 1, 2, 3, 4, 5, 11, 13}) {
         const std::string name = std::string("StrictToInt(\"") + texts[i] + "\")";
-        cases.push_back({strdup(name.c_str()), [=] {
+        cases.push_back({name, [=] {
                              benchmark::DoNotOptimize(StrictToInt(text(i)));
                          }});
     }
@@ -193,7 +193,7 @@ int CheckNoAllocation()
             std::snprintf(name, sizeof name, "ColorToHtml(0x%08X, %s)",
                           static_cast<unsigned>(color),
                           style == ctsQuoted ? "ctsQuoted" : "ctsBare");
-            cases.push_back({strdup(name), [=] {
+            cases.push_back({name, [=] {
                                  benchmark::DoNotOptimize(ColorToHtml(color, style));
                              }});
         }
@@ -217,8 +217,8 @@ int CheckNoAllocation()
             c.call();
         const std::uint64_t allocs = AllocationCount() - before;
         if (allocs != 0) {
-            std::fprintf(stderr, "FAIL: %s made %llu heap allocation(s) in 3 calls\n", c.name,
-                         static_cast<unsigned long long>(allocs));
+            std::fprintf(stderr, "FAIL: %s made %llu heap allocation(s) in 3 calls\n",
+                         c.name.c_str(), static_cast<unsigned long long>(allocs));
             ++failures;
         }
     }
