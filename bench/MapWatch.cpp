@@ -16,6 +16,7 @@
 #include <ctime>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/signalfd.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,19 +32,24 @@ double NowMs()
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// Waits for the next X event until the deadline; false on timeout.
-bool NextEvent(Display *dpy, XEvent *event, double deadlineMs)
+enum class TWait { Event, Timeout, ChildEnded };
+
+// Waits for the next X event until the deadline, or until the child ends
+// (SIGCHLD arrives on childFd), whichever comes first.
+TWait NextEvent(Display *dpy, int childFd, XEvent *event, double deadlineMs)
 {
     while (XPending(dpy) == 0) {
         const double left = deadlineMs - NowMs();
         if (left <= 0)
-            return false;
-        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
-        if (poll(&fd, 1, static_cast<int>(left) + 1) < 0 && errno != EINTR)
-            return false;
+            return TWait::Timeout;
+        pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {childFd, POLLIN, 0}};
+        if (poll(fds, 2, static_cast<int>(left) + 1) < 0 && errno != EINTR)
+            return TWait::Timeout;
+        if (fds[1].revents & POLLIN)
+            return TWait::ChildEnded;
     }
     XNextEvent(dpy, event);
-    return true;
+    return TWait::Event;
 }
 
 // Asks the window to close as a window manager's close button would.
@@ -122,6 +128,7 @@ int main(int argc, char **argv)
     sigemptyset(&set);
     sigaddset(&set, SIGCHLD);
     sigprocmask(SIG_BLOCK, &set, nullptr);
+    const int childFd = signalfd(-1, &set, SFD_CLOEXEC);
 
     const double start = NowMs();
     const pid_t pid = fork();
@@ -141,7 +148,8 @@ int main(int argc, char **argv)
     double mapMs = -1;
     Window mapped = 0;
     XEvent ev;
-    while (NextEvent(dpy, &ev, start + timeoutMs)) {
+    TWait wait;
+    while ((wait = NextEvent(dpy, childFd, &ev, start + timeoutMs)) == TWait::Event) {
         if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
             mapMs = NowMs() - start;
             mapped = ev.xmap.window;
@@ -156,7 +164,7 @@ int main(int argc, char **argv)
         // Let the first frames be painted before the window is closed, so the
         // peak memory is that of a shown window.
         const double settleEnd = NowMs() + settleMs;
-        while (NextEvent(dpy, &ev, settleEnd)) {
+        while (NextEvent(dpy, childFd, &ev, settleEnd) == TWait::Event) {
         }
         SendDelete(dpy, mapped);
         ended = WaitChild(pid, 5000, &status, &usage);
@@ -168,7 +176,10 @@ int main(int argc, char **argv)
     XCloseDisplay(dpy);
 
     if (mapMs < 0) {
-        std::fprintf(stderr, "mapwatch: no window was mapped within %d ms\n", timeoutMs);
+        if (wait == TWait::ChildEnded)
+            std::fprintf(stderr, "mapwatch: the program ended before it mapped a window\n");
+        else
+            std::fprintf(stderr, "mapwatch: no window was mapped within %d ms\n", timeoutMs);
         return 1;
     }
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

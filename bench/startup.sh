@@ -82,8 +82,9 @@ median() {
 
 echo "Warm-up (font cache, disk cache, X server)"
 for _ in 1 2; do
-    map_ms "$bare" >/dev/null
-    map_ms "$real" >/dev/null
+    for prog in "$bare" "$real"; do
+        [[ -n $(map_ms "$prog") ]] || { echo "$prog did not show a window" >&2; exit 1; }
+    done
 done
 
 : >"$work/bare.ms"
@@ -95,8 +96,8 @@ for run in $(seq "$runs"); do
     for which in "${order[@]}"; do
         prog=$bare
         [[ $which == real ]] && prog=$real
-        ms=$(map_ms "$prog")
-        kib=$(peak_kib "$prog")
+        ms=$(map_ms "$prog") || ms=
+        kib=$(peak_kib "$prog") || kib=
         [[ -n $ms && -n $kib ]] || { echo "run $run of $which failed" >&2; exit 1; }
         echo "$ms" >>"$work/$which.ms"
         echo "$kib" >>"$work/$which.kib"
