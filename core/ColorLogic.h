@@ -57,6 +57,8 @@ class EConversionError : public std::runtime_error
 public:
     explicit EConversionError(std::string_view text);
     const std::string &text() const noexcept { return text_; }
+    // The whole message; what() stops at a NUL byte the text may hold.
+    std::string message() const;
 
 private:
     std::string text_;

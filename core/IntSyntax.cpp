@@ -91,9 +91,22 @@ TScan ScanInt(std::string_view text) noexcept
 
 } // namespace
 
-EConversionError::EConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), text_(text)
+namespace
 {
+std::string ConversionMessage(std::string_view text)
+{
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+} // namespace
+
+EConversionError::EConversionError(std::string_view text)
+    : std::runtime_error(ConversionMessage(text)), text_(text)
+{
+}
+
+std::string EConversionError::message() const
+{
+    return ConversionMessage(text_);
 }
 
 std::int32_t StrictToInt(std::string_view text)

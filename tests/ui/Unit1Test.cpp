@@ -427,6 +427,14 @@ void Unit1Test::failingFieldKeepsTheSwatch()
     errors_.clear();
     TypeOver("BlueCh", QStringLiteral("é"));
     QCOMPARE(errors_, QStringList{QStringLiteral("'é' is not a valid integer value.")});
+
+    // So is a pasted text holding a NUL character.
+    errors_.clear();
+    const QString withNul(QStringLiteral("a\0b").data(), 3);
+    PasteOver("BlueCh", withNul);
+    QCOMPARE(Get<QLineEdit>("BlueCh")->text(), withNul);
+    QCOMPARE(errors_, QStringList{QLatin1Char('\'') + withNul +
+                                  QStringLiteral("' is not a valid integer value.")});
 }
 
 void Unit1Test::errorsNameBlueBeforeGreenBeforeRed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ColorLogic.h"
+
 #include <exception>
 #include <functional>
 #include <utility>
@@ -36,6 +38,8 @@ template <class THandler> void RunGuarded(THandler &&handler) noexcept
 {
     try {
         std::forward<THandler>(handler)();
+    } catch (const EConversionError &e) {
+        ReportError(QString::fromStdString(e.message()));
     } catch (const std::exception &e) {
         ReportError(QString::fromUtf8(e.what()));
     } catch (...) {
