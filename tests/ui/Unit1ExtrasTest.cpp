@@ -1,6 +1,7 @@
 // The contrast tooltips of the sample page and the swatch, and what a screen
 // reader is told about each control of the main window.
 
+#include "MainWindowFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/StatusBar.h"
@@ -26,7 +27,7 @@ using namespace velumo;
 // L = 0.2126 lin(r) + 0.7152 lin(g) + 0.0722 lin(b), ratio = (max L + 0.05) /
 // (min L + 0.05), then cut (not rounded) to two decimals.
 
-class Unit1ExtrasTest : public QObject
+class Unit1ExtrasTest : public QObject, private TMainWindowFixture
 {
     Q_OBJECT
 
@@ -47,47 +48,28 @@ private Q_SLOTS:
     void descriptionsFollowTheColours();
 
 private:
-    template <class T> T *Get(const char *name) const
-    {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
     // The tooltip as the user gets it: through a tooltip event to the control.
     QString ShowToolTip(const char *name) const;
     // A real double-click, through the window: press, release, press, release.
     void DoubleClick(const char *name, QPoint at = QPoint(3, 3));
-    // Types the three components into their fields.
-    void Mix(int red, int green, int blue);
     static QString Accessible(QWidget *control, QAccessible::Text text);
-
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
 };
 
 void Unit1ExtrasTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
-    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    InitApplication();
 }
 
 void Unit1ExtrasTest::init()
 {
-    errors_.clear();
-    SetErrorReporter([this](const QString &message) { errors_ << message; });
-    form_ = std::make_unique<TForm1>(120.0);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
 }
 
 void Unit1ExtrasTest::cleanup()
 {
     QToolTip::hideText();
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
-    form_.reset();
-    SetErrorReporter({});
+    CloseForm();
 }
 
 QString Unit1ExtrasTest::ShowToolTip(const char *name) const
@@ -105,19 +87,6 @@ QString Unit1ExtrasTest::ShowToolTip(const char *name) const
     if (!tips || tips->ToolTipText(control) != shown)
         return QStringLiteral("<shown text differs from the service's>");
     return shown;
-}
-
-void Unit1ExtrasTest::Mix(int red, int green, int blue)
-{
-    const std::pair<const char *, int> fields[] = {
-        {"RedCh", red}, {"GreenCh", green}, {"BlueCh", blue}};
-    for (const auto &[name, value] : fields) {
-        auto *edit = Get<QLineEdit>(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::number(value));
-        QCOMPARE(edit->text(), QString::number(value));
-    }
 }
 
 void Unit1ExtrasTest::DoubleClick(const char *name, QPoint at)

@@ -1,6 +1,7 @@
 // The generation options, the Generate, Copy and Clear buttons and the output
 // area, driven through real mouse and keyboard input.
 
+#include "MainWindowFixture.h"
 #include "ui/services/Application.h"
 #include "ui/services/ErrorBoundary.h"
 #include "ui/Unit1.h"
@@ -36,7 +37,7 @@ const QString StartBody = QStringLiteral(
     R"(<BODY BGCOLOR="Silver" TEXT="Black" LINK="Blue" VLINK="Purple" ALINK="Red">)");
 } // namespace
 
-class Unit1GenerateTest : public QObject
+class Unit1GenerateTest : public QObject, private TMainWindowFixture
 {
     Q_OBJECT
 
@@ -67,47 +68,29 @@ private Q_SLOTS:
     void selectionShowsOnlyWithTheFocus();
 
 private:
-    template <class T> T *Get(const char *name) const
-    {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
     QTextEdit *Area() const { return Get<QTextEdit>("ResText"); }
     QComboBox *List() const { return Get<QComboBox>("CSSMode"); }
     void Click(const char *name);
     void Generate() { Click("btnGenerate"); }
     // Chooses a list entry with the keyboard, as a user would.
     void ChooseEntry(int index);
-    void TypeOver(const char *field, const QString &text);
     void TypeIntoArea(const QString &text);
     static QWidget *Focus() { return QApplication::focusWidget(); }
-
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
 };
 
 void Unit1GenerateTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
-    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    InitApplication();
 }
 
 void Unit1GenerateTest::init()
 {
-    errors_.clear();
-    SetErrorReporter([this](const QString &message) { errors_ << message; });
-    form_ = std::make_unique<TForm1>(120.0);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
 }
 
 void Unit1GenerateTest::cleanup()
 {
-    form_.reset();
-    SetErrorReporter({});
+    CloseForm();
 }
 
 void Unit1GenerateTest::Click(const char *name)
@@ -136,16 +119,6 @@ void Unit1GenerateTest::ChooseEntry(int index)
     for (int i = 0; i < index; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex(), index);
-}
-
-void Unit1GenerateTest::TypeOver(const char *field, const QString &text)
-{
-    auto *edit = Get<QLineEdit>(field);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 void Unit1GenerateTest::TypeIntoArea(const QString &text)

@@ -2,6 +2,7 @@
 // delivered through the window system path, so Qt's own hit testing decides
 // which control gets them.
 
+#include "MainWindowFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/StatusBar.h"
@@ -104,7 +105,7 @@ private:
 
 } // namespace
 
-class Unit1SamplesTest : public QObject
+class Unit1SamplesTest : public QObject, private TMainWindowFixture
 {
     Q_OBJECT
 
@@ -124,13 +125,6 @@ private Q_SLOTS:
     void darkBackgroundShowsBehindEveryLabel();
 
 private:
-    template <class T> T *Get(const char *name) const
-    {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
     TColor ColorOf(int element) const;
     std::array<TColor, 6> Colors() const;
     // A point inside a label's box where no glyph is drawn: in the gap between
@@ -139,31 +133,21 @@ private:
     QPoint PlaceFor(const QString &place, const char *element) const;
     void ClickAt(const char *element, QPoint local);
     void DoubleClickAt(const char *element, QPoint local);
-    void Mix(int red, int green, int blue);
-    void TypeOver(const char *field, const QString &text);
     QString Generate(const char *option);
 
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
     QStringList log_;
     std::array<TElementLog *, 6> logs_{};
 };
 
 void Unit1SamplesTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
-    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    InitApplication();
 }
 
 void Unit1SamplesTest::init()
 {
-    errors_.clear();
     log_.clear();
-    SetErrorReporter([this](const QString &message) { errors_ << message; });
-    form_ = std::make_unique<TForm1>(120.0);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
     for (std::size_t i = 0; i < Elements.size(); ++i) {
         auto *element = Get<QWidget>(Elements[i]);
         ClickEvents *clicks =
@@ -174,8 +158,7 @@ void Unit1SamplesTest::init()
 
 void Unit1SamplesTest::cleanup()
 {
-    form_.reset();
-    SetErrorReporter({});
+    CloseForm();
 }
 
 TColor Unit1SamplesTest::ColorOf(int element) const
@@ -240,23 +223,6 @@ void Unit1SamplesTest::DoubleClickAt(const char *element, QPoint local)
 {
     const QPoint at = Get<QWidget>(element)->mapTo(form_.get(), local);
     QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void Unit1SamplesTest::TypeOver(const char *field, const QString &text)
-{
-    auto *edit = Get<QLineEdit>(field);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void Unit1SamplesTest::Mix(int red, int green, int blue)
-{
-    TypeOver("RedCh", QString::number(red));
-    TypeOver("GreenCh", QString::number(green));
-    TypeOver("BlueCh", QString::number(blue));
-    QCOMPARE(Get<Label>("ColorDisplay")->Color(),
-             std::optional<TColor>(red | green << 8 | blue << 16));
 }
 
 QString Unit1SamplesTest::Generate(const char *option)

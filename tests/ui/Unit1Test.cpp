@@ -2,6 +2,7 @@
 
 #include "ui/Unit1.h"
 
+#include "MainWindowFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/StatusBar.h"
@@ -32,7 +33,7 @@
 
 using namespace velumo;
 
-class Unit1Test : public QObject
+class Unit1Test : public QObject, private TMainWindowFixture
 {
     Q_OBJECT
 
@@ -62,76 +63,21 @@ private Q_SLOTS:
     void errorBoxShowsTitleIconAndPeriod();
     void errorTextEndsInAPeriodAfterHighCharacters_data();
     void errorTextEndsInAPeriodAfterHighCharacters();
-
-private:
-    template <class T> T *Get(const char *name) const
-    {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
-    TColor Swatch() const { return Get<Label>("ColorDisplay")->Color().value_or(-1); }
-    // Replaces the whole text of a field by typing, as a user would.
-    void TypeOver(const char *field, const QString &text);
-    // Replaces the whole text of a field in one change: pasting, or deleting.
-    void PasteOver(const char *field, const QString &text);
-
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
 };
 
 void Unit1Test::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
-    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    InitApplication();
 }
 
 void Unit1Test::init()
 {
-    errors_.clear();
-    SetErrorReporter([this](const QString &message) { errors_ << message; });
-    form_ = std::make_unique<TForm1>(120.0);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
 }
 
 void Unit1Test::cleanup()
 {
-    form_.reset();
-    SetErrorReporter({});
-}
-
-void Unit1Test::TypeOver(const char *field, const QString &text)
-{
-    auto *edit = Get<QLineEdit>(field);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(edit, c.toLatin1());
-        } else {
-            // QTest types ASCII only; a key event with text is what an input method sends.
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-    }
-}
-
-void Unit1Test::PasteOver(const char *field, const QString &text)
-{
-    auto *edit = Get<QLineEdit>(field);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(edit, Qt::Key_Delete);
-        return;
-    }
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    CloseForm();
 }
 
 void Unit1Test::windowIsFixedAndTitled()

@@ -56,17 +56,4 @@ sleep 0.3
 xdotool key alt+g
 copy_expecting "$work/css"
 
-xdotool key alt+x
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "Alt+X did not end the program"
-    kill "$pid"
-    exit 1
-fi
-status=0
-wait "$pid" || status=$?
-echo "exit status $status"
-[[ $status == 0 ]]
+quit_with_alt_x "$pid"

@@ -23,14 +23,4 @@ help=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velum
 echo "help viewer window $help is at the contents page"
 
 xdotool windowfocus --sync "$window"
-xdotool key alt+x
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    echo "Alt+X did not end the program"
-    exit 1
-fi
-wait "$pid"
+quit_with_alt_x "$pid"

@@ -7,6 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb.sh"
 start_xvfb 120
 work=$(mktemp -d)
+trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 "$program" &
 pid=$!
@@ -25,16 +26,4 @@ echo "window: $size"
 [[ $size == 511x* ]] || { echo "unexpected width at 120 dpi"; exit 1; }
 
 xdotool windowfocus --sync "$window"
-xdotool key alt+x
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "Alt+X did not end the program"
-    kill "$pid"
-    exit 1
-fi
-wait "$pid"
-echo "exit status $?"
-rm -rf "$work"
+quit_with_alt_x "$pid"

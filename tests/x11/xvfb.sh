@@ -28,3 +28,22 @@ start_xvfb() {
 wait_for_window() {
     xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
+
+# Presses Alt+X in the focused window and checks that the program with the
+# given pid ends with status 0.
+quit_with_alt_x() {
+    local pid=$1 status=0
+    xdotool key alt+x
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "Alt+X did not end the program"
+        kill "$pid"
+        return 1
+    fi
+    wait "$pid" || status=$?
+    echo "exit status $status"
+    [[ $status == 0 ]]
+}
