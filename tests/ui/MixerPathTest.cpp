@@ -1,0 +1,253 @@
+// Every short text over an alphabet that reaches each branch of the integer
+// syntax, put into a field of the real window in one change, checked against a
+// reference written from the mixer's rules: where the slider goes, what the
+// field then holds, whether the swatch is recomposed, and which errors show.
+
+#include "ui/controls/Label.h"
+#include "ui/services/Application.h"
+#include "ui/services/ErrorBoundary.h"
+#include "ui/Unit1.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace velumo;
+
+namespace
+{
+
+// Whole characters; the last two are a letter and a digit outside ASCII.
+const std::array<const char *, 18> Alphabet{
+    " ",        "+", "-", "$", "x", "X", "0", "1", "7", "9", "a", "f", "F", "g", "Z", ".",
+    "\xc3\xa9", // LATIN SMALL LETTER E WITH ACUTE
+    "\xd9\xa3", // ARABIC-INDIC DIGIT THREE
+};
+
+std::vector<std::string> AllTexts()
+{
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0, length = 1; length <= 3; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i)
+            for (const char *symbol : Alphabet)
+                texts.push_back(texts[i] + symbol);
+        from = to;
+    }
+    return texts;
+}
+
+// What the integer rules say of a text this short (at most three digits, so no
+// range rule applies). Regular expressions over the bytes: the characters
+// outside ASCII match no class.
+struct TConversion {
+    std::optional<std::int32_t> strict;
+    std::int32_t lenient;
+};
+
+TConversion Convert(const std::string &text)
+{
+    static const std::regex whole(R"(^ *(?:(\$|x|X|0x|0X)([0-9A-Fa-f]+)|([+-]?)([0-9]+))$)");
+    // The longest start that the syntax can still read: a prefix and the hex
+    // digits after it, or a sign and the decimal digits after it.
+    static const std::regex start(R"(^ *(?:(?:\$|x|X|0x|0X)([0-9A-Fa-f]*)|[+-]?([0-9]*)))");
+    std::smatch m;
+    if (std::regex_match(text, m, whole)) {
+        const std::int32_t value = m[2].matched ? std::stoi(m[2].str(), nullptr, 16)
+                                                : std::stoi(m[3].str() + m[4].str(), nullptr, 10);
+        return {value, value};
+    }
+    std::regex_search(text, m, start, std::regex_constants::match_continuous);
+    const std::string digits = m[1].matched ? m[1].str() : m[2].str();
+    const int base = m[1].matched ? 16 : 10;
+    return {std::nullopt, digits.empty() ? 0 : std::stoi(digits, nullptr, base)};
+}
+
+QString Error(const QString &text)
+{
+    return QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value.");
+}
+
+struct TChannel {
+    const char *field;
+    const char *slider;
+    int shift; // of the component in the colour
+};
+
+constexpr std::array<TChannel, 3> Channels{{
+    {"RedCh", "ScrollBar1", 0},
+    {"GreenCh", "ScrollBar2", 8},
+    {"BlueCh", "ScrollBar3", 16},
+}};
+
+// A swatch colour that no three components of 0-255 compose, so a swatch that
+// was not recomposed shows.
+constexpr TColor Untouched = 0x5A123456;
+
+} // namespace
+
+class MixerPathTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyShortTextFollowsTheRules_data();
+    void everyShortTextFollowsTheRules();
+
+private:
+    template <class T> T *Get(const char *name) const
+    {
+        auto *control = form_->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    std::unique_ptr<TForm1> form_;
+    QStringList errors_;
+};
+
+void MixerPathTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+}
+
+void MixerPathTest::init()
+{
+    errors_.clear();
+    SetErrorReporter([this](const QString &message) { errors_ << message; });
+    form_ = std::make_unique<TForm1>(120.0);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MixerPathTest::cleanup()
+{
+    form_.reset();
+    SetErrorReporter({});
+}
+
+void MixerPathTest::everyShortTextFollowsTheRules_data()
+{
+    QTest::addColumn<int>("channel");
+    // Another field holding a text that fails, or empty for none.
+    QTest::addColumn<int>("otherChannel");
+    QTest::addColumn<QString>("otherText");
+
+    QTest::newRow("red, the others convert") << 0 << -1 << QString();
+    QTest::newRow("green, the others convert") << 1 << -1 << QString();
+    // Blue is read first, so its own errors come before green's.
+    QTest::newRow("blue, green empty") << 2 << 1 << QString();
+    // Green fails first whatever red holds: every run of the handler shows it.
+    QTest::newRow("red, green a letter") << 0 << 1 << QStringLiteral("g");
+}
+
+void MixerPathTest::everyShortTextFollowsTheRules()
+{
+    QFETCH(int, channel);
+    QFETCH(int, otherChannel);
+    QFETCH(QString, otherText);
+
+    const TChannel &c = Channels[channel];
+    auto *field = Get<QLineEdit>(c.field);
+    auto *slider = Get<QScrollBar>(c.slider);
+    auto *swatch = Get<Label>("ColorDisplay");
+    const QString other = otherChannel >= 0 ? otherText : QString();
+    const std::optional<QString> otherError =
+        otherChannel >= 0 ? std::optional(Error(otherText)) : std::nullopt;
+    if (otherChannel >= 0)
+        Get<QLineEdit>(Channels[otherChannel].field)->setText(otherText);
+    // The first failing field in the order blue, green, red.
+    const bool otherFirst = otherChannel > channel;
+
+    const std::vector<std::string> texts = AllTexts();
+    QCOMPARE(texts.size(), std::size_t(18 * 18 * 18 + 18 * 18 + 18 + 1));
+    QElapsedTimer timer;
+    timer.start();
+    int checked = 0;
+    for (const int start : {0, 30, 255}) {
+        for (const std::string &bytes : texts) {
+            const QString text = QString::fromStdString(bytes);
+            const QString startText = QString::number(start);
+            slider->setValue(start);
+            field->setText(startText);
+            QCOMPARE(slider->value(), start);
+            QCOMPARE(field->text(), startText);
+            swatch->SetColor(Untouched);
+            errors_.clear();
+
+            field->setText(text);
+
+            // The reference. The slider clamps the lenient value; a slider that
+            // moves rewrites the field, and so does a value past the limit the
+            // slider already stands at.
+            const TConversion conversion = Convert(bytes);
+            const int position = std::clamp(conversion.lenient, 0, 255);
+            const bool moved = position != start;
+            const bool outOfRange = position != conversion.lenient;
+            const QString positionText = QString::number(position);
+            const bool rewritten = (moved || outOfRange) && positionText != text;
+            const QString final = rewritten ? positionText : text;
+            const bool converts = rewritten || conversion.strict.has_value();
+
+            // Runs of the field handler: none for the text it already holds,
+            // else one, and one more nested inside it for a rewrite.
+            const int runs = text == startText ? 0 : rewritten ? 2 : 1;
+            QStringList expectedErrors;
+            std::optional<QString> failure;
+            if (otherError && (otherFirst || converts))
+                failure = otherError;
+            else if (!converts)
+                failure = Error(text);
+            if (failure)
+                for (int i = 0; i < runs; ++i)
+                    expectedErrors << *failure;
+            const TColor expectedSwatch = runs == 0 ? Untouched
+                                          : failure ? Untouched
+                                                    : TColor(position << c.shift);
+
+            const QString where = QStringLiteral("text '%1' from %2").arg(text).arg(start);
+            QVERIFY2(slider->value() == position, qPrintable(where));
+            QVERIFY2(field->text() == final,
+                     qPrintable(where + QStringLiteral(": field '%1'").arg(field->text())));
+            QVERIFY2(
+                swatch->Color() == expectedSwatch,
+                qPrintable(where +
+                           QStringLiteral(": swatch %1").arg(swatch->Color().value_or(-1), 0, 16)));
+            QVERIFY2(errors_ == expectedErrors,
+                     qPrintable(where + QStringLiteral(": errors [%1], expected [%2]")
+                                            .arg(errors_.join(QStringLiteral(" | ")),
+                                                 expectedErrors.join(QStringLiteral(" | ")))));
+            for (int i = 0; i < 3; ++i) {
+                if (i == channel)
+                    continue;
+                const QString held = i == otherChannel ? other : QStringLiteral("0");
+                QVERIFY2(Get<QLineEdit>(Channels[i].field)->text() == held, qPrintable(where));
+                QVERIFY2(Get<QScrollBar>(Channels[i].slider)->value() == 0, qPrintable(where));
+            }
+            ++checked;
+        }
+    }
+    qInfo("%d texts checked through %s in %lld ms", checked, c.field,
+          static_cast<long long>(timer.elapsed()));
+}
+
+QTEST_MAIN(MixerPathTest)
+#include "MixerPathTest.moc"
