@@ -4,7 +4,7 @@
 #include "ui/Unit2.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,7 +17,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
     velumo::Application::SetTitle(QStringLiteral("Velumo 1.0"));
     velumo::Application::SetHelpFile(velumo::DefaultHelpFile());
 
@@ -26,5 +25,6 @@ int main(int argc, char *argv[])
     form1.SetAboutBox(&form2);
 
     form1.show();
+    QTimer::singleShot(0, &app, &velumo::Application::InstallWindowIcon);
     return QApplication::exec();
 }

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,14 +47,12 @@ TForm1::TForm1(double dpi, QWidget *parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
 {
-    InstallFontSubstitutions();
     InstallMouseCaptureTracker();
     InstallAccelerators();
 
     const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
     setFont(scale.WindowFont());
     setWindowTitle(Application::Title());
-    setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));

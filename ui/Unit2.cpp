@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -30,12 +29,10 @@ TForm2::TForm2(double dpi, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    InstallFontSubstitutions();
 
     const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
     setFont(scale.WindowFont());
     setWindowTitle(QStringLiteral("About Velumo"));
-    setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);

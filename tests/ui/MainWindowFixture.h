@@ -28,6 +28,7 @@ protected:
     {
         QLocale::setDefault(QLocale::c());
         Application::SetTitle(QStringLiteral("Velumo 1.0"));
+        Application::InstallWindowIcon();
     }
 
     // Returns whether the window became active.

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ui/services/Application.h"
 #include "ui/services/ErrorBoundary.h"
+#include "ui/services/Fonts.h"
 #include "ui/Unit1.h"
 
 #include <memory>
@@ -528,7 +529,7 @@ void Unit1GenerateTest::clearEmptiesTheArea()
 void Unit1GenerateTest::outputAreaTypesTabsAndNewLinesAndWraps()
 {
     QTextEdit *area = Area();
-    QCOMPARE(area->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(area->font().family(), StandInFamily("Courier New"));
     QCOMPARE(area->font().pixelSize(), 13);
     QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -87,7 +87,12 @@ void Unit1Test::windowIsFixedAndTitled()
     QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(form_->centralWidget()->size(), QSize(511, 395));
-    QVERIFY(!form_->windowIcon().isNull());
+    // The program icon, from the application: 32 x 32, as the resource holds it.
+    const QImage icon = form_->windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(
+        icon.convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/velumo/velumo-32.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 void Unit1Test::controlsFollowTheTable()
@@ -108,7 +113,7 @@ void Unit1Test::controlsFollowTheTable()
             QCOMPARE(control->size(), QSize(row.width, row.height));
         }
         if (row.font.family) {
-            QCOMPARE(control->font().family(), QString::fromLatin1(row.font.family));
+            QCOMPARE(control->font().family(), StandInFamily(row.font.family));
             QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
             QCOMPARE(control->font().underline(), row.font.underline);
         }
@@ -123,7 +128,7 @@ void Unit1Test::keyRowsAtTheirDesignedPlaces()
     QCOMPARE(Get<QLineEdit>("RedCh")->maxLength(), 3);
     QCOMPARE(Get<QLineEdit>("BlueCh")->parentWidget()->objectName(), QStringLiteral("Panel3"));
     QCOMPARE(Get<QTextEdit>("ResText")->geometry(), QRect(0, 222, 509, 151));
-    QCOMPARE(Get<QTextEdit>("ResText")->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(Get<QTextEdit>("ResText")->font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(Get<StatusBar>("StatusBar1")->geometry(), QRect(0, 373, 511, 22));
     QVERIFY(!Get<StatusBar>("StatusBar1")->isSizeGripEnabled());
     QCOMPARE(Get<QPushButton>("btnGenerate")->text(), QStringLiteral("&Generate Code"));
@@ -162,7 +167,6 @@ void Unit1Test::layoutScalesOnceAtOtherResolutions()
     for (const double dpi : {96.0, 144.0, 192.0}) {
         // The factor by its definition: the window font's height at dpi over
         // its height at 120 dpi.
-        InstallFontSubstitutions();
         const QFont design = MakeFont("MS Sans Serif", 13);
         const QFont scaled =
             MakeFont("MS Sans Serif", static_cast<int>(std::lround(13 * dpi / 120)));

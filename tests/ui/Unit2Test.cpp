@@ -102,6 +102,7 @@ void Unit2Test::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
     Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    Application::InstallWindowIcon();
 }
 
 void Unit2Test::init()
@@ -188,7 +189,7 @@ void Unit2Test::boxIsFixedWithOnlyACloseBox()
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
     QVERIFY(!box_->isVisible()); // built hidden
     QCOMPARE(box_->palette().color(QPalette::Window), box_->palette().color(QPalette::Button));
-    QCOMPARE(box_->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box_->font().family(), StandInFamily("MS Sans Serif"));
     QCOMPARE(box_->font().pixelSize(), 13);
     QVERIFY(!box_->windowIcon().isNull());
 }
@@ -197,7 +198,7 @@ void Unit2Test::fontsAndTexts()
 {
     auto *title = Get<Label>("Label1");
     QCOMPARE(title->text(), QStringLiteral("Velumo 1.0"));
-    QCOMPARE(title->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(title->font().family(), StandInFamily("Tahoma"));
     QCOMPARE(title->font().pixelSize(), 23);
     QVERIFY(title->font().bold());
 
@@ -229,10 +230,10 @@ void Unit2Test::iconDrawnFromTopLeftAtItsOwnSize()
 {
     auto *image = Get<QLabel>("Image1");
     QVERIFY(!image->hasScaledContents());
-    QCOMPARE(image->pixmap().size(), QSize(32, 32));
 
     box_->show();
     QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
+    QCOMPARE(image->pixmap().size(), QSize(32, 32));
     const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage icon =
         QImage(QStringLiteral(":/velumo/velumo-32.png")).convertToFormat(QImage::Format_ARGB32);
@@ -269,7 +270,6 @@ void Unit2Test::layoutScalesAndKeepsTextsWhole_data()
 void Unit2Test::layoutScalesAndKeepsTextsWhole()
 {
     QFETCH(double, dpi);
-    InstallFontSubstitutions();
     const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
     TForm2 box(dpi);
     QCOMPARE(box.size(), QSize(scale.Scale(327), scale.Scale(267)));

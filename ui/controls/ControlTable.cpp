@@ -1,6 +1,7 @@
 #include "ui/controls/ControlTable.h"
 
 #include "ui/controls/Bevel.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/ScrollBar.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -101,14 +101,6 @@ QWidget *CreateRichEdit(const TControlRow &row, QWidget *parent)
     return edit;
 }
 
-QWidget *CreateImage(const TControlRow &row, QWidget *parent)
-{
-    auto *image = new QLabel(parent);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(Text(row.text)));
-    return image;
-}
-
 QWidget *CreateControl(const TControlRow &row, QWidget *parent, const TLayoutScale &scale)
 {
     switch (row.kind) {
@@ -139,7 +131,7 @@ QWidget *CreateControl(const TControlRow &row, QWidget *parent, const TLayoutSca
     case TControlKind::Bevel:
         return new Bevel(parent);
     case TControlKind::Image:
-        return CreateImage(row, parent);
+        return new Image(Text(row.text), parent);
     }
     return nullptr;
 }

@@ -24,7 +24,7 @@ enum class TControlKind {
     RichEdit,    // QTextEdit
     StatusBar,   // StatusBar
     Bevel,       // Bevel
-    Image,       // QLabel showing a picture from its top-left corner
+    Image,       // Image
 };
 
 // A font of the layout; an empty family means the window's font.

@@ -1,5 +1,8 @@
 #include "ui/services/Application.h"
 
+#include <QApplication>
+#include <QIcon>
+
 namespace velumo::Application
 {
 
@@ -35,6 +38,11 @@ void SetHelpFile(const QString &path)
 QString HelpFile()
 {
     return HelpFileSetting();
+}
+
+void InstallWindowIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
 }
 
 } // namespace velumo::Application

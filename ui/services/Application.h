@@ -13,4 +13,8 @@ QString Title();
 void SetHelpFile(const QString &path);
 QString HelpFile();
 
+// Gives every window the program icon. Decoding it loads Qt's image plugins,
+// so the program does it once its window is up.
+void InstallWindowIcon();
+
 } // namespace velumo::Application

@@ -1,29 +1,45 @@
 #include "ui/services/Fonts.h"
 
+#include <cstring>
+
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 namespace velumo
 {
 
-void InstallFontSubstitutions()
+namespace
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
-                                                               QStringLiteral("DejaVu Sans Mono")});
+
+// The installed stand-ins of similar metrics for the families the windows
+// were designed with. Asking for them directly, rather than through Qt's
+// substitution of a missing family, spares a font fallback search per family.
+struct TStandIn {
+    const char *design;
+    const char *installed;
+};
+
+constexpr TStandIn StandIns[] = {
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Verdana", "DejaVu Sans"},
+    {"Tahoma", "DejaVu Sans"},
+    {"Courier New", "Liberation Mono"},
+};
+
+} // namespace
+
+QString StandInFamily(const char *family)
+{
+    for (const TStandIn &standIn : StandIns) {
+        if (std::strcmp(standIn.design, family) == 0)
+            return QString::fromLatin1(standIn.installed);
+    }
+    return QString::fromLatin1(family);
 }
 
 QFont MakeFont(const char *family, int pixelSize, bool bold, bool underline)
 {
-    QFont font(QString::fromLatin1(family));
+    QFont font(StandInFamily(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setUnderline(underline);

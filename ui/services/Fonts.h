@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace velumo
 {
 
-// The windows name the families they were designed with; these are mapped
-// once to installed stand-ins of similar metrics.
-void InstallFontSubstitutions();
+// The installed family that stands in for a family the windows were designed
+// with; other families are returned as they are.
+QString StandInFamily(const char *family);
 
-// A font of the given family and character height in pixels.
+// A font of the given design family, as its stand-in, with the character
+// height in pixels.
 QFont MakeFont(const char *family, int pixelSize, bool bold = false, bool underline = false);
 
 } // namespace velumo
