@@ -45,22 +45,12 @@
 
 using namespace velumo;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VELUMO_STORM_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELUMO_STORM_SANITIZED 1
-#endif
-#endif
-
 namespace
 {
 
-#ifdef VELUMO_STORM_SANITIZED
-constexpr int DefaultActions = 4000;
-#else
+// The same number under the sanitizers: the run is bounded by the animated
+// clicks of the accelerators, not by the checks.
 constexpr int DefaultActions = 20000;
-#endif
 constexpr std::uint32_t DefaultSeed = 20261222;
 
 // What the user types: the characters that reach every branch of the integer
@@ -526,7 +516,21 @@ void StormTest::PasteInField()
     Step([this, field, whole] {
         Key(field, whole ? Qt::Key_A : Qt::Key_End, whole ? Qt::ControlModifier : Qt::NoModifier);
     });
+    const int sliderBefore = Slider(i)->value();
+    const bool changes = whole && field->text() != text.left(3) && !text.isEmpty();
     Step([this, field] { Key(field, Qt::Key_V, Qt::ControlModifier); });
+    if (!changes)
+        return;
+    // Nothing typed is lost: the field keeps what fits in it, failing or not,
+    // unless the slider's position replaces it.
+    const QString pasted = text.left(3);
+    const int lenient = LenientToInt(Utf8(pasted));
+    const int position = std::clamp(lenient, 0, 255);
+    const bool rewritten = position != sliderBefore || position != lenient;
+    const QString expected = rewritten ? QString::number(position) : pasted;
+    if (field->text() != expected)
+        Fail(QStringLiteral("the field holds %1 after pasting, expected %2")
+                 .arg(Describe(field->text()), Describe(expected)));
 }
 
 void StormTest::DeleteInField()
