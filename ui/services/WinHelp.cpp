@@ -31,8 +31,7 @@ bool WinHelp(QWidget *owner, const QString &helpFile, unsigned command, quintptr
 QString HelpFileFor(const QString &exeDir)
 {
     const QString dir = QFileInfo(exeDir).absoluteFilePath();
-    const QString installed =
-        QDir::cleanPath(dir + QStringLiteral("/../share/velumo/help/Help.hlp"));
+    QString installed = QDir::cleanPath(dir + QStringLiteral("/../share/velumo/help/Help.hlp"));
     if (QFileInfo(installed).isFile())
         return installed;
     return QDir::cleanPath(dir + QStringLiteral("/../res/help/Help.hlp"));
