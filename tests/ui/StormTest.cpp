@@ -55,31 +55,9 @@ constexpr std::uint32_t DefaultSeed = 20261222;
 
 // What the user types: the characters that reach every branch of the integer
 // syntax, letters and a digit outside ASCII, a character of two UTF-16 units.
-const QStringList Symbols{
-    " ",
-    "+",
-    "-",
-    "$",
-    "x",
-    "X",
-    "0",
-    "1",
-    "7",
-    "9",
-    "a",
-    "f",
-    "F",
-    "g",
-    "Z",
-    ".",
-    "2",
-    "5",
-    "\u00e9",
-    "\u0663",
-    "\u00fc",
-    "\u20ac",
-    QStringLiteral("\U0001F600"),
-};
+constexpr std::array<const char *, 23> Symbols{
+    " ", "+", "-", "$", "x", "X", "0",      "1",      "7",      "9",      "a",         "f",
+    "F", "g", "Z", ".", "2", "5", "\u00e9", "\u0663", "\u00fc", "\u20ac", "\U0001F600"};
 
 constexpr std::array<const char *, 3> Fields{"RedCh", "GreenCh", "BlueCh"};
 constexpr std::array<const char *, 3> Sliders{"ScrollBar1", "ScrollBar2", "ScrollBar3"};
@@ -166,11 +144,12 @@ private:
     std::uint32_t Below(std::uint32_t n) { return rng_() % n; }
     bool Chance(int percent) { return Below(100) < static_cast<std::uint32_t>(percent); }
     QString RandomText(int maxSymbols);
+    QString RandomSymbol();
 
     // One event of an action, followed by every check.
     enum class TStep { Ordinary, Generate };
     void Step(const std::function<void()> &event, TStep kind = TStep::Ordinary);
-    void Check(int errorMark, TColor swatchBefore);
+    void Check(int errorMark, TColor swatchBefore, TStep kind);
     void CheckGeneration(int errorMark, const QString &areaBefore);
     void Fail(const QString &why);
 
@@ -264,8 +243,13 @@ QString StormTest::RandomText(int maxSymbols)
     QString text;
     const int count = static_cast<int>(Below(static_cast<std::uint32_t>(maxSymbols) + 1));
     for (int i = 0; i < count; ++i)
-        text += Symbols[static_cast<qsizetype>(Below(static_cast<std::uint32_t>(Symbols.size())))];
+        text += RandomSymbol();
     return text;
+}
+
+QString StormTest::RandomSymbol()
+{
+    return QString::fromUtf8(Symbols[Below(static_cast<std::uint32_t>(Symbols.size()))]);
 }
 
 void StormTest::Fail(const QString &why)
@@ -286,10 +270,10 @@ void StormTest::Step(const std::function<void()> &event, TStep kind)
     ++steps_;
     if (kind == TStep::Generate)
         CheckGeneration(mark, areaBefore);
-    Check(mark, swatchBefore);
+    Check(mark, swatchBefore, kind);
 }
 
-void StormTest::Check(int errorMark, TColor swatchBefore)
+void StormTest::Check(int errorMark, TColor swatchBefore, TStep kind)
 {
     static const QRegularExpression conversion(
         QStringLiteral("\\A'.*' is not a valid integer value\\.\\z"),
@@ -337,7 +321,11 @@ void StormTest::Check(int errorMark, TColor swatchBefore)
                         .arg(Swatch(), 8, 16, QLatin1Char('0'))
                         .arg(Describe(Field(0)->text()), Describe(Field(1)->text()),
                              Describe(Field(2)->text())));
-    if (fieldRuns_ > 0) {
+    // Each run of a field handler shows the error once; nothing else does,
+    // except a generation, checked on its own.
+    if (kind == TStep::Generate && fieldRuns_ > 0)
+        return Fail(QStringLiteral("a generation changed a field"));
+    if (kind == TStep::Ordinary) {
         QStringList expected;
         if (mixerError)
             for (int i = 0; i < fieldRuns_; ++i)
@@ -888,8 +876,7 @@ void StormTest::TypeInArea()
         if (kind < 12) {
             const QString symbol = Chance(70)
                                        ? QString(QChar(static_cast<char16_t>(0x20 + Below(95))))
-                                       : Symbols[static_cast<qsizetype>(
-                                             Below(static_cast<std::uint32_t>(Symbols.size())))];
+                                       : RandomSymbol();
             Step([this, area, symbol] { TypeSymbol(area, symbol); });
         } else {
             const struct {
