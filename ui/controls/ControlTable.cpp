@@ -152,8 +152,13 @@ void BuildControls(QWidget *client, std::span<const TControlRow> rows, const TLa
         QWidget *control = CreateControl(row, parent, scale);
         control->setObjectName(QLatin1String(row.name));
         control->setGeometry(scale.Scale(QRect(row.left, row.top, row.width, row.height)));
-        if (row.font.family)
-            control->setFont(RowFont(row.font, scale));
+        // Where the stand-in is the font the control inherits anyway, setting it
+        // would only make the control lay itself out again.
+        if (row.font.family) {
+            const QFont font = RowFont(row.font, scale);
+            if (font != parent->font())
+                control->setFont(font);
+        }
         if (row.flags & cfAutoSize)
             control->resize(control->sizeHint());
         // The stand-in font may wrap one line more than the design's font did;
