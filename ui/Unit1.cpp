@@ -11,6 +11,7 @@
 #include "ui/services/Fonts.h"
 #include "ui/services/MouseCapture.h"
 #include "ui/services/Scaling.h"
+#include "ui/services/StartupStyle.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,6 +50,7 @@ TForm1::TForm1(double dpi, QWidget *parent)
 {
     InstallMouseCaptureTracker();
     InstallAccelerators();
+    InstallStartupStyle();
 
     const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
     setFont(scale.WindowFont());
