@@ -8,6 +8,7 @@
 #include "ui/services/ErrorBoundary.h"
 #include "ui/Unit1.h"
 
+#include <array>
 #include <memory>
 
 #include <QApplication>
@@ -19,6 +20,18 @@
 
 namespace velumo
 {
+
+// The six elements of the sample page and what a click on each tells.
+inline constexpr std::array<const char *, 6> SampleElements{"Panel1", "Label1", "Label2",
+                                                            "Label3", "Label4", "Label5"};
+inline const QString SampleStatusTexts[] = {
+    QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"),
+    QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"),
+    QStringLiteral("Changes \"LINK\" or \"A:LINK\" color property"),
+    QStringLiteral("Changes \"VLINK\" or \"A:VISITED\" color property"),
+    QStringLiteral("Changes \"ALINK\" or \"A:ACTIVE\" color property"),
+    QStringLiteral("Changes \"A:HOVER\" color property"),
+};
 
 class TMainWindowFixture
 {

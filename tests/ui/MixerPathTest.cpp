@@ -3,6 +3,7 @@
 // reference written from the mixer's rules: where the slider goes, what the
 // field then holds, whether the swatch is recomposed, and which errors show.
 
+#include "MainWindowFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/services/Application.h"
 #include "ui/services/ErrorBoundary.h"
@@ -97,7 +98,7 @@ constexpr TColor Untouched = 0x5A123456;
 
 } // namespace
 
-class MixerPathTest : public QObject
+class MixerPathTest : public QObject, private TMainWindowFixture
 {
     Q_OBJECT
 
@@ -110,38 +111,21 @@ private Q_SLOTS:
     void everyShortTextFollowsTheRules();
 
 private:
-    template <class T> T *Get(const char *name) const
-    {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
-
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
 };
 
 void MixerPathTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
-    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    InitApplication();
 }
 
 void MixerPathTest::init()
 {
-    errors_.clear();
-    SetErrorReporter([this](const QString &message) { errors_ << message; });
-    form_ = std::make_unique<TForm1>(120.0);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
 }
 
 void MixerPathTest::cleanup()
 {
-    form_.reset();
-    SetErrorReporter({});
+    CloseForm();
 }
 
 void MixerPathTest::everyShortTextFollowsTheRules_data()

@@ -7,6 +7,7 @@
 // of actions; a failure prints the seed and the last actions to repeat it.
 
 #include "core/ColorLogic.h"
+#include "MainWindowFixture.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/StatusBar.h"
@@ -62,16 +63,6 @@ constexpr std::array<const char *, 23> Symbols{
 constexpr std::array<const char *, 3> Fields{"RedCh", "GreenCh", "BlueCh"};
 constexpr std::array<const char *, 3> Sliders{"ScrollBar1", "ScrollBar2", "ScrollBar3"};
 constexpr std::array<const char *, 3> Options{"optSimpleGen", "optBodyGen", "optCSSGen"};
-constexpr std::array<const char *, 6> Elements{"Panel1", "Label1", "Label2",
-                                               "Label3", "Label4", "Label5"};
-const QString StatusTexts[] = {
-    QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"),
-    QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"),
-    QStringLiteral("Changes \"LINK\" or \"A:LINK\" color property"),
-    QStringLiteral("Changes \"VLINK\" or \"A:VISITED\" color property"),
-    QStringLiteral("Changes \"ALINK\" or \"A:ACTIVE\" color property"),
-    QStringLiteral("Changes \"A:HOVER\" color property"),
-};
 
 std::uint32_t EnvNumber(const char *name, std::uint32_t fallback)
 {
@@ -114,7 +105,7 @@ QString Describe(const QString &text)
 
 } // namespace
 
-class StormTest : public QObject
+class StormTest : public QObject, private TMainWindowFixture
 {
     Q_OBJECT
 
@@ -126,19 +117,11 @@ private Q_SLOTS:
     void randomUserActionsKeepTheWindowConsistent();
 
 private:
-    template <class T> T *Get(const char *name) const
-    {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
     QLineEdit *Field(int i) const { return Get<QLineEdit>(Fields[i]); }
     QScrollBar *Slider(int i) const { return Get<QScrollBar>(Sliders[i]); }
     QRadioButton *Option(int i) const { return Get<QRadioButton>(Options[i]); }
     QTextEdit *Area() const { return Get<QTextEdit>("ResText"); }
     QComboBox *List() const { return Get<QComboBox>("CSSMode"); }
-    TColor Swatch() const { return Get<Label>("ColorDisplay")->Color().value_or(0); }
     TColor SampleOf(int element) const;
 
     std::uint32_t Below(std::uint32_t n) { return rng_() % n; }
@@ -181,8 +164,6 @@ private:
     void TypeInArea();
     void TabAround();
 
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
     std::mt19937 rng_;
     int fieldRuns_ = 0;
 
@@ -205,18 +186,12 @@ private:
 
 void StormTest::initTestCase()
 {
-    QLocale::setDefault(QLocale::c());
-    Application::SetTitle(QStringLiteral("Velumo 1.0"));
+    InitApplication();
 }
 
 void StormTest::init()
 {
-    errors_.clear();
-    SetErrorReporter([this](const QString &message) { errors_ << message; });
-    form_ = std::make_unique<TForm1>(120.0);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
     for (int i = 0; i < 3; ++i)
         connect(Field(i), &QLineEdit::textChanged, this, [this] { ++fieldRuns_; });
     model_ = TModel{};
@@ -227,15 +202,14 @@ void StormTest::init()
 
 void StormTest::cleanup()
 {
-    form_.reset();
-    SetErrorReporter({});
+    CloseForm();
 }
 
 TColor StormTest::SampleOf(int element) const
 {
     if (element == 0)
         return Get<Panel>("Panel1")->Color().value_or(-1);
-    return Get<Label>(Elements[element])->FontColor();
+    return Get<Label>(SampleElements[element])->FontColor();
 }
 
 QString StormTest::RandomText(int maxSymbols)
@@ -351,7 +325,7 @@ void StormTest::Check(int errorMark, TColor swatchBefore, TStep kind)
     for (int i = 0; i < 6; ++i)
         if (SampleOf(i) != model_.samples[i])
             return Fail(QStringLiteral("%1 has colour %2, expected %3")
-                            .arg(QLatin1String(Elements[i]))
+                            .arg(QLatin1String(SampleElements[i]))
                             .arg(SampleOf(i), 8, 16, QLatin1Char('0'))
                             .arg(model_.samples[i], 8, 16, QLatin1Char('0')));
     if (Get<StatusBar>("StatusBar1")->SimpleText() != model_.status)
@@ -831,13 +805,13 @@ void StormTest::SampleClick(bool twice)
                     static_cast<int>(Below(static_cast<std::uint32_t>(panel->height()))));
     int element = 0;
     for (int i = 1; i < 6; ++i)
-        if (Get<QWidget>(Elements[i])->geometry().contains(at))
+        if (Get<QWidget>(SampleElements[i])->geometry().contains(at))
             element = i;
     action_ += QStringLiteral("%1 at %2,%3 on %4")
                    .arg(twice ? "double-click" : "click")
                    .arg(at.x())
                    .arg(at.y())
-                   .arg(QLatin1String(Elements[element]));
+                   .arg(QLatin1String(SampleElements[element]));
     Step([this, panel, at, element, twice] {
         if (twice) {
             QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -846,7 +820,7 @@ void StormTest::SampleClick(bool twice)
         } else {
             ClickAt(panel, at);
         }
-        model_.status = StatusTexts[element];
+        model_.status = SampleStatusTexts[element];
     });
 }
 

@@ -31,18 +31,6 @@ using namespace velumo;
 namespace
 {
 
-constexpr std::array<const char *, 6> Elements{"Panel1", "Label1", "Label2",
-                                               "Label3", "Label4", "Label5"};
-
-const QString StatusTexts[] = {
-    QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"),
-    QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"),
-    QStringLiteral("Changes \"LINK\" or \"A:LINK\" color property"),
-    QStringLiteral("Changes \"VLINK\" or \"A:VISITED\" color property"),
-    QStringLiteral("Changes \"ALINK\" or \"A:ACTIVE\" color property"),
-    QStringLiteral("Changes \"A:HOVER\" color property"),
-};
-
 // The six colours as the generated code writes them, in element order.
 using TNames = std::array<QString, 6>;
 const TNames StartNames{"Silver", "Black", "Blue", "Purple", "Red", "Red"};
@@ -148,8 +136,8 @@ void Unit1SamplesTest::init()
 {
     log_.clear();
     QVERIFY(OpenForm());
-    for (std::size_t i = 0; i < Elements.size(); ++i) {
-        auto *element = Get<QWidget>(Elements[i]);
+    for (std::size_t i = 0; i < SampleElements.size(); ++i) {
+        auto *element = Get<QWidget>(SampleElements[i]);
         ClickEvents *clicks =
             i == 0 ? Get<Panel>("Panel1")->Clicks() : static_cast<Label *>(element)->Clicks();
         logs_[i] = new TElementLog(element, clicks, &log_);
@@ -165,7 +153,7 @@ TColor Unit1SamplesTest::ColorOf(int element) const
 {
     if (element == 0)
         return Get<Panel>("Panel1")->Color().value_or(-1);
-    return Get<Label>(Elements[element])->FontColor();
+    return Get<Label>(SampleElements[element])->FontColor();
 }
 
 std::array<TColor, 6> Unit1SamplesTest::Colors() const
@@ -256,8 +244,8 @@ void Unit1SamplesTest::clickShowsTheElementsText_data()
     QTest::newRow("panel, bevel") << 0 << "bevel";
     QTest::newRow("panel, far corner of the bevel") << 0 << "far corner";
     for (int i = 1; i < 6; ++i) {
-        QTest::addRow("%s, between the words", Elements[i]) << i << "gap";
-        QTest::addRow("%s, top-left corner", Elements[i]) << i << "first letter";
+        QTest::addRow("%s, between the words", SampleElements[i]) << i << "gap";
+        QTest::addRow("%s, top-left corner", SampleElements[i]) << i << "first letter";
     }
 }
 
@@ -265,14 +253,14 @@ void Unit1SamplesTest::clickShowsTheElementsText()
 {
     QFETCH(int, element);
     QFETCH(QString, place);
-    const char *name = Elements[element];
+    const char *name = SampleElements[element];
 
     // A text from another element first, so the new one is seen replacing it.
     ClickAt(element == 2 ? "Label3" : "Label2", QPoint(2, 2));
     log_.clear();
 
     ClickAt(name, PlaceFor(place, name));
-    QCOMPARE(Get<StatusBar>("StatusBar1")->SimpleText(), StatusTexts[element]);
+    QCOMPARE(Get<StatusBar>("StatusBar1")->SimpleText(), SampleStatusTexts[element]);
     // Only the element itself saw the click, once, and nothing else changed.
     QCOMPARE(log_, QStringList{QLatin1String(name) + ":click"});
     QCOMPARE(Colors(),
@@ -290,7 +278,7 @@ void Unit1SamplesTest::doubleClickIsAClickThenADoubleClick()
              (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}));
     QCOMPARE(log_, (QStringList{"Label2:click", "Label2:dblclick"}));
-    QCOMPARE(Get<StatusBar>("StatusBar1")->SimpleText(), StatusTexts[2]);
+    QCOMPARE(Get<StatusBar>("StatusBar1")->SimpleText(), SampleStatusTexts[2]);
 
     // Two separate clicks are two clicks, not a double-click.
     log_.clear();
@@ -305,14 +293,14 @@ void Unit1SamplesTest::doubleClickGivesTheSwatchColour_data()
     QTest::addColumn<QString>("place");
     QTest::newRow("Panel1") << 0 << "free";
     for (int i = 1; i < 6; ++i)
-        QTest::newRow(Elements[i]) << i << "gap";
+        QTest::newRow(SampleElements[i]) << i << "gap";
 }
 
 void Unit1SamplesTest::doubleClickGivesTheSwatchColour()
 {
     QFETCH(int, element);
     QFETCH(QString, place);
-    const char *name = Elements[element];
+    const char *name = SampleElements[element];
 
     Mix(255, 128, 64);
     log_.clear();
@@ -321,7 +309,7 @@ void Unit1SamplesTest::doubleClickGivesTheSwatchColour()
 
     QCOMPARE(log_,
              (QStringList{QLatin1String(name) + ":click", QLatin1String(name) + ":dblclick"}));
-    QCOMPARE(Get<StatusBar>("StatusBar1")->SimpleText(), StatusTexts[element]);
+    QCOMPARE(Get<StatusBar>("StatusBar1")->SimpleText(), SampleStatusTexts[element]);
     std::array<TColor, 6> expected{0xC0C0C0, 0x000000, 0xFF0000, 0x800080, 0x0000FF, 0x0000FF};
     expected[element] = 0x004080FF;
     QCOMPARE(Colors(), expected);
@@ -337,8 +325,8 @@ void Unit1SamplesTest::doubleClickGivesTheSwatchColour()
 
 void Unit1SamplesTest::untouchedMixerMakesEveryElementBlack()
 {
-    for (std::size_t i = 0; i < Elements.size(); ++i)
-        DoubleClickAt(Elements[i], PlaceFor(i == 0 ? "free" : "gap", Elements[i]));
+    for (std::size_t i = 0; i < SampleElements.size(); ++i)
+        DoubleClickAt(SampleElements[i], PlaceFor(i == 0 ? "free" : "gap", SampleElements[i]));
     QCOMPARE(Colors(), (std::array<TColor, 6>{}));
     TNames black;
     black.fill(QStringLiteral("Black"));
@@ -393,15 +381,15 @@ void Unit1SamplesTest::darkBackgroundShowsBehindEveryLabel()
     const QRgb captions[] = {qRgb(255, 255, 255), qRgb(128, 255, 255), qRgb(255, 192, 255),
                              qRgb(255, 255, 0), qRgb(128, 255, 128)};
     for (int i = 1; i < 6; ++i) {
-        auto *label = Get<Label>(Elements[i]);
+        auto *label = Get<Label>(SampleElements[i]);
         const QRect box(label->mapTo(panel, QPoint(0, 0)), label->size());
-        QCOMPARE(page.pixel(label->mapTo(panel, Gap(Elements[i]))), dark);
+        QCOMPARE(page.pixel(label->mapTo(panel, Gap(SampleElements[i]))), dark);
         // Each caption is drawn, in its own colour.
         int inCaption = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 inCaption += page.pixel(x, y) == captions[i - 1];
-        QVERIFY2(inCaption > 20, Elements[i]);
+        QVERIFY2(inCaption > 20, SampleElements[i]);
     }
 }
 
