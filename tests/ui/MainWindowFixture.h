@@ -16,6 +16,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace velumo
@@ -113,6 +116,22 @@ protected:
         TypeOver("BlueCh", QString::number(blue));
         QCOMPARE(Get<QLineEdit>("RedCh")->text(), QString::number(red));
         QCOMPARE(Swatch(), red | green << 8 | blue << 16);
+    }
+
+    // Where the style draws a part of a scroll bar (its thumb, its arrows).
+    static QRect ScrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     }
 
     std::unique_ptr<TForm1> form_;

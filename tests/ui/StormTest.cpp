@@ -548,30 +548,6 @@ void StormTest::SliderKeys()
     }
 }
 
-namespace
-{
-QStyleOptionSlider SliderStyle(const QScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return option;
-}
-
-QRect SubControl(const QScrollBar *bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider option = SliderStyle(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-} // namespace
-
 void StormTest::SliderClicks()
 {
     const int i = static_cast<int>(Below(3));
@@ -587,7 +563,7 @@ void StormTest::SliderClicks()
                      {QStyle::SC_ScrollBarSubLine, -1},
                      {QStyle::SC_ScrollBarAddLine, 1}};
         const auto &part = parts[Below(4)];
-        const QRect rect = SubControl(slider, part.part);
+        const QRect rect = ScrollBarPart(slider, part.part);
         if (rect.width() < 1 || rect.height() < 1)
             continue; // a page part vanishes when the thumb is at its end
         const QPoint at(rect.left() +
@@ -608,7 +584,8 @@ void StormTest::SliderDrag()
     const int i = static_cast<int>(Below(3));
     QScrollBar *slider = Slider(i);
     QWindow *window = form_->windowHandle();
-    const QPoint start = InWindow(slider, SubControl(slider, QStyle::SC_ScrollBarSlider).center());
+    const QPoint start =
+        InWindow(slider, ScrollBarPart(slider, QStyle::SC_ScrollBarSlider).center());
     action_ += QLatin1String(Sliders[i]) + QStringLiteral(" drag from %1").arg(slider->value());
     Step([window, start] { QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start); });
     QPoint at = start;

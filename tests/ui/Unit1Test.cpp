@@ -240,30 +240,10 @@ void Unit1Test::altXEndsTheProgram()
     QVERIFY(errors_.isEmpty());
 }
 
-namespace
-{
-QPoint ThumbCenter(QScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-        .center();
-}
-} // namespace
-
 void Unit1Test::draggingASliderUpdatesFieldAndSwatch()
 {
     auto *bar = Get<QScrollBar>("ScrollBar2");
-    const QPoint start = ThumbCenter(bar);
+    const QPoint start = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
     int lastValue = 0;
     for (int dx = 4; dx <= 120; dx += 4) {
@@ -436,7 +416,7 @@ void Unit1Test::errorDuringADragBreaksItOff()
     TypeOver("GreenCh", QString());
     errors_.clear();
     auto *bar = Get<QScrollBar>("ScrollBar1");
-    const QPoint start = ThumbCenter(bar);
+    const QPoint start = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(bar, start + QPoint(30, 0));
     QVERIFY(bar->value() > 0);
