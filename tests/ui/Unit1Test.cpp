@@ -49,6 +49,7 @@ private Q_SLOTS:
     void startsWithFocusOnTheFirstOption();
     void tabVisitsTheControlsInOrder();
     void menuHasItsItemsAndShortcuts();
+    void deferredStyleIconsStillDraw();
     void altXEndsTheProgram();
 
     void draggingASliderUpdatesFieldAndSwatch();
@@ -230,6 +231,18 @@ void Unit1Test::menuHasItsItemsAndShortcuts()
     QCOMPARE(Get<QAction>("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(Get<QAction>("About2")->text(), QStringLiteral("About..."));
     QVERIFY(Get<QAction>("About2")->shortcut().isEmpty());
+}
+
+void Unit1Test::deferredStyleIconsStillDraw()
+{
+    // The menu bar's overflow arrow is read only when drawn, and then it is the style's own.
+    for (const auto pixmap :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = form_->menuBar()->style()->standardIcon(pixmap);
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.pixmap(16, 16).isNull());
+        QVERIFY(icon.actualSize(QSize(16, 16)).isValid());
+    }
 }
 
 void Unit1Test::altXEndsTheProgram()
