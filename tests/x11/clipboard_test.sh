@@ -10,10 +10,7 @@ start_xvfb 120
 work=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$program" &
-pid=$!
-window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
-[[ -n $window ]] || { echo "no window"; exit 1; }
+start_program "$program"
 sleep 0.3
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 0.2

@@ -12,10 +12,7 @@ trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$dest"' EXIT
 DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
 program=$dest/usr/bin/velumo
 
-"$program" &
-pid=$!
-window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
-[[ -n $window ]] || { echo "no window"; exit 1; }
+start_program "$program"
 xdotool windowfocus --sync "$window"
 xdotool key F1
 help=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo Help: Contents'")

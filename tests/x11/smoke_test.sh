@@ -9,10 +9,7 @@ start_xvfb 120
 work=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$program" &
-pid=$!
-window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
-[[ -n $window ]] || { echo "no window"; exit 1; }
+start_program "$program"
 sleep 0.3
 
 # The swatch stands at 4,116 (106 x 102) in the client area, below the menu bar.

@@ -47,3 +47,12 @@ quit_with_alt_x() {
     echo "exit status $status"
     [[ $status == 0 ]]
 }
+
+# Starts the program in the background and waits for its main window: sets
+# pid and window, or fails.
+start_program() {
+    "$1" &
+    pid=$!
+    window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
+    [[ -n $window ]] || { echo "no window"; return 1; }
+}
