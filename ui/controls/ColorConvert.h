@@ -3,6 +3,8 @@
 #include "core/ColorLogic.h"
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 namespace velumo
 {
@@ -11,6 +13,14 @@ namespace velumo
 inline QColor ToQColor(TColor color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+// Gives one colour role of a widget's palette a TColor.
+inline void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(color));
+    widget->setPalette(palette);
 }
 
 } // namespace velumo

@@ -16,17 +16,13 @@ Label::Label(QWidget *parent) : QLabel(parent), clicks_(new ClickEvents(this))
 void Label::SetFontColor(TColor color)
 {
     fontColor_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(color));
-    setPalette(p);
+    SetPaletteColor(this, QPalette::WindowText, color);
 }
 
 void Label::SetColor(TColor color)
 {
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    setPalette(p);
+    SetPaletteColor(this, QPalette::Window, color);
 }
 
 void Label::SetTransparent(bool transparent)

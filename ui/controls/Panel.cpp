@@ -30,9 +30,7 @@ Panel::Panel(QWidget *parent) : QWidget(parent), clicks_(new ClickEvents(this))
 void Panel::SetColor(TColor color)
 {
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    setPalette(p);
+    SetPaletteColor(this, QPalette::Window, color);
 }
 
 void Panel::paintEvent(QPaintEvent *)
