@@ -1,7 +1,6 @@
 #include "ui/services/Application.h"
 #include "ui/services/WinHelp.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,10 +18,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
     velumo::Application::SetTitle(QStringLiteral("Velumo 1.0"));
     velumo::Application::SetHelpFile(velumo::DefaultHelpFile());
+    velumo::Application::InstallWindowFont();
 
     velumo::TForm1 form1;
-    velumo::TForm2 form2;
-    form1.SetAboutBox(&form2);
 
     form1.show();
     QTimer::singleShot(0, &app, &velumo::Application::InstallWindowIcon);

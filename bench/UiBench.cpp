@@ -6,6 +6,7 @@
 // was rewritten, the swatch was painted, the code was written and copied) and
 // reports an error instead of a figure when it did not.
 
+#include "ui/services/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -278,6 +279,7 @@ int main(int argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    velumo::Application::InstallWindowFont();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

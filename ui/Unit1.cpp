@@ -8,10 +8,10 @@
 #include "ui/services/Application.h"
 #include "ui/services/ColorToolTips.h"
 #include "ui/services/ErrorBoundary.h"
-#include "ui/services/Fonts.h"
 #include "ui/services/MouseCapture.h"
 #include "ui/services/Scaling.h"
 #include "ui/services/StartupStyle.h"
+#include "ui/Unit2.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,16 +43,20 @@ template <class TControl> TControl *Find(const QWidget *window, const char *name
 
 TForm1::TForm1(QWidget *parent) : TForm1(ScreenDpi(), parent) {}
 
+// Out of line, where the About box is a complete type.
+TForm1::~TForm1() = default;
+
 TForm1::TForm1(double dpi, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint)
+                              Qt::WindowCloseButtonHint),
+      dpi_(dpi)
 {
     InstallMouseCaptureTracker();
     InstallAccelerators();
     InstallStartupStyle();
 
-    const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
+    const TLayoutScale scale = WindowLayout(dpi);
     setFont(scale.WindowFont());
     setWindowTitle(Application::Title());
 

@@ -3,6 +3,7 @@
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/Events.h"
 
+#include <memory>
 #include <span>
 
 #include <QKeyCombination>
@@ -35,9 +36,11 @@ public:
     // Lays the window out for the given resolution (see TLayoutScale).
     explicit TForm1(double dpi, QWidget *parent = nullptr);
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
-    // The About box that Help > About... shows; created after this window.
-    void SetAboutBox(TForm2 *aboutBox) { Form2 = aboutBox; }
+    // The About box that Help > About... shows, a window of its own laid out
+    // like this one. Built when first asked for, which keeps it off start-up.
+    TForm2 &AboutBox();
 
     using THandler = void (TForm1::*)();
 
@@ -129,7 +132,8 @@ private:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
 
-    TForm2 *Form2 = nullptr;
+    double dpi_;
+    std::unique_ptr<TForm2> Form2;
 };
 
 } // namespace velumo

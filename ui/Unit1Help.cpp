@@ -16,10 +16,16 @@ void TForm1::Contents1Click()
     WinHelp(this, helpFile, HELP_CONTENTS, 0);
 }
 
+TForm2 &TForm1::AboutBox()
+{
+    if (!Form2)
+        Form2 = std::make_unique<TForm2>(dpi_);
+    return *Form2;
+}
+
 void TForm1::About2Click()
 {
-    if (Form2)
-        Form2->ShowModal();
+    AboutBox().ShowModal();
 }
 
 } // namespace velumo

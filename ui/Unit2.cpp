@@ -1,7 +1,6 @@
 #include "ui/Unit2.h"
 
 #include "ui/controls/Events.h"
-#include "ui/services/Fonts.h"
 #include "ui/services/Scaling.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ TForm2::TForm2(double dpi, QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
 
-    const TLayoutScale scale(MakeFont("MS Sans Serif", 13), dpi);
+    const TLayoutScale scale = WindowLayout(dpi);
     setFont(scale.WindowFont());
     setWindowTitle(QStringLiteral("About Velumo"));
     QPalette face = palette();

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -56,6 +57,14 @@ int WhileModal(TForm2 *box, const std::function<int()> &start, const std::functi
     return ran ? result : -1;
 }
 
+int AboutBoxes()
+{
+    int boxes = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        boxes += qobject_cast<TForm2 *>(window) != nullptr;
+    return boxes;
+}
+
 } // namespace
 
 class Unit2Test : public QObject
@@ -83,6 +92,7 @@ private Q_SLOTS:
     void okHasTheFocusEveryTime();
     void aboutItemBlocksTheMainWindowWhileOpen();
     void sameWindowBothTimes();
+    void builtOnFirstUse();
 
 private:
     template <class T> T *Get(const char *name) const
@@ -95,7 +105,7 @@ private:
     QAction *AboutItem() const { return form1_->findChild<QAction *>(QStringLiteral("About2")); }
 
     std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> box_;
+    TForm2 *box_ = nullptr;
 };
 
 void Unit2Test::initTestCase()
@@ -109,8 +119,7 @@ void Unit2Test::init()
 {
     Application::SetHelpFile(HelpFile);
     form1_ = std::make_unique<TForm1>(120.0);
-    box_ = std::make_unique<TForm2>(120.0); // as the program makes it: a window of its own
-    form1_->SetAboutBox(box_.get());
+    box_ = &form1_->AboutBox();
     form1_->show();
     QApplication::setActiveWindow(form1_.get());
     QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
@@ -118,7 +127,7 @@ void Unit2Test::init()
 
 void Unit2Test::cleanup()
 {
-    box_.reset();
+    box_ = nullptr;
     form1_.reset();
     Application::SetHelpFile(QString());
 }
@@ -232,7 +241,7 @@ void Unit2Test::iconDrawnFromTopLeftAtItsOwnSize()
     QVERIFY(!image->hasScaledContents());
 
     box_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(box_));
     QCOMPARE(image->pixmap().size(), QSize(32, 32));
     const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage icon =
@@ -312,7 +321,7 @@ void Unit2Test::closing()
     QFETCH(int, result);
     auto *ok = Get<QPushButton>("Button1");
     const int got = WhileModal(
-        box_.get(), [&] { return box_->ShowModal(); },
+        box_, [&] { return box_->ShowModal(); },
         [&] {
             QWidget *focus = QApplication::focusWidget();
             if (how == QLatin1String("click"))
@@ -334,10 +343,10 @@ void Unit2Test::escapeDoesNotClose()
 {
     bool openAfterEscape = false;
     const int got = WhileModal(
-        box_.get(), [&] { return box_->ShowModal(); },
+        box_, [&] { return box_->ShowModal(); },
         [&] {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QTest::keyClick(box_.get(), Qt::Key_Escape);
+            QTest::keyClick(box_, Qt::Key_Escape);
             QApplication::processEvents();
             openAfterEscape = box_->isVisible();
             QTest::mouseClick(Get<QPushButton>("Button1"), Qt::LeftButton);
@@ -351,7 +360,7 @@ void Unit2Test::okHasTheFocusEveryTime()
     for (int time = 0; time < 2; ++time) {
         QWidget *focused = nullptr;
         WhileModal(
-            box_.get(), [&] { return box_->ShowModal(); },
+            box_, [&] { return box_->ShowModal(); },
             [&] {
                 focused = QApplication::focusWidget();
                 QTest::keyClick(focused, Qt::Key_Return);
@@ -374,13 +383,13 @@ void Unit2Test::aboutItemBlocksTheMainWindowWhileOpen()
     bool mainStillOpen = false;
     QString generated = QStringLiteral("?");
     WhileModal(
-        box_.get(),
+        box_,
         [&] {
             about->trigger();
             return 0;
         },
         [&] {
-            modal = QApplication::activeModalWidget() == box_.get() && box_->isModal();
+            modal = QApplication::activeModalWidget() == box_ && box_->isModal();
             // F1 and Alt+X, pressed at the box and aimed at the main window.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
             QTest::keyClick(mainWindow, Qt::Key_F1);
@@ -415,7 +424,7 @@ void Unit2Test::sameWindowBothTimes()
     QStringList texts;
     for (int time = 0; time < 2; ++time) {
         WhileModal(
-            box_.get(),
+            box_,
             [&] {
                 about->trigger();
                 return 0;
@@ -430,13 +439,36 @@ void Unit2Test::sameWindowBothTimes()
             });
     }
     QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown[0], box_.get());
-    QCOMPARE(shown[1], box_.get());
+    QCOMPARE(shown[0], box_);
+    QCOMPARE(shown[1], box_);
     QCOMPARE(texts[0], texts[1]);
-    int boxes = 0;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        boxes += qobject_cast<TForm2 *>(window) != nullptr;
-    QCOMPARE(boxes, 1);
+    QCOMPARE(AboutBoxes(), 1);
+}
+
+void Unit2Test::builtOnFirstUse()
+{
+    const int existing = AboutBoxes();
+    TForm1 form(120.0);
+    QCOMPARE(AboutBoxes(), existing); // nothing built with the main window
+
+    QAction *about = form.findChild<QAction *>(QStringLiteral("About2"));
+    QVERIFY(about);
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, &form, [&] {
+        const auto modalBox = [] {
+            return qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+        };
+        if (QTest::qWaitFor(modalBox, 2000))
+            shown = modalBox();
+        if (TForm2 *box = modalBox())
+            box->done(TForm2::mrOk);
+    });
+    about->trigger();
+    QVERIFY(qobject_cast<TForm2 *>(shown.data()));
+    QVERIFY(shown != box_);
+    QCOMPARE(AboutBoxes(), existing + 1);
+    QCOMPARE(shown.data(), &form.AboutBox()); // kept for the next time
+    QCOMPARE(AboutBoxes(), existing + 1);
 }
 
 QTEST_MAIN(Unit2Test)

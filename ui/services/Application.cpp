@@ -1,5 +1,7 @@
 #include "ui/services/Application.h"
 
+#include "ui/services/Scaling.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -38,6 +40,11 @@ void SetHelpFile(const QString &path)
 QString HelpFile()
 {
     return HelpFileSetting();
+}
+
+void InstallWindowFont()
+{
+    QApplication::setFont(WindowLayout(ScreenDpi()).WindowFont());
 }
 
 void InstallWindowIcon()

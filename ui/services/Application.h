@@ -13,6 +13,11 @@ QString Title();
 void SetHelpFile(const QString &path);
 QString HelpFile();
 
+// Makes the windows' font the program's default for the screen's resolution, as
+// the classic design has it: menus, message boxes and tips match the windows,
+// and the program loads one face of one size instead of two.
+void InstallWindowFont();
+
 // Gives every window the program icon. Decoding it loads Qt's image plugins,
 // so the program does it once its window is up.
 void InstallWindowIcon();

@@ -1,5 +1,7 @@
 #include "ui/services/HelpViewer.h"
 
+#include "ui/services/Fonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,9 +126,10 @@ HelpViewer::HelpViewer(QWidget *owner)
 
     // Tab stops every eight columns, as in a text editor, so the rule sets line up as they will
     // where the user pastes them.
-    QFont mono(QStringLiteral("Courier New"));
+    // The browser's own size, whether it was given in points or pixels.
+    QFont mono = m_browser->font();
+    mono.setFamily(StandInFamily("Courier New"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(m_browser->font().pointSizeF());
     m_browser->setTabStopDistance(8 * QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')));
 
     const int line = fontMetrics().height();

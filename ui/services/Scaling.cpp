@@ -1,5 +1,7 @@
 #include "ui/services/Scaling.h"
 
+#include "ui/services/Fonts.h"
+
 #include <cmath>
 
 #include <QFontMetrics>
@@ -37,6 +39,11 @@ int TLayoutScale::Scale(int pixels) const
 QRect TLayoutScale::Scale(const QRect &rect) const
 {
     return {Scale(rect.left()), Scale(rect.top()), Scale(rect.width()), Scale(rect.height())};
+}
+
+TLayoutScale WindowLayout(double dpi)
+{
+    return {MakeFont("MS Sans Serif", 13), dpi};
 }
 
 double ScreenDpi()

@@ -27,6 +27,9 @@ private:
     double factor_ = 1.0;
 };
 
+// The layout of the windows as designed: their font is MS Sans Serif of 13 pixels.
+TLayoutScale WindowLayout(double dpi);
+
 // The resolution the layout follows: Qt's logical dots per inch of the primary
 // screen. With the device pixel ratio rounded to a whole number, the fraction
 // Qt does not scale stays here, and our own scaling does the rest.
