@@ -32,13 +32,6 @@ namespace
 constexpr QSize ClientSize{511, 395};
 constexpr QPoint ScreenPosition{207, 181};
 
-template <class TControl> TControl *Find(const QWidget *window, const char *name)
-{
-    auto *control = window->findChild<TControl *>(QLatin1String(name));
-    Q_ASSERT_X(control, name, "missing from the control table");
-    return control;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : TForm1(ScreenDpi(), parent) {}
@@ -64,16 +57,16 @@ TForm1::TForm1(double dpi, QWidget *parent)
     client->setObjectName(QStringLiteral("Form1Client"));
     client->setFixedSize(scale.Scale(ClientSize.width()), scale.Scale(ClientSize.height()));
     setCentralWidget(client);
-    BuildControls(client, ControlTable(), scale);
+    const TBuiltControls controls = BuildControls(client, ControlTable(), scale);
     BuildMenu();
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(ScreenPosition);
 
-    BindControls();
+    BindControls(controls);
     new ColorToolTips(ColorDisplay, Panel1, {Label1, Label2, Label3, Label4, Label5}, this);
-    ConnectEvents();
-    SetTabOrder();
+    ConnectEvents(controls);
+    SetTabOrder(controls);
     optSimpleGen->setFocus();
 
     FormCreate();
@@ -96,47 +89,47 @@ void TForm1::BuildMenu()
     }
 }
 
-void TForm1::BindControls()
+void TForm1::BindControls(const TBuiltControls &controls)
 {
-    ColorDisplay = Find<Label>(this, "ColorDisplay");
-    ResText = Find<QTextEdit>(this, "ResText");
-    btnGenerate = Find<QPushButton>(this, "btnGenerate");
-    Panel1 = Find<Panel>(this, "Panel1");
-    Label1 = Find<Label>(this, "Label1");
-    Label2 = Find<Label>(this, "Label2");
-    Label3 = Find<Label>(this, "Label3");
-    Label4 = Find<Label>(this, "Label4");
-    Label5 = Find<Label>(this, "Label5");
-    optSimpleGen = Find<QRadioButton>(this, "optSimpleGen");
-    optBodyGen = Find<QRadioButton>(this, "optBodyGen");
-    optCSSGen = Find<QRadioButton>(this, "optCSSGen");
-    CSSMode = Find<QComboBox>(this, "CSSMode");
-    ScrollBar1 = Find<ScrollBar>(this, "ScrollBar1");
-    ScrollBar2 = Find<ScrollBar>(this, "ScrollBar2");
-    ScrollBar3 = Find<ScrollBar>(this, "ScrollBar3");
-    RedCh = Find<QLineEdit>(this, "RedCh");
-    GreenCh = Find<QLineEdit>(this, "GreenCh");
-    BlueCh = Find<QLineEdit>(this, "BlueCh");
-    StatusBar1 = Find<StatusBar>(this, "StatusBar1");
-    Button1 = Find<QPushButton>(this, "Button1");
-    Button2 = Find<QPushButton>(this, "Button2");
+    ColorDisplay = controls.Get<Label>("ColorDisplay");
+    ResText = controls.Get<QTextEdit>("ResText");
+    btnGenerate = controls.Get<QPushButton>("btnGenerate");
+    Panel1 = controls.Get<Panel>("Panel1");
+    Label1 = controls.Get<Label>("Label1");
+    Label2 = controls.Get<Label>("Label2");
+    Label3 = controls.Get<Label>("Label3");
+    Label4 = controls.Get<Label>("Label4");
+    Label5 = controls.Get<Label>("Label5");
+    optSimpleGen = controls.Get<QRadioButton>("optSimpleGen");
+    optBodyGen = controls.Get<QRadioButton>("optBodyGen");
+    optCSSGen = controls.Get<QRadioButton>("optCSSGen");
+    CSSMode = controls.Get<QComboBox>("CSSMode");
+    ScrollBar1 = controls.Get<ScrollBar>("ScrollBar1");
+    ScrollBar2 = controls.Get<ScrollBar>("ScrollBar2");
+    ScrollBar3 = controls.Get<ScrollBar>("ScrollBar3");
+    RedCh = controls.Get<QLineEdit>("RedCh");
+    GreenCh = controls.Get<QLineEdit>("GreenCh");
+    BlueCh = controls.Get<QLineEdit>("BlueCh");
+    StatusBar1 = controls.Get<StatusBar>("StatusBar1");
+    Button1 = controls.Get<QPushButton>("Button1");
+    Button2 = controls.Get<QPushButton>("Button2");
 }
 
-void TForm1::ConnectEvents()
+void TForm1::ConnectEvents(const TBuiltControls &controls)
 {
     for (const TEventRow &row : EventTable()) {
         [[maybe_unused]] const bool connected =
-            ConnectEvent(Find<QWidget>(this, row.control), row.event, this,
+            ConnectEvent(controls.Get<QWidget>(row.control), row.event, this,
                          [this, handler = row.handler] { (this->*handler)(); });
         Q_ASSERT_X(connected, row.control, "control has no such event");
     }
 }
 
-void TForm1::SetTabOrder()
+void TForm1::SetTabOrder(const TBuiltControls &controls)
 {
     const auto order = TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(Find<QWidget>(this, order[i - 1]), Find<QWidget>(this, order[i]));
+        setTabOrder(controls.Get<QWidget>(order[i - 1]), controls.Get<QWidget>(order[i]));
 }
 
 void TForm1::FormCreate()

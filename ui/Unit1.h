@@ -66,9 +66,9 @@ public:
 
 private:
     void BuildMenu();
-    void BindControls();
-    void ConnectEvents();
-    void SetTabOrder();
+    void BindControls(const TBuiltControls &controls);
+    void ConnectEvents(const TBuiltControls &controls);
+    void SetTabOrder(const TBuiltControls &controls);
 
     void FormCreate();
     void Exit1Click();

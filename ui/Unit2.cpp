@@ -38,11 +38,10 @@ TForm2::TForm2(double dpi, QWidget *parent)
     setAutoFillBackground(true);
 
     setFixedSize(scale.Scale(ClientSize.width()), scale.Scale(ClientSize.height()));
-    BuildControls(this, ControlTable(), scale);
+    const TBuiltControls controls = BuildControls(this, ControlTable(), scale);
     move(ScreenPosition);
 
-    Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
-    Q_ASSERT(Button1);
+    Button1 = controls.Get<QPushButton>("Button1");
     Button1->setDefault(true);
     ConnectEvent(Button1, TEvent::Click, this, [this] { Button1Click(); });
 }

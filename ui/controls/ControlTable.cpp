@@ -143,11 +143,20 @@ QFont RowFont(const TFontSpec &spec, const TLayoutScale &scale)
 
 } // namespace
 
-void BuildControls(QWidget *client, std::span<const TControlRow> rows, const TLayoutScale &scale)
+QWidget *TBuiltControls::Find(std::string_view name) const
 {
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [name](const auto &control) { return control.first == name; });
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+TBuiltControls BuildControls(QWidget *client, std::span<const TControlRow> rows,
+                             const TLayoutScale &scale)
+{
+    TBuiltControls built;
+    built.controls_.reserve(rows.size());
     for (const TControlRow &row : rows) {
-        QWidget *parent =
-            row.parent ? client->findChild<QWidget *>(QLatin1String(row.parent)) : client;
+        QWidget *parent = row.parent ? built.Find(row.parent) : client;
         Q_ASSERT_X(parent, row.name, "parent must come earlier in the table");
         QWidget *control = CreateControl(row, parent, scale);
         control->setObjectName(QLatin1String(row.name));
@@ -172,7 +181,9 @@ void BuildControls(QWidget *client, std::span<const TControlRow> rows, const TLa
             control->setAccessibleName(Text(row.accessibleName));
         if (row.accessibleDescription)
             control->setAccessibleDescription(Text(row.accessibleDescription));
+        built.controls_.emplace_back(row.name, control);
     }
+    return built;
 }
 
 } // namespace velumo

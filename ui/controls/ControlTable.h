@@ -5,8 +5,10 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-class QWidget;
+#include <QWidget>
 
 namespace velumo
 {
@@ -73,8 +75,31 @@ struct TControlRow {
     const char *accessibleDescription = nullptr;
 };
 
+// The controls BuildControls made, found by their rows' names. A search of the
+// window's whole widget tree by name, for every control bound, connected and
+// put in the Tab order, would cost more than building them.
+class TBuiltControls
+{
+public:
+    // The control of that name and class; asserts that the table has it.
+    template <class TControl> TControl *Get(const char *name) const
+    {
+        auto *control = qobject_cast<TControl *>(Find(name));
+        Q_ASSERT_X(control, name, "missing from the control table");
+        return control;
+    }
+    // The control of that name, or nullptr.
+    QWidget *Find(std::string_view name) const;
+
+private:
+    friend TBuiltControls BuildControls(QWidget *, std::span<const TControlRow>,
+                                        const TLayoutScale &);
+    std::vector<std::pair<std::string_view, QWidget *>> controls_;
+};
+
 // Builds the controls of a table into a window's client area, scaled, each
-// named after its row so it can be found with findChild.
-void BuildControls(QWidget *client, std::span<const TControlRow> rows, const TLayoutScale &scale);
+// also named after its row for findChild.
+TBuiltControls BuildControls(QWidget *client, std::span<const TControlRow> rows,
+                             const TLayoutScale &scale);
 
 } // namespace velumo
