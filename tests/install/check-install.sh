@@ -29,6 +29,12 @@ for file in "${expected[@]}"; do
 done
 [[ -x $root/bin/velumo ]] || fail "bin/velumo is not executable"
 grep -a -q -F "$version" "$root/bin/velumo" || fail "bin/velumo does not carry the version $version"
+# No library search path, installed or in the build tree: an empty entry there
+# would make the loader look for Qt and the C library in the current directory.
+for program in "$root/bin/velumo" "$build/app/velumo"; do
+    search=$(readelf -d "$program" | grep -E 'RPATH|RUNPATH' || true)
+    [[ -z $search ]] || fail "$program has a library search path: $search"
+done
 
 # Every file of the help folder, byte for byte; Help.hlp above all.
 [[ -f $source/res/help/Help.hlp ]] || fail "the source tree has no res/help/Help.hlp"
