@@ -75,6 +75,31 @@ void BM_ThrowAndCatchFloor(benchmark::State &state)
 }
 BENCHMARK(BM_ThrowAndCatchFloor);
 
+// Lower still: nothing to allocate but the exception itself, thrown from a call
+// that cannot be inlined, as the conversion throws from its own frame.
+struct TBareError {
+    int code;
+};
+[[gnu::noinline]] int ThrowBare(int code)
+{
+    if (code >= 0)
+        throw TBareError{code};
+    return code;
+}
+void BM_ThrowBareStructAcrossACall(benchmark::State &state)
+{
+    Measure(state, [] {
+        int code = 1;
+        benchmark::DoNotOptimize(code);
+        try {
+            benchmark::DoNotOptimize(ThrowBare(code));
+        } catch (const TBareError &e) {
+            benchmark::DoNotOptimize(e.code);
+        }
+    });
+}
+BENCHMARK(BM_ThrowBareStructAcrossACall);
+
 void BM_LenientToInt(benchmark::State &state, std::string_view text)
 {
     Measure(state, [text] {

@@ -2,7 +2,9 @@
 # Start-up of the real program against a bare Qt window of our own, on one
 # private Xvfb display, alternating the two programs run by run.
 #
-#   bench/startup.sh [runs]        (default 20 runs of each after a warm-up)
+#   bench/startup.sh [runs]        (default 40 runs of each after a warm-up;
+#                                   a launch varies by about 15% here, so fewer
+#                                   runs leave the medians loose)
 #
 # Environment: BUILD_DIR (default build-bench), VELUMO (the program to time,
 # default the one built there), SETTLE_MS (how long a window
@@ -15,7 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-runs=${1:-20}
+runs=${1:-40}
 settle=${SETTLE_MS:-300}
 
 # What only this script needs; the rest comes from scripts/packages.txt.
