@@ -8,6 +8,7 @@
 #include "ui/services/Application.h"
 #include "ui/services/ColorToolTips.h"
 #include "ui/services/ErrorBoundary.h"
+#include "ui/services/Fonts.h"
 #include "ui/Unit1.h"
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void controlsHaveAccessibleNamesAndDescriptions();
     void listIsNamedAndDescribed();
     void descriptionsFollowTheColours();
+
+    void menusBoxesAndTipsUseTheWindowFont();
 
 private:
     // The tooltip as the user gets it: through a tooltip event to the control.
@@ -294,6 +298,24 @@ void Unit1ExtrasTest::descriptionsFollowTheColours()
         qPrintable(Accessible(link, QAccessible::Description)));
     QVERIFY(Accessible(Get<Panel>("Panel1"), QAccessible::Description)
                 .endsWith(QStringLiteral(" Page background: Navy, rgb(0, 0, 128).")));
+}
+
+void Unit1ExtrasTest::menusBoxesAndTipsUseTheWindowFont()
+{
+    const QFont platformDefault = QApplication::font();
+    Application::InstallWindowFont();
+    TForm1 form; // laid out for the screen, as the program builds it
+    // The menus are windows of their own, which take the program's default.
+    auto *menu = form.findChild<QMenu *>(QStringLiteral("Help1"));
+    const QFont menuFont = menu ? menu->font() : QFont();
+    const QFont programDefault = QApplication::font();
+    QApplication::setFont(platformDefault); // as the other tests expect it
+
+    QVERIFY(menu);
+    QVERIFY(programDefault != platformDefault);
+    QCOMPARE(programDefault.family(), StandInFamily("MS Sans Serif"));
+    QCOMPARE(programDefault, form.font());
+    QCOMPARE(menuFont, form.font());
 }
 
 QTEST_MAIN(Unit1ExtrasTest)
