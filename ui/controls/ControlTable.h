@@ -75,9 +75,9 @@ struct TControlRow {
     const char *accessibleDescription = nullptr;
 };
 
-// The controls BuildControls made, found by their rows' names. A search of the
-// window's whole widget tree by name, for every control bound, connected and
-// put in the Tab order, would cost more than building them.
+// The controls BuildControls made, found by their rows' names. Searching the
+// window's whole widget tree by name for each control bound, connected and put
+// in the Tab order was a measurable part of start-up.
 class TBuiltControls
 {
 public:

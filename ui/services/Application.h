@@ -15,7 +15,7 @@ QString HelpFile();
 
 // Makes the windows' font the program's default for the screen's resolution, as
 // the classic design has it: menus, message boxes and tips match the windows,
-// and the program loads one face of one size instead of two.
+// and the platform's default face is not loaded at start-up as well.
 void InstallWindowFont();
 
 // Gives every window the program icon. Decoding it loads Qt's image plugins,
