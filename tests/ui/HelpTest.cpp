@@ -2,6 +2,7 @@
 
 #include "core/ColorLogic.h"
 #include "core/Contrast.h"
+#include "MainWindowFixture.h"
 #include "ui/services/Application.h"
 #include "ui/services/HelpViewer.h"
 #include "ui/services/WinHelp.h"
@@ -517,12 +518,6 @@ void HelpTest::pagesQuoteTheProgramsTexts()
         QStringLiteral("\"Code for CSS\""),
         QStringLiteral("$FF"),
         QStringLiteral("0xA"),
-        QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"),
-        QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"),
-        QStringLiteral("Changes \"LINK\" or \"A:LINK\" color property"),
-        QStringLiteral("Changes \"VLINK\" or \"A:VISITED\" color property"),
-        QStringLiteral("Changes \"ALINK\" or \"A:ACTIVE\" color property"),
-        QStringLiteral("Changes \"A:HOVER\" color property"),
         QStringLiteral("Alt+G"),
         QStringLiteral("Alt+S"),
         QStringLiteral("Alt+B"),
@@ -531,6 +526,8 @@ void HelpTest::pagesQuoteTheProgramsTexts()
         QStringLiteral("F1"),
     };
     for (const QString &text : texts)
+        QVERIFY2(all.contains(text), qPrintable(text));
+    for (const QString &text : SampleStatusTexts)
         QVERIFY2(all.contains(text), qPrintable(text));
     for (std::string_view entry : CssListEntries)
         QVERIFY(all.contains(QLatin1Char('"') + QString::fromUtf8(entry.data(), entry.size()) +
