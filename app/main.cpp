@@ -1,6 +1,6 @@
-#include "ui/services/Application.h"
-#include "ui/services/WinHelp.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramSetup.h"
+#include "ui/runtime/Application.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,13 +16,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
-    velumo::Application::SetTitle(QStringLiteral("Velumo 1.0"));
-    velumo::Application::SetHelpFile(velumo::DefaultHelpFile());
-    velumo::Application::InstallWindowFont();
+    velumo::setUpProgram();
 
-    velumo::TForm1 form1;
-
-    form1.show();
-    QTimer::singleShot(0, &app, &velumo::Application::InstallWindowIcon);
+    velumo::MainWindow window;
+    window.show();
+    QTimer::singleShot(0, &app, &velumo::Application::installWindowIcon);
     return QApplication::exec();
 }

@@ -13,7 +13,7 @@ namespace
 
 std::atomic<std::uint64_t> allocations{0};
 
-void *Allocate(std::size_t size)
+void *allocate(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void *p = std::malloc(size == 0 ? 1 : size))
@@ -21,7 +21,7 @@ void *Allocate(std::size_t size)
     throw std::bad_alloc();
 }
 
-void *AllocateAligned(std::size_t size, std::align_val_t align)
+void *allocateAligned(std::size_t size, std::align_val_t align)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     const auto alignment = static_cast<std::size_t>(align);
@@ -34,25 +34,25 @@ void *AllocateAligned(std::size_t size, std::align_val_t align)
 
 } // namespace
 
-std::uint64_t velumo::bench::AllocationCount() noexcept
+std::uint64_t velumo::bench::allocationCount() noexcept
 {
     return allocations.load(std::memory_order_relaxed);
 }
 
 void *operator new(std::size_t size)
 {
-    return Allocate(size);
+    return allocate(size);
 }
 
 void *operator new[](std::size_t size)
 {
-    return Allocate(size);
+    return allocate(size);
 }
 
 void *operator new(std::size_t size, const std::nothrow_t &) noexcept
 {
     try {
-        return Allocate(size);
+        return allocate(size);
     } catch (...) {
         return nullptr;
     }
@@ -61,7 +61,7 @@ void *operator new(std::size_t size, const std::nothrow_t &) noexcept
 void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
 {
     try {
-        return Allocate(size);
+        return allocate(size);
     } catch (...) {
         return nullptr;
     }
@@ -69,18 +69,18 @@ void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
 
 void *operator new(std::size_t size, std::align_val_t align)
 {
-    return AllocateAligned(size, align);
+    return allocateAligned(size, align);
 }
 
 void *operator new[](std::size_t size, std::align_val_t align)
 {
-    return AllocateAligned(size, align);
+    return allocateAligned(size, align);
 }
 
 void *operator new(std::size_t size, std::align_val_t align, const std::nothrow_t &) noexcept
 {
     try {
-        return AllocateAligned(size, align);
+        return allocateAligned(size, align);
     } catch (...) {
         return nullptr;
     }
@@ -89,7 +89,7 @@ void *operator new(std::size_t size, std::align_val_t align, const std::nothrow_
 void *operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t &) noexcept
 {
     try {
-        return AllocateAligned(size, align);
+        return allocateAligned(size, align);
     } catch (...) {
         return nullptr;
     }

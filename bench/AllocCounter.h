@@ -10,6 +10,6 @@ namespace velumo::bench
 {
 
 // Allocations made so far through any form of global operator new.
-std::uint64_t AllocationCount() noexcept;
+std::uint64_t allocationCount() noexcept;
 
 } // namespace velumo::bench

@@ -17,27 +17,27 @@
 #include <vector>
 
 using namespace velumo;
-using velumo::bench::AllocationCount;
+using velumo::bench::allocationCount;
 
 namespace
 {
 
 // Runs the body once per iteration and reports its heap allocations per call.
-template <class TBody> void Measure(benchmark::State &state, TBody body)
+template <class Body> void measure(benchmark::State &state, Body body)
 {
-    const std::uint64_t before = AllocationCount();
+    const std::uint64_t before = allocationCount();
     for (auto _ : state)
         body();
-    const auto allocs = static_cast<double>(AllocationCount() - before);
+    const auto allocs = static_cast<double>(allocationCount() - before);
     state.counters["allocs"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StrictToInt(benchmark::State &state, std::string_view text)
 {
-    Measure(state, [text] {
+    measure(state, [text] {
         std::string_view t = text;
         benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(StrictToInt(t));
+        benchmark::DoNotOptimize(strictToInt(t));
     });
 }
 BENCHMARK_CAPTURE(BM_StrictToInt, decimal_255, std::string_view("255"));
@@ -48,12 +48,12 @@ BENCHMARK_CAPTURE(BM_StrictToInt, hex_0x1F, std::string_view("0x1F"));
 // The failing path raises the conversion error, whose message is a new string.
 void BM_StrictToIntFails(benchmark::State &state, std::string_view text)
 {
-    Measure(state, [text] {
+    measure(state, [text] {
         std::string_view t = text;
         benchmark::DoNotOptimize(t);
         try {
-            benchmark::DoNotOptimize(StrictToInt(t));
-        } catch (const EConversionError &e) {
+            benchmark::DoNotOptimize(strictToInt(t));
+        } catch (const ConversionError &e) {
             benchmark::DoNotOptimize(e.what());
         }
     });
@@ -65,7 +65,7 @@ BENCHMARK_CAPTURE(BM_StrictToIntFails, empty, std::string_view(""));
 // conversion at all, which shows what the language's throw itself costs.
 void BM_ThrowAndCatchFloor(benchmark::State &state)
 {
-    Measure(state, [] {
+    measure(state, [] {
         try {
             throw std::runtime_error("'12a' is not a valid integer value");
         } catch (const std::runtime_error &e) {
@@ -77,23 +77,23 @@ BENCHMARK(BM_ThrowAndCatchFloor);
 
 // Lower still: nothing to allocate but the exception itself, thrown from a call
 // that cannot be inlined, as the conversion throws from its own frame.
-struct TBareError {
+struct BareError {
     int code;
 };
-[[gnu::noinline]] int ThrowBare(int code)
+[[gnu::noinline]] int throwBare(int code)
 {
     if (code >= 0)
-        throw TBareError{code};
+        throw BareError{code};
     return code;
 }
 void BM_ThrowBareStructAcrossACall(benchmark::State &state)
 {
-    Measure(state, [] {
+    measure(state, [] {
         int code = 1;
         benchmark::DoNotOptimize(code);
         try {
-            benchmark::DoNotOptimize(ThrowBare(code));
-        } catch (const TBareError &e) {
+            benchmark::DoNotOptimize(throwBare(code));
+        } catch (const BareError &e) {
             benchmark::DoNotOptimize(e.code);
         }
     });
@@ -102,10 +102,10 @@ BENCHMARK(BM_ThrowBareStructAcrossACall);
 
 void BM_LenientToInt(benchmark::State &state, std::string_view text)
 {
-    Measure(state, [text] {
+    measure(state, [text] {
         std::string_view t = text;
         benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(LenientToInt(t));
+        benchmark::DoNotOptimize(lenientToInt(t));
     });
 }
 BENCHMARK_CAPTURE(BM_LenientToInt, decimal_255, std::string_view("255"));
@@ -116,10 +116,10 @@ BENCHMARK_CAPTURE(BM_LenientToInt, empty, std::string_view(""));
 
 void BM_Hex2(benchmark::State &state, std::int32_t number)
 {
-    Measure(state, [number] {
+    measure(state, [number] {
         std::int32_t n = number;
         benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(Hex2(n));
+        benchmark::DoNotOptimize(hex2(n));
     });
 }
 BENCHMARK_CAPTURE(BM_Hex2, byte_255, 255);
@@ -128,58 +128,58 @@ BENCHMARK_CAPTURE(BM_Hex2, negative_1, -1);
 void BM_ComposeColor(benchmark::State &state, std::int32_t red, std::int32_t green,
                      std::int32_t blue)
 {
-    Measure(state, [=] {
+    measure(state, [=] {
         std::int32_t r = red, g = green, b = blue;
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(g);
         benchmark::DoNotOptimize(b);
-        benchmark::DoNotOptimize(ComposeColor(r, g, b));
+        benchmark::DoNotOptimize(composeColor(r, g, b));
     });
 }
 BENCHMARK_CAPTURE(BM_ComposeColor, typical_255_128_64, 255, 128, 64);
 BENCHMARK_CAPTURE(BM_ComposeColor, shifted_999_0_0, 999, 0, 0);
 
-void BM_ColorToHtml(benchmark::State &state, TColor color, TColorTextStyle style)
+void BM_ColorToHtml(benchmark::State &state, Color color, ColorTextStyle style)
 {
-    Measure(state, [=] {
-        TColor c = color;
+    measure(state, [=] {
+        Color c = color;
         benchmark::DoNotOptimize(c);
-        benchmark::DoNotOptimize(ColorToHtml(c, style));
+        benchmark::DoNotOptimize(colorToHtml(c, style));
     });
 }
 // Fuchsia is the last but two of the table and the longest name.
-BENCHMARK_CAPTURE(BM_ColorToHtml, named_quoted, 0x00FF00FF, ctsQuoted);
-BENCHMARK_CAPTURE(BM_ColorToHtml, named_bare, 0x00FF00FF, ctsBare);
+BENCHMARK_CAPTURE(BM_ColorToHtml, named_quoted, 0x00FF00FF, ColorTextStyle::Quoted);
+BENCHMARK_CAPTURE(BM_ColorToHtml, named_bare, 0x00FF00FF, ColorTextStyle::Bare);
 // An unnamed colour is compared with all sixteen entries first.
-BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_quoted, 0x004080FF, ctsQuoted);
-BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_bare, 0x004080FF, ctsBare);
+BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_quoted, 0x004080FF, ColorTextStyle::Quoted);
+BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_bare, 0x004080FF, ColorTextStyle::Bare);
 
-void BM_GenerateCode(benchmark::State &state, TGenMode mode, int cssIndex)
+void BM_GenerateCode(benchmark::State &state, GenerationMode mode, int cssIndex)
 {
-    // Unnamed sample colours take the longest path through ColorToHtml.
-    const TSampleColors samples{0x00FF8040, 0x00102030, 0x00A0B0C0,
+    // Unnamed sample colours take the longest path through colorToHtml.
+    const SampleColors samples{0x00FF8040, 0x00102030, 0x00A0B0C0,
                                 0x00C0B0A0, 0x00405060, 0x00060504};
-    Measure(state, [&] {
-        benchmark::DoNotOptimize(GenerateCode(mode, cssIndex, "255", "128", "64", samples));
+    measure(state, [&] {
+        benchmark::DoNotOptimize(generateCode(mode, cssIndex, "255", "128", "64", samples));
     });
 }
-BENCHMARK_CAPTURE(BM_GenerateCode, simple, gmSimple, 0);
-BENCHMARK_CAPTURE(BM_GenerateCode, body, gmBody, 0);
-BENCHMARK_CAPTURE(BM_GenerateCode, css_0_rule_set, gmCss, 0);
-BENCHMARK_CAPTURE(BM_GenerateCode, css_1_background, gmCss, 1);
-BENCHMARK_CAPTURE(BM_GenerateCode, css_2_background_color, gmCss, 2);
-BENCHMARK_CAPTURE(BM_GenerateCode, css_3_border_color, gmCss, 3);
-BENCHMARK_CAPTURE(BM_GenerateCode, css_4_color, gmCss, 4);
-BENCHMARK_CAPTURE(BM_GenerateCode, css_none, gmCss, -1);
+BENCHMARK_CAPTURE(BM_GenerateCode, simple, GenerationMode::Simple, 0);
+BENCHMARK_CAPTURE(BM_GenerateCode, body, GenerationMode::Body, 0);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_0_rule_set, GenerationMode::Css, 0);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_1_background, GenerationMode::Css, 1);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_2_background_color, GenerationMode::Css, 2);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_3_border_color, GenerationMode::Css, 3);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_4_color, GenerationMode::Css, 4);
+BENCHMARK_CAPTURE(BM_GenerateCode, css_none, GenerationMode::Css, -1);
 
-struct TAllocCase {
+struct AllocCase {
     std::string name;
     std::function<void()> call;
 };
 
 // The conversions of short texts that must not touch the heap. The texts are
 // passed through a volatile pointer so the calls cannot be folded away.
-int CheckNoAllocation()
+int checkNoAllocation()
 {
     static const char *volatile texts[] = {"255", "$FF", " 7", "0",   "0x1F", "-12", "12a", "abc",
                                            "",    "-",   "x",  "999", "7 ",   "$ff", "  "};
@@ -187,60 +187,60 @@ int CheckNoAllocation()
         return std::string_view(texts[i]);
     };
 
-    std::vector<TAllocCase> cases;
+    std::vector<AllocCase> cases;
     for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
-        const std::string name = std::string("LenientToInt(\"") + texts[i] + "\")";
+        const std::string name = std::string("lenientToInt(\"") + texts[i] + "\")";
         cases.push_back({name, [=] {
-                             benchmark::DoNotOptimize(LenientToInt(text(i)));
+                             benchmark::DoNotOptimize(lenientToInt(text(i)));
                          }});
     }
     for (int i : {0, 1, 2, 3, 4, 5, 11, 13}) {
-        const std::string name = std::string("StrictToInt(\"") + texts[i] + "\")";
+        const std::string name = std::string("strictToInt(\"") + texts[i] + "\")";
         cases.push_back({name, [=] {
-                             benchmark::DoNotOptimize(StrictToInt(text(i)));
+                             benchmark::DoNotOptimize(strictToInt(text(i)));
                          }});
     }
-    cases.push_back({"Hex2(255)", [] {
-                         benchmark::DoNotOptimize(Hex2(255));
+    cases.push_back({"hex2(255)", [] {
+                         benchmark::DoNotOptimize(hex2(255));
                      }});
-    cases.push_back({"Hex2(-1)", [] {
-                         benchmark::DoNotOptimize(Hex2(-1));
+    cases.push_back({"hex2(-1)", [] {
+                         benchmark::DoNotOptimize(hex2(-1));
                      }});
-    cases.push_back({"ComposeColor(255, 128, 64)", [] {
-                         benchmark::DoNotOptimize(ComposeColor(255, 128, 64));
+    cases.push_back({"composeColor(255, 128, 64)", [] {
+                         benchmark::DoNotOptimize(composeColor(255, 128, 64));
                      }});
-    cases.push_back({"ComposeColor(999, 0, 0)", [] {
-                         benchmark::DoNotOptimize(ComposeColor(999, 0, 0));
+    cases.push_back({"composeColor(999, 0, 0)", [] {
+                         benchmark::DoNotOptimize(composeColor(999, 0, 0));
                      }});
-    for (TColor color : {0x00000000, 0x00FF00FF, 0x00FFFFFF, 0x004080FF, 0x03E70000}) {
-        for (TColorTextStyle style : {ctsQuoted, ctsBare}) {
+    for (Color color : {0x00000000, 0x00FF00FF, 0x00FFFFFF, 0x004080FF, 0x03E70000}) {
+        for (ColorTextStyle style : {ColorTextStyle::Quoted, ColorTextStyle::Bare}) {
             char name[64];
-            std::snprintf(name, sizeof name, "ColorToHtml(0x%08X, %s)",
+            std::snprintf(name, sizeof name, "colorToHtml(0x%08X, %s)",
                           static_cast<unsigned>(color),
-                          style == ctsQuoted ? "ctsQuoted" : "ctsBare");
+                          style == ColorTextStyle::Quoted ? "ColorTextStyle::Quoted" : "ColorTextStyle::Bare");
             cases.push_back({name, [=] {
-                                 benchmark::DoNotOptimize(ColorToHtml(color, style));
+                                 benchmark::DoNotOptimize(colorToHtml(color, style));
                              }});
         }
     }
 
     // A counter that sees nothing would pass every case, so prove it counts.
     {
-        const std::uint64_t before = AllocationCount();
+        const std::uint64_t before = allocationCount();
         std::string *volatile probe = new std::string(64, 'x');
         delete probe;
-        if (AllocationCount() - before < 2) {
+        if (allocationCount() - before < 2) {
             std::fprintf(stderr, "FAIL: the allocation counter does not count\n");
             return 1;
         }
     }
 
     int failures = 0;
-    for (const TAllocCase &c : cases) {
-        const std::uint64_t before = AllocationCount();
+    for (const AllocCase &c : cases) {
+        const std::uint64_t before = allocationCount();
         for (int repeat = 0; repeat < 3; ++repeat)
             c.call();
-        const std::uint64_t allocs = AllocationCount() - before;
+        const std::uint64_t allocs = allocationCount() - before;
         if (allocs != 0) {
             std::fprintf(stderr, "FAIL: %s made %llu heap allocation(s) in 3 calls\n",
                          c.name.c_str(), static_cast<unsigned long long>(allocs));
@@ -256,7 +256,7 @@ int CheckNoAllocation()
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--check") == 0)
-        return CheckNoAllocation();
+        return checkNoAllocation();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -25,35 +25,35 @@
 namespace
 {
 
-double NowMs()
+double nowMs()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-enum class TWait { Event, Timeout, ChildEnded };
+enum class Wait { Event, Timeout, ChildEnded };
 
 // Waits for the next X event until the deadline, or until the child ends
 // (SIGCHLD arrives on childFd), whichever comes first.
-TWait NextEvent(Display *dpy, int childFd, XEvent *event, double deadlineMs)
+Wait nextEvent(Display *dpy, int childFd, XEvent *event, double deadlineMs)
 {
     while (XPending(dpy) == 0) {
-        const double left = deadlineMs - NowMs();
+        const double left = deadlineMs - nowMs();
         if (left <= 0)
-            return TWait::Timeout;
+            return Wait::Timeout;
         pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {childFd, POLLIN, 0}};
         if (poll(fds, 2, static_cast<int>(left) + 1) < 0 && errno != EINTR)
-            return TWait::Timeout;
+            return Wait::Timeout;
         if (fds[1].revents & POLLIN)
-            return TWait::ChildEnded;
+            return Wait::ChildEnded;
     }
     XNextEvent(dpy, event);
-    return TWait::Event;
+    return Wait::Event;
 }
 
 // Asks the window to close as a window manager's close button would.
-void SendDelete(Display *dpy, Window window)
+void sendDelete(Display *dpy, Window window)
 {
     XEvent ev{};
     ev.xclient.type = ClientMessage;
@@ -68,17 +68,17 @@ void SendDelete(Display *dpy, Window window)
 
 // Waits for the child to end, at most timeoutMs; SIGCHLD is blocked, so the
 // wait sleeps until it arrives.
-bool WaitChild(pid_t pid, int timeoutMs, int *status, rusage *usage)
+bool waitChild(pid_t pid, int timeoutMs, int *status, rusage *usage)
 {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGCHLD);
-    const double deadline = NowMs() + timeoutMs;
+    const double deadline = nowMs() + timeoutMs;
     for (;;) {
         const pid_t done = wait4(pid, status, WNOHANG, usage);
         if (done == pid)
             return true;
-        const double left = deadline - NowMs();
+        const double left = deadline - nowMs();
         if (left <= 0)
             return false;
         timespec ts{static_cast<time_t>(left / 1000),
@@ -87,7 +87,7 @@ bool WaitChild(pid_t pid, int timeoutMs, int *status, rusage *usage)
     }
 }
 
-int Usage()
+int usage()
 {
     std::fprintf(stderr, "usage: mapwatch [--settle MS] [--timeout MS] -- program [args...]\n");
     return 2;
@@ -110,10 +110,10 @@ int main(int argc, char **argv)
         else if (i + 1 < argc && std::strcmp(argv[i], "--timeout") == 0)
             timeoutMs = std::atoi(argv[++i]);
         else
-            return Usage();
+            return usage();
     }
     if (i >= argc)
-        return Usage();
+        return usage();
 
     Display *dpy = XOpenDisplay(nullptr);
     if (dpy == nullptr) {
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     sigprocmask(SIG_BLOCK, &set, nullptr);
     const int childFd = signalfd(-1, &set, SFD_CLOEXEC);
 
-    const double start = NowMs();
+    const double start = nowMs();
     const pid_t pid = fork();
     if (pid < 0) {
         std::perror("mapwatch: fork");
@@ -148,10 +148,10 @@ int main(int argc, char **argv)
     double mapMs = -1;
     Window mapped = 0;
     XEvent ev;
-    TWait wait;
-    while ((wait = NextEvent(dpy, childFd, &ev, start + timeoutMs)) == TWait::Event) {
+    Wait wait;
+    while ((wait = nextEvent(dpy, childFd, &ev, start + timeoutMs)) == Wait::Event) {
         if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
-            mapMs = NowMs() - start;
+            mapMs = nowMs() - start;
             mapped = ev.xmap.window;
             break;
         }
@@ -163,11 +163,11 @@ int main(int argc, char **argv)
     if (mapped != 0) {
         // Let the first frames be painted before the window is closed, so the
         // peak memory is that of a shown window.
-        const double settleEnd = NowMs() + settleMs;
-        while (NextEvent(dpy, childFd, &ev, settleEnd) == TWait::Event) {
+        const double settleEnd = nowMs() + settleMs;
+        while (nextEvent(dpy, childFd, &ev, settleEnd) == Wait::Event) {
         }
-        SendDelete(dpy, mapped);
-        ended = WaitChild(pid, 5000, &status, &usage);
+        sendDelete(dpy, mapped);
+        ended = waitChild(pid, 5000, &status, &usage);
     }
     if (!ended) {
         kill(-pid, SIGKILL);
@@ -176,7 +176,7 @@ int main(int argc, char **argv)
     XCloseDisplay(dpy);
 
     if (mapMs < 0) {
-        if (wait == TWait::ChildEnded)
+        if (wait == Wait::ChildEnded)
             std::fprintf(stderr, "mapwatch: the program ended before it mapped a window\n");
         else
             std::fprintf(stderr, "mapwatch: no window was mapped within %d ms\n", timeoutMs);

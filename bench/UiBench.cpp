@@ -6,9 +6,10 @@
 // was rewritten, the swatch was painted, the code was written and copied) and
 // reports an error instead of a figure when it did not.
 
-#include "ui/services/Application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/runtime/Application.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramSetup.h"
+#include "ui/AboutBox.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -32,7 +33,7 @@ using namespace velumo;
 namespace
 {
 
-template <class T> T *Find(QWidget *window, const char *name)
+template <class T> T *find(QWidget *window, const char *name)
 {
     auto *w = window->findChild<T *>(QString::fromLatin1(name));
     if (w == nullptr)
@@ -41,10 +42,10 @@ template <class T> T *Find(QWidget *window, const char *name)
 }
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject
+class paintCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    explicit paintCounter(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
     int count = 0;
 
 protected:
@@ -57,7 +58,7 @@ protected:
 };
 
 // Renders the whole window into an image, as the first frame on screen.
-void PaintFrame(QWidget *window, QImage &frame)
+void paintFrame(QWidget *window, QImage &frame)
 {
     if (frame.size() != window->size())
         frame = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
@@ -66,28 +67,28 @@ void PaintFrame(QWidget *window, QImage &frame)
 }
 
 // Lets deferred deletions and posted events of a closed window finish.
-void Settle()
+void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-template <class TWindow> void BM_BuildToFirstFrame(benchmark::State &state)
+template <class Window> void BM_BuildToFirstFrame(benchmark::State &state)
 {
     QImage frame;
     for (auto _ : state) {
-        auto window = std::make_unique<TWindow>();
+        auto window = std::make_unique<Window>();
         window->show();
-        PaintFrame(window.get(), frame);
+        paintFrame(window.get(), frame);
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();
         window.reset();
-        Settle();
+        settle();
         state.ResumeTiming();
     }
 }
-BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, TForm1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, TForm2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, MainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, AboutBox)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One iteration is a full sweep of the red slider, 0 to 255 and back to 0: 510
 // position changes, each rewriting the field, recomposing the colour and
@@ -96,12 +97,12 @@ BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, TForm2)->Unit(benchmark::kMillisecond)-
 // itself (slider, field and swatch), as the event loop would during a drag.
 void BM_SliderSweep(benchmark::State &state, bool pending)
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
-    auto *slider = Find<QScrollBar>(&form, "ScrollBar1");
-    auto *field = Find<QLineEdit>(&form, "RedCh");
-    auto *swatch = Find<QWidget>(&form, "ColorDisplay");
-    auto *paints = new PaintCounter(swatch);
+    auto *slider = find<QScrollBar>(&form, "redSlider");
+    auto *field = find<QLineEdit>(&form, "redField");
+    auto *swatch = find<QWidget>(&form, "swatch");
+    auto *paints = new paintCounter(swatch);
     QCoreApplication::processEvents();
 
     std::vector<int> sweep;
@@ -152,39 +153,39 @@ BENCHMARK_CAPTURE(BM_SliderSweep, pending_updates, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-struct TModeSetup {
+struct ModeSetup {
     const char *option;
     int cssIndex; // -1: the option has no CSS list
     const char *expectedStart;
 };
 
-const TModeSetup Modes[] = {
-    {"optSimpleGen", -1, "#FF8040"},
-    {"optBodyGen", -1, "<BODY BGCOLOR=\"Silver\""},
-    {"optCSSGen", 0, "BODY\t\t{background-color: Silver; color: Black;}"},
-    {"optCSSGen", 1, "background: #FF8040"},
-    {"optCSSGen", 2, "background-color: #FF8040"},
-    {"optCSSGen", 3, "border-color: #FF8040"},
-    {"optCSSGen", 4, "color: #FF8040"},
+const ModeSetup Modes[] = {
+    {"simpleOption", -1, "#FF8040"},
+    {"bodyOption", -1, "<BODY BGCOLOR=\"Silver\""},
+    {"cssOption", 0, "BODY\t\t{background-color: Silver; color: Black;}"},
+    {"cssOption", 1, "background: #FF8040"},
+    {"cssOption", 2, "background-color: #FF8040"},
+    {"cssOption", 3, "border-color: #FF8040"},
+    {"cssOption", 4, "color: #FF8040"},
 };
 
 // Generate into an emptied output area (a text equal to the area's would be
 // left alone, which is not the case worth timing), then repaint the area; with
 // copy, also Copy to clipboard. Emptying the area is not timed.
-void BM_Generate(benchmark::State &state, const TModeSetup &mode, bool copy)
+void BM_Generate(benchmark::State &state, const ModeSetup &mode, bool copy)
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
-    auto *generate = Find<QPushButton>(&form, "btnGenerate");
-    auto *copyButton = Find<QPushButton>(&form, "Button1");
-    auto *clearButton = Find<QPushButton>(&form, "Button2");
-    auto *output = Find<QTextEdit>(&form, "ResText");
-    Find<QLineEdit>(&form, "RedCh")->setText("255");
-    Find<QLineEdit>(&form, "GreenCh")->setText("128");
-    Find<QLineEdit>(&form, "BlueCh")->setText("64");
-    Find<QRadioButton>(&form, mode.option)->click();
+    auto *generate = find<QPushButton>(&form, "generateButton");
+    auto *copyButton = find<QPushButton>(&form, "copyButton");
+    auto *clearButton = find<QPushButton>(&form, "clearButton");
+    auto *output = find<QTextEdit>(&form, "outputArea");
+    find<QLineEdit>(&form, "redField")->setText("255");
+    find<QLineEdit>(&form, "greenField")->setText("128");
+    find<QLineEdit>(&form, "blueField")->setText("64");
+    find<QRadioButton>(&form, mode.option)->click();
     if (mode.cssIndex >= 0)
-        Find<QComboBox>(&form, "CSSMode")->setCurrentIndex(mode.cssIndex);
+        find<QComboBox>(&form, "cssPropertyList")->setCurrentIndex(mode.cssIndex);
     QCoreApplication::processEvents();
 
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -261,7 +262,7 @@ BENCHMARK_CAPTURE(BM_Generate, css_4_and_copy, Modes[6], true)
 // complaint would bury the figures.
 QtMessageHandler standardHandler = nullptr;
 
-void DropSizeHintNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void dropSizeHintNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("propagateSizeHints")))
         return;
@@ -274,12 +275,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    standardHandler = qInstallMessageHandler(DropSizeHintNotices);
+    standardHandler = qInstallMessageHandler(dropSizeHintNotices);
     // As the program itself starts.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    velumo::Application::InstallWindowFont();
+    velumo::setUpProgram();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

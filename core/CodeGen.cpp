@@ -1,4 +1,6 @@
-// The code generator: bare colour, BODY tag, complete CSS set or one property.
+// The code generator (bare colour, BODY tag, complete CSS set or one property)
+// and the mixer's conversion of its fields: the two orders in which component
+// texts are converted, which decide the error a user sees.
 
 #include "core/ColorLogic.h"
 
@@ -10,53 +12,66 @@ namespace
 
 // "#" and the three components in the order red, green, blue; red is
 // converted first so its failure is the one reported.
-std::string ComponentColor(std::string_view red, std::string_view green, std::string_view blue)
+std::string componentColor(std::string_view red, std::string_view green, std::string_view blue)
 {
-    const std::int32_t r = StrictToInt(red);
-    const std::int32_t g = StrictToInt(green);
-    const std::int32_t b = StrictToInt(blue);
-    return "#" + Hex2(r) + Hex2(g) + Hex2(b);
+    const std::int32_t r = strictToInt(red);
+    const std::int32_t g = strictToInt(green);
+    const std::int32_t b = strictToInt(blue);
+    return "#" + hex2(r) + hex2(g) + hex2(b);
 }
 
-std::string BodyTag(const TSampleColors &s)
+} // namespace
+
+Color mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue)
 {
-    auto q = [](TColor c) {
-        return ColorToHtml(c, ctsQuoted);
+    const std::int32_t b = strictToInt(blue);
+    const std::int32_t g = strictToInt(green);
+    const std::int32_t r = strictToInt(red);
+    return composeColor(r, g, b);
+}
+
+namespace
+{
+
+std::string bodyTag(const SampleColors &s)
+{
+    auto q = [](Color c) {
+        return colorToHtml(c, ColorTextStyle::Quoted);
     };
-    return "<BODY BGCOLOR=" + q(s.Background) + " TEXT=" + q(s.Text) + " LINK=" + q(s.Link) +
-           " VLINK=" + q(s.VLink) + " ALINK=" + q(s.ALink) + ">";
+    return "<BODY BGCOLOR=" + q(s.background) + " TEXT=" + q(s.text) + " LINK=" + q(s.link) +
+           " VLINK=" + q(s.visitedLink) + " ALINK=" + q(s.activeLink) + ">";
 }
 
-TCodeLines CssSet(const TSampleColors &s)
+CodeLines cssSet(const SampleColors &s)
 {
-    auto b = [](TColor c) {
-        return ColorToHtml(c, ctsBare);
+    auto b = [](Color c) {
+        return colorToHtml(c, ColorTextStyle::Bare);
     };
     return {
-        "BODY\t\t{background-color: " + b(s.Background) + "; color: " + b(s.Text) + ";}",
-        "A:LINK\t\t{color: " + b(s.Link) + ";}",
-        "A:VISITED\t{color: " + b(s.VLink) + ";}",
-        "A:ACTIVE\t{color: " + b(s.ALink) + ";}",
-        "A:HOVER \t{color: " + b(s.Hover) + ";}",
+        "BODY\t\t{background-color: " + b(s.background) + "; color: " + b(s.text) + ";}",
+        "A:LINK\t\t{color: " + b(s.link) + ";}",
+        "A:VISITED\t{color: " + b(s.visitedLink) + ";}",
+        "A:ACTIVE\t{color: " + b(s.activeLink) + ";}",
+        "A:HOVER \t{color: " + b(s.hoverLink) + ";}",
     };
 }
 
 } // namespace
 
-TGenResult GenerateCode(TGenMode mode, int cssIndex, std::string_view red, std::string_view green,
-                        std::string_view blue, const TSampleColors &samples)
+GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red, std::string_view green,
+                        std::string_view blue, const SampleColors &samples)
 {
     switch (mode) {
-    case gmSimple:
-        return ComponentColor(red, green, blue);
-    case gmBody:
-        return BodyTag(samples);
-    case gmCss:
+    case GenerationMode::Simple:
+        return componentColor(red, green, blue);
+    case GenerationMode::Body:
+        return bodyTag(samples);
+    case GenerationMode::Css:
         if (cssIndex == 0)
-            return CssSet(samples);
+            return cssSet(samples);
         if (cssIndex > 0 && cssIndex < static_cast<int>(CssListEntries.size()))
             return std::string(CssListEntries[static_cast<std::size_t>(cssIndex)]) +
-                   ComponentColor(red, green, blue);
+                   componentColor(red, green, blue);
         return std::monostate{};
     }
     return std::monostate{};

@@ -15,7 +15,7 @@ constexpr char HexDigits[] = "0123456789ABCDEF";
 
 // Writes the number as unsigned uppercase hex, at least two digits, ending at
 // `end`; returns the first written character.
-char *WriteHex2(std::int32_t number, char *end) noexcept
+char *writeHex2(std::int32_t number, char *end) noexcept
 {
     auto value = static_cast<std::uint32_t>(number);
     char *p = end;
@@ -30,43 +30,43 @@ char *WriteHex2(std::int32_t number, char *end) noexcept
 
 } // namespace
 
-std::optional<std::string_view> ColorName(TColor color) noexcept
+std::optional<std::string_view> colorName(Color color) noexcept
 {
     const auto *entry = std::find_if(NamedColors.begin(), NamedColors.end(),
-                                     [color](const TNamedColor &c) { return c.Value == color; });
+                                     [color](const NamedColor &c) { return c.value == color; });
     if (entry == NamedColors.end())
         return std::nullopt;
-    return entry->Name;
+    return entry->name;
 }
 
-std::string Hex2(std::int32_t number)
+std::string hex2(std::int32_t number)
 {
     char buffer[8];
     char *end = buffer + sizeof buffer;
-    return {WriteHex2(number, end), end};
+    return {writeHex2(number, end), end};
 }
 
-TColor ComposeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
+Color composeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
 {
     // At most "$00" and three times eight digits; built on the stack so the
     // usual short text costs no allocation.
     char text[3 + 3 * 8];
     char *end = text + sizeof text;
-    char *p = WriteHex2(red, end);
-    p = WriteHex2(green, p);
-    p = WriteHex2(blue, p);
+    char *p = writeHex2(red, end);
+    p = writeHex2(green, p);
+    p = writeHex2(blue, p);
     *--p = '0';
     *--p = '0';
     *--p = '$';
-    return StrictToInt(std::string_view(p, static_cast<std::size_t>(end - p)));
+    return strictToInt(std::string_view(p, static_cast<std::size_t>(end - p)));
 }
 
-std::string ColorToHtml(TColor color, TColorTextStyle style)
+std::string colorToHtml(Color color, ColorTextStyle style)
 {
     std::string text;
-    if (style == ctsQuoted)
+    if (style == ColorTextStyle::Quoted)
         text += '"';
-    if (const auto name = ColorName(color)) {
+    if (const auto name = colorName(color)) {
         text += *name;
     } else {
         const auto value = static_cast<std::uint32_t>(color);
@@ -76,7 +76,7 @@ std::string ColorToHtml(TColor color, TColorTextStyle style)
             text += HexDigits[value >> shift & 0xF];
         }
     }
-    if (style == ctsQuoted)
+    if (style == ColorTextStyle::Quoted)
         text += '"';
     return text;
 }

@@ -11,7 +11,7 @@ namespace velumo
 namespace
 {
 
-double LinearChannel(int byte)
+double linearChannel(int byte)
 {
     const double c = byte / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -19,12 +19,12 @@ double LinearChannel(int byte)
 
 // Every tooltip computes several ratios; 256 powers once are cheaper than six
 // per ratio.
-const std::array<double, 256> &LinearTable()
+const std::array<double, 256> &linearTable()
 {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> t{};
         for (int i = 0; i < 256; ++i)
-            t[static_cast<std::size_t>(i)] = LinearChannel(i);
+            t[static_cast<std::size_t>(i)] = linearChannel(i);
         return t;
     }();
     return table;
@@ -32,33 +32,33 @@ const std::array<double, 256> &LinearTable()
 
 } // namespace
 
-double RelativeLuminance(TColor color) noexcept
+double relativeLuminance(Color color) noexcept
 {
-    const auto &linear = LinearTable();
+    const auto &linear = linearTable();
     const auto byte = [color](int shift) {
         return static_cast<std::size_t>((static_cast<std::uint32_t>(color) >> shift) & 0xFF);
     };
     return 0.2126 * linear[byte(0)] + 0.7152 * linear[byte(8)] + 0.0722 * linear[byte(16)];
 }
 
-double ContrastRatio(TColor a, TColor b) noexcept
+double contrastRatio(Color a, Color b) noexcept
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool PassesAA(double ratio, TTextSize size) noexcept
+bool passesAA(double ratio, TextSize size) noexcept
 {
-    return ratio >= (size == tsLarge ? 3.0 : 4.5);
+    return ratio >= (size == TextSize::Large ? 3.0 : 4.5);
 }
 
-bool PassesAAA(double ratio, TTextSize size) noexcept
+bool passesAAA(double ratio, TextSize size) noexcept
 {
-    return ratio >= (size == tsLarge ? 4.5 : 7.0);
+    return ratio >= (size == TextSize::Large ? 4.5 : 7.0);
 }
 
-std::string ContrastRatioText(double ratio)
+std::string contrastRatioText(double ratio)
 {
     auto hundredths = static_cast<long long>(std::floor(ratio * 100.0));
     // ratio * 100 may round up onto the next whole number; the text must never

@@ -11,27 +11,27 @@
 namespace velumo
 {
 
-enum TTextSize {
-    tsNormal, // body text
-    tsLarge,  // at least 18 point, or 14 point bold
+enum class TextSize {
+    Normal, // body text
+    Large,  // at least 18 point, or 14 point bold
 };
 
 // From 0 (black) to 1 (white). Only the RGB bytes count; the top byte is ignored.
-double RelativeLuminance(TColor color) noexcept;
+double relativeLuminance(Color color) noexcept;
 
 // From 1 (equal luminance) to 21 (black and white); the order of the colours
 // does not matter.
-double ContrastRatio(TColor a, TColor b) noexcept;
+double contrastRatio(Color a, Color b) noexcept;
 
 // Level AA: 4.5 for normal text, 3 for large text. The ratio is never rounded
 // before the comparison, so 4.4999 fails.
-bool PassesAA(double ratio, TTextSize size) noexcept;
+bool passesAA(double ratio, TextSize size) noexcept;
 
 // Level AAA: 7 for normal text, 4.5 for large text.
-bool PassesAAA(double ratio, TTextSize size) noexcept;
+bool passesAAA(double ratio, TextSize size) noexcept;
 
 // The ratio with two decimals and ":1", cut rather than rounded so that a text
 // reading 4.50:1 or more always passes 4.5: 4.49995 gives "4.49:1".
-std::string ContrastRatioText(double ratio);
+std::string contrastRatioText(double ratio);
 
 } // namespace velumo

@@ -1,4 +1,4 @@
-// The integer syntax shared by StrictToInt and LenientToInt.
+// The integer syntax shared by strictToInt and lenientToInt.
 
 #include "core/ColorLogic.h"
 
@@ -11,13 +11,13 @@ namespace velumo
 namespace
 {
 
-struct TScan {
+struct Scan {
     bool valid;
     // The value when valid, else the value of the digits read before the break.
     std::int32_t value;
 };
 
-int HexDigitValue(char c) noexcept
+int hexDigitValue(char c) noexcept
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -28,12 +28,12 @@ int HexDigitValue(char c) noexcept
     return -1;
 }
 
-TScan ScanHex(std::string_view digits) noexcept
+Scan scanHex(std::string_view digits) noexcept
 {
     std::uint32_t value = 0;
     int significant = 0;
     for (char c : digits) {
-        const int d = HexDigitValue(c);
+        const int d = hexDigitValue(c);
         if (d < 0)
             return {false, static_cast<std::int32_t>(value)};
         if (value != 0 || d != 0)
@@ -45,7 +45,7 @@ TScan ScanHex(std::string_view digits) noexcept
     return {!digits.empty(), static_cast<std::int32_t>(value)};
 }
 
-TScan ScanDecimal(std::string_view text) noexcept
+Scan scanDecimal(std::string_view text) noexcept
 {
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -76,50 +76,50 @@ TScan ScanDecimal(std::string_view text) noexcept
     return {true, value};
 }
 
-TScan ScanInt(std::string_view text) noexcept
+Scan scanInt(std::string_view text) noexcept
 {
     const auto start = text.find_first_not_of(' ');
     if (start == std::string_view::npos)
         return {false, 0};
     text.remove_prefix(start);
     if (text.front() == '$' || text.front() == 'x' || text.front() == 'X')
-        return ScanHex(text.substr(1));
+        return scanHex(text.substr(1));
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        return ScanHex(text.substr(2));
-    return ScanDecimal(text);
+        return scanHex(text.substr(2));
+    return scanDecimal(text);
 }
 
 } // namespace
 
 namespace
 {
-std::string ConversionMessage(std::string_view text)
+std::string conversionMessage(std::string_view text)
 {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 } // namespace
 
-EConversionError::EConversionError(std::string_view text)
-    : std::runtime_error(ConversionMessage(text)), text_(text)
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error(conversionMessage(text)), text_(text)
 {
 }
 
-std::string EConversionError::message() const
+std::string ConversionError::message() const
 {
-    return ConversionMessage(text_);
+    return conversionMessage(text_);
 }
 
-std::int32_t StrictToInt(std::string_view text)
+std::int32_t strictToInt(std::string_view text)
 {
-    const TScan scan = ScanInt(text);
+    const Scan scan = scanInt(text);
     if (!scan.valid)
-        throw EConversionError(text);
+        throw ConversionError(text);
     return scan.value;
 }
 
-std::int32_t LenientToInt(std::string_view text) noexcept
+std::int32_t lenientToInt(std::string_view text) noexcept
 {
-    return ScanInt(text).value;
+    return scanInt(text).value;
 }
 
 } // namespace velumo

@@ -23,7 +23,7 @@ using namespace velumo;
 namespace
 {
 
-[[noreturn]] void Fail(const char *property, std::string_view text)
+[[noreturn]] void fail(const char *property, std::string_view text)
 {
     std::fprintf(stderr, "property failed: %s\ntext (%zu bytes): \"", property, text.size());
     for (const char c : text) {
@@ -40,10 +40,10 @@ namespace
 #define CHECK(cond, text)                                                                          \
     do {                                                                                           \
         if (!(cond))                                                                               \
-            Fail(#cond, text);                                                                     \
+            fail(#cond, text);                                                                     \
     } while (false)
 
-int HexValue(char c)
+int hexValue(char c)
 {
     const std::string_view lower = "0123456789abcdef", upper = "0123456789ABCDEF";
     if (const auto p = lower.find(c); p != std::string_view::npos)
@@ -53,12 +53,12 @@ int HexValue(char c)
     return -1;
 }
 
-std::optional<std::int32_t> HexNumber(std::string_view digits)
+std::optional<std::int32_t> hexNumber(std::string_view digits)
 {
     if (digits.empty())
         return std::nullopt;
     for (const char c : digits) {
-        if (HexValue(c) < 0)
+        if (hexValue(c) < 0)
             return std::nullopt;
     }
     while (!digits.empty() && digits.front() == '0')
@@ -67,11 +67,11 @@ std::optional<std::int32_t> HexNumber(std::string_view digits)
         return std::nullopt;
     std::uint32_t value = 0;
     for (const char c : digits)
-        value = value * 16 + static_cast<std::uint32_t>(HexValue(c));
+        value = value * 16 + static_cast<std::uint32_t>(hexValue(c));
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> DecimalNumber(std::string_view text)
+std::optional<std::int32_t> decimalNumber(std::string_view text)
 {
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
@@ -93,91 +93,91 @@ std::optional<std::int32_t> DecimalNumber(std::string_view text)
 
 // The integer syntax, checked independently of the library: leading spaces,
 // then a hexadecimal prefix with its digits, or a signed decimal number.
-std::optional<std::int32_t> Syntax(std::string_view text)
+std::optional<std::int32_t> syntax(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
         if (text.starts_with(prefix))
-            return HexNumber(text.substr(prefix.size()));
+            return hexNumber(text.substr(prefix.size()));
     }
-    return DecimalNumber(text);
+    return decimalNumber(text);
 }
 
-std::string Message(std::string_view text)
+std::string message(std::string_view text)
 {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
 // what() is a C string, so a text with a NUL byte shows only up to it there;
 // text() keeps it whole.
-bool SameMessage(const EConversionError &e, std::string_view text)
+bool sameMessage(const ConversionError &e, std::string_view text)
 {
-    return e.text() == text && std::strcmp(e.what(), Message(text).c_str()) == 0;
+    return e.text() == text && std::strcmp(e.what(), message(text).c_str()) == 0;
 }
 
-void CheckConversions(std::string_view text)
+void checkConversions(std::string_view text)
 {
-    const std::optional<std::int32_t> expected = Syntax(text);
+    const std::optional<std::int32_t> expected = syntax(text);
     std::optional<std::int32_t> strict;
     try {
-        strict = StrictToInt(text);
-    } catch (const EConversionError &e) {
-        CHECK(SameMessage(e, text), text);
+        strict = strictToInt(text);
+    } catch (const ConversionError &e) {
+        CHECK(sameMessage(e, text), text);
     }
     CHECK(strict.has_value() == expected.has_value(), text);
-    const std::int32_t lenient = LenientToInt(text);
+    const std::int32_t lenient = lenientToInt(text);
     if (strict) {
         CHECK(*strict == *expected, text);
         CHECK(lenient == *strict, text);
-        CHECK(StrictToInt(std::to_string(*strict)) == *strict, text);
+        CHECK(strictToInt(std::to_string(*strict)) == *strict, text);
     }
 }
 
-std::string HexByte(std::uint32_t value)
+std::string hexByte(std::uint32_t value)
 {
     char buffer[3];
     std::snprintf(buffer, sizeof buffer, "%02X", value & 0xFF);
     return buffer;
 }
 
-void CheckHtml(TColor color, std::string_view input)
+void checkHtml(Color color, std::string_view input)
 {
-    const std::string bare = ColorToHtml(color, ctsBare);
-    const std::string quoted = ColorToHtml(color, ctsQuoted);
+    const std::string bare = colorToHtml(color, ColorTextStyle::Bare);
+    const std::string quoted = colorToHtml(color, ColorTextStyle::Quoted);
     CHECK(quoted == "\"" + bare + "\"", input);
-    for (const TNamedColor &named : NamedColors) {
-        if (named.Value == color) {
-            CHECK(bare == named.Name, input);
+    for (const NamedColor &named : NamedColors) {
+        if (named.value == color) {
+            CHECK(bare == named.name, input);
             return;
         }
     }
     const auto u = static_cast<std::uint32_t>(color);
-    CHECK(bare == "#" + HexByte(u) + HexByte(u >> 8) + HexByte(u >> 16), input);
+    CHECK(bare == "#" + hexByte(u) + hexByte(u >> 8) + hexByte(u >> 16), input);
 }
 
-std::string Hex(std::int32_t value)
+std::string hex(std::int32_t value)
 {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.2X", static_cast<unsigned>(value));
     return buffer;
 }
 
-void CheckCompose(std::int32_t r, std::int32_t g, std::int32_t b, std::string_view input)
+void checkCompose(std::int32_t r, std::int32_t g, std::int32_t b, std::string_view input)
 {
-    const std::string text = "$00" + Hex(b) + Hex(g) + Hex(r);
-    const std::optional<std::int32_t> expected = HexNumber(std::string_view(text).substr(1));
+    const std::string text = "$00" + hex(b) + hex(g) + hex(r);
+    const std::optional<std::int32_t> expected = hexNumber(std::string_view(text).substr(1));
     try {
-        const TColor color = ComposeColor(r, g, b);
+        const Color color = composeColor(r, g, b);
         CHECK(expected && color == *expected, input);
-        CheckHtml(color, input);
-    } catch (const EConversionError &e) {
+        checkHtml(color, input);
+    } catch (const ConversionError &e) {
         CHECK(!expected, input);
-        CHECK(SameMessage(e, text), input);
+        CHECK(sameMessage(e, text), input);
     }
 }
 
-std::uint32_t Word(std::string_view bytes, std::size_t at, std::uint32_t otherwise)
+std::uint32_t word(std::string_view bytes, std::size_t at, std::uint32_t otherwise)
 {
     if (at + 4 > bytes.size())
         return otherwise;
@@ -187,11 +187,11 @@ std::uint32_t Word(std::string_view bytes, std::size_t at, std::uint32_t otherwi
     return w;
 }
 
-struct TPieces {
+struct Pieces {
     std::string_view red, green, blue, tail;
 };
 
-TPieces Split(std::string_view input)
+Pieces split(std::string_view input)
 {
     std::string_view parts[4];
     for (int i = 0; i < 3; ++i) {
@@ -203,49 +203,49 @@ TPieces Split(std::string_view input)
     return {parts[0], parts[1], parts[2], parts[3]};
 }
 
-void CheckGenerate(TGenMode mode, int cssIndex, const TPieces &p, const TSampleColors &s,
+void checkGenerate(GenerationMode mode, int cssIndex, const Pieces &p, const SampleColors &s,
                    std::string_view input)
 {
-    const bool component = mode == gmSimple || (mode == gmCss && cssIndex >= 1 && cssIndex <= 4);
-    TGenResult result;
+    const bool component = mode == GenerationMode::Simple || (mode == GenerationMode::Css && cssIndex >= 1 && cssIndex <= 4);
+    GenerationResult result;
     try {
-        result = GenerateCode(mode, cssIndex, p.red, p.green, p.blue, s);
-    } catch (const EConversionError &e) {
+        result = generateCode(mode, cssIndex, p.red, p.green, p.blue, s);
+    } catch (const ConversionError &e) {
         CHECK(component, input);
         // The first text that breaks the syntax, red first.
-        const std::string_view failing = !Syntax(p.red)     ? p.red
-                                         : !Syntax(p.green) ? p.green
+        const std::string_view failing = !syntax(p.red)     ? p.red
+                                         : !syntax(p.green) ? p.green
                                                             : p.blue;
-        CHECK(!Syntax(failing), input);
-        CHECK(SameMessage(e, failing), input);
+        CHECK(!syntax(failing), input);
+        CHECK(sameMessage(e, failing), input);
         return;
     }
     if (component) {
-        const auto r = Syntax(p.red), g = Syntax(p.green), b = Syntax(p.blue);
+        const auto r = syntax(p.red), g = syntax(p.green), b = syntax(p.blue);
         CHECK(r && g && b, input);
         const std::string prefix(
-            mode == gmSimple ? "" : CssListEntries[static_cast<std::size_t>(cssIndex)]);
+            mode == GenerationMode::Simple ? "" : CssListEntries[static_cast<std::size_t>(cssIndex)]);
         CHECK(std::holds_alternative<std::string>(result), input);
-        CHECK(std::get<std::string>(result) == prefix + "#" + Hex(*r) + Hex(*g) + Hex(*b), input);
-    } else if (mode == gmBody) {
-        auto q = [](TColor c) {
-            return ColorToHtml(c, ctsQuoted);
+        CHECK(std::get<std::string>(result) == prefix + "#" + hex(*r) + hex(*g) + hex(*b), input);
+    } else if (mode == GenerationMode::Body) {
+        auto q = [](Color c) {
+            return colorToHtml(c, ColorTextStyle::Quoted);
         };
         CHECK(std::holds_alternative<std::string>(result), input);
         CHECK(std::get<std::string>(result) ==
-                  "<BODY BGCOLOR=" + q(s.Background) + " TEXT=" + q(s.Text) + " LINK=" + q(s.Link) +
-                      " VLINK=" + q(s.VLink) + " ALINK=" + q(s.ALink) + ">",
+                  "<BODY BGCOLOR=" + q(s.background) + " TEXT=" + q(s.text) + " LINK=" + q(s.link) +
+                      " VLINK=" + q(s.visitedLink) + " ALINK=" + q(s.activeLink) + ">",
               input);
     } else if (cssIndex == 0) {
-        CHECK(std::holds_alternative<TCodeLines>(result), input);
-        const TCodeLines &lines = std::get<TCodeLines>(result);
-        auto b = [](TColor c) {
-            return ColorToHtml(c, ctsBare);
+        CHECK(std::holds_alternative<CodeLines>(result), input);
+        const CodeLines &lines = std::get<CodeLines>(result);
+        auto b = [](Color c) {
+            return colorToHtml(c, ColorTextStyle::Bare);
         };
         CHECK(lines[0] ==
-                  "BODY\t\t{background-color: " + b(s.Background) + "; color: " + b(s.Text) + ";}",
+                  "BODY\t\t{background-color: " + b(s.background) + "; color: " + b(s.text) + ";}",
               input);
-        CHECK(lines[4] == "A:HOVER \t{color: " + b(s.Hover) + ";}", input);
+        CHECK(lines[4] == "A:HOVER \t{color: " + b(s.hoverLink) + ";}", input);
     } else {
         CHECK(std::holds_alternative<std::monostate>(result), input);
     }
@@ -256,35 +256,35 @@ void CheckGenerate(TGenMode mode, int cssIndex, const TPieces &p, const TSampleC
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
-    CheckConversions(input);
+    checkConversions(input);
 
-    const TPieces p = Split(input);
+    const Pieces p = split(input);
     for (const std::string_view text : {p.red, p.green, p.blue})
-        CheckConversions(text);
+        checkConversions(text);
 
     // Sample colours from the tail, the start colours where it runs short.
-    const TColor start[6] = {StartSampleColors.Background, StartSampleColors.Text,
-                             StartSampleColors.Link,       StartSampleColors.VLink,
-                             StartSampleColors.ALink,      StartSampleColors.Hover};
-    TColor c[6];
+    const Color start[6] = {StartSampleColors.background, StartSampleColors.text,
+                             StartSampleColors.link,       StartSampleColors.visitedLink,
+                             StartSampleColors.activeLink,      StartSampleColors.hoverLink};
+    Color c[6];
     for (std::size_t i = 0; i < 6; ++i) {
-        c[i] = static_cast<TColor>(Word(p.tail, 4 + 4 * i, static_cast<std::uint32_t>(start[i])));
-        CheckHtml(c[i], input);
+        c[i] = static_cast<Color>(word(p.tail, 4 + 4 * i, static_cast<std::uint32_t>(start[i])));
+        checkHtml(c[i], input);
     }
-    const TSampleColors samples{c[0], c[1], c[2], c[3], c[4], c[5]};
+    const SampleColors samples{c[0], c[1], c[2], c[3], c[4], c[5]};
 
-    const std::int32_t lr = LenientToInt(p.red), lg = LenientToInt(p.green),
-                       lb = LenientToInt(p.blue);
-    CheckCompose(lr, lg, lb, input);
-    CheckHtml(lr, input);
+    const std::int32_t lr = lenientToInt(p.red), lg = lenientToInt(p.green),
+                       lb = lenientToInt(p.blue);
+    checkCompose(lr, lg, lb, input);
+    checkHtml(lr, input);
 
     // The index matters to the CSS mode only, so that one runs every list entry and the
     // neighbours of the list as well as the fuzzed index.
-    const auto fuzzedIndex = static_cast<int>(Word(p.tail, 0, 0));
-    CheckGenerate(gmSimple, fuzzedIndex, p, samples, input);
-    CheckGenerate(gmBody, fuzzedIndex, p, samples, input);
-    CheckGenerate(gmCss, fuzzedIndex, p, samples, input);
+    const auto fuzzedIndex = static_cast<int>(word(p.tail, 0, 0));
+    checkGenerate(GenerationMode::Simple, fuzzedIndex, p, samples, input);
+    checkGenerate(GenerationMode::Body, fuzzedIndex, p, samples, input);
+    checkGenerate(GenerationMode::Css, fuzzedIndex, p, samples, input);
     for (int index = -1; index <= static_cast<int>(CssListEntries.size()); ++index)
-        CheckGenerate(gmCss, index, p, samples, input);
+        checkGenerate(GenerationMode::Css, index, p, samples, input);
     return 0;
 }

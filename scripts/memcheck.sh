@@ -23,7 +23,7 @@ if [[ -f $root/scripts/valgrind.supp ]]; then
     args+=(--suppressions="$root/scripts/valgrind.supp")
 fi
 
-for test in storm_tests unit2_tests; do
+for test in storm_tests about_box_tests; do
     echo "memcheck: $test"
     valgrind "${args[@]}" "$bin/$test"
 done

@@ -10,102 +10,102 @@ using namespace velumo;
 namespace
 {
 
-std::string Single(const TGenResult &result)
+std::string single(const GenerationResult &result)
 {
     const auto *text = std::get_if<std::string>(&result);
     return text ? *text : "<not a single text>";
 }
 
-struct TSingleCase {
-    TGenMode mode;
+struct SingleCase {
+    GenerationMode mode;
     int cssIndex;
     const char *red, *green, *blue;
     const char *expected;
 };
 
-const TSingleCase SingleCases[] = {
-    {gmSimple, 0, "0", "0", "0", "#000000"},
-    {gmSimple, -1, "255", "128", "64", "#FF8040"},
-    {gmSimple, 0, "$FF", "0xA", " 7", "#FF0A07"},
-    {gmSimple, 0, "255", "255", "255", "#FFFFFF"}, // never a name in this mode
-    {gmSimple, 0, "999", "0", "-1", "#3E700FFFFFFFF"},
-    {gmCss, 1, "0", "0", "0", "background: #000000"},
-    {gmCss, 2, "0", "0", "0", "background-color: #000000"},
-    {gmCss, 3, "192", "192", "192", "border-color: #C0C0C0"},
-    {gmCss, 4, "255", "0", "0", "color: #FF0000"},
-    {gmBody, 0, "x", "y", "z", // fields are not read
+const SingleCase SingleCases[] = {
+    {GenerationMode::Simple, 0, "0", "0", "0", "#000000"},
+    {GenerationMode::Simple, -1, "255", "128", "64", "#FF8040"},
+    {GenerationMode::Simple, 0, "$FF", "0xA", " 7", "#FF0A07"},
+    {GenerationMode::Simple, 0, "255", "255", "255", "#FFFFFF"}, // never a name in this mode
+    {GenerationMode::Simple, 0, "999", "0", "-1", "#3E700FFFFFFFF"},
+    {GenerationMode::Css, 1, "0", "0", "0", "background: #000000"},
+    {GenerationMode::Css, 2, "0", "0", "0", "background-color: #000000"},
+    {GenerationMode::Css, 3, "192", "192", "192", "border-color: #C0C0C0"},
+    {GenerationMode::Css, 4, "255", "0", "0", "color: #FF0000"},
+    {GenerationMode::Body, 0, "x", "y", "z", // fields are not read
      "<BODY BGCOLOR=\"Silver\" TEXT=\"Black\" LINK=\"Blue\" VLINK=\"Purple\" ALINK=\"Red\">"},
 };
 
-void PrintTo(const TSingleCase &c, std::ostream *os)
+void PrintTo(const SingleCase &c, std::ostream *os)
 {
     *os << c.expected;
 }
 
-class SingleTextTest : public testing::TestWithParam<TSingleCase>
+class SingleTextTest : public testing::TestWithParam<SingleCase>
 {
 };
 
 TEST_P(SingleTextTest, WritesTheExactText)
 {
-    const TSingleCase &c = GetParam();
-    EXPECT_EQ(Single(GenerateCode(c.mode, c.cssIndex, c.red, c.green, c.blue, StartSampleColors)),
+    const SingleCase &c = GetParam();
+    EXPECT_EQ(single(generateCode(c.mode, c.cssIndex, c.red, c.green, c.blue, StartSampleColors)),
               c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SingleTextTest, testing::ValuesIn(SingleCases));
 
-TEST(GenerateCode, CompleteCssSetHasTheExactFiveLines)
+TEST(generateCode, CompleteCssSetHasTheExactFiveLines)
 {
-    const TGenResult result = GenerateCode(gmCss, 0, "", "", "", StartSampleColors);
-    ASSERT_TRUE(std::holds_alternative<TCodeLines>(result));
-    const TCodeLines expected{
+    const GenerationResult result = generateCode(GenerationMode::Css, 0, "", "", "", StartSampleColors);
+    ASSERT_TRUE(std::holds_alternative<CodeLines>(result));
+    const CodeLines expected{
         "BODY\t\t{background-color: Silver; color: Black;}",
         "A:LINK\t\t{color: Blue;}",
         "A:VISITED\t{color: Purple;}",
         "A:ACTIVE\t{color: Red;}",
         "A:HOVER \t{color: Red;}",
     };
-    EXPECT_EQ(std::get<TCodeLines>(result), expected);
+    EXPECT_EQ(std::get<CodeLines>(result), expected);
 }
 
-TEST(GenerateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
+TEST(generateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
 {
-    const TSampleColors samples{0x004080FF, 0x00FFFFFF, 0x00000001,
+    const SampleColors samples{0x004080FF, 0x00FFFFFF, 0x00000001,
                                 0x00008000, 0x00FFFF00, 0x00123456};
-    EXPECT_EQ(Single(GenerateCode(gmBody, 0, "", "", "", samples)),
+    EXPECT_EQ(single(generateCode(GenerationMode::Body, 0, "", "", "", samples)),
               "<BODY BGCOLOR=\"#FF8040\" TEXT=\"White\" LINK=\"#010000\" VLINK=\"Green\" "
               "ALINK=\"Aqua\">");
-    const auto lines = std::get<TCodeLines>(GenerateCode(gmCss, 0, "", "", "", samples));
+    const auto lines = std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "", "", "", samples));
     EXPECT_EQ(lines[0], "BODY\t\t{background-color: #FF8040; color: White;}");
     EXPECT_EQ(lines[4], "A:HOVER \t{color: #563412;}");
 }
 
-TEST(GenerateCode, NoResultForAnUnknownCssIndex)
+TEST(generateCode, NoResultForAnUnknownCssIndex)
 {
     for (int index : {-1, 5, 100})
         EXPECT_TRUE(std::holds_alternative<std::monostate>(
-            GenerateCode(gmCss, index, "", "", "", StartSampleColors)))
+            generateCode(GenerationMode::Css, index, "", "", "", StartSampleColors)))
             << index;
 }
 
-TEST(GenerateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
+TEST(generateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
 {
     const struct {
-        TGenMode mode;
+        GenerationMode mode;
         int cssIndex;
         const char *red, *green, *blue, *failing;
     } cases[] = {
-        {gmSimple, 0, "", "0", "x", ""},
-        {gmSimple, 0, "0", "g", "x", "g"},
-        {gmSimple, 0, "0", "0", "7 ", "7 "},
-        {gmCss, 3, "1", "-$1", "$", "-$1"},
+        {GenerationMode::Simple, 0, "", "0", "x", ""},
+        {GenerationMode::Simple, 0, "0", "g", "x", "g"},
+        {GenerationMode::Simple, 0, "0", "0", "7 ", "7 "},
+        {GenerationMode::Css, 3, "1", "-$1", "$", "-$1"},
     };
     for (const auto &c : cases) {
         try {
-            GenerateCode(c.mode, c.cssIndex, c.red, c.green, c.blue, StartSampleColors);
+            generateCode(c.mode, c.cssIndex, c.red, c.green, c.blue, StartSampleColors);
             ADD_FAILURE() << "no error for " << c.failing;
-        } catch (const EConversionError &e) {
+        } catch (const ConversionError &e) {
             EXPECT_EQ(e.text(), c.failing);
         }
     }

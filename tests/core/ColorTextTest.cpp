@@ -22,27 +22,27 @@ TEST(Hex2, UnsignedUppercaseAtLeastTwoDigits)
         {0x00ABCDEF, "ABCDEF"},
     };
     for (const auto &[number, text] : cases)
-        EXPECT_EQ(Hex2(number), text) << number;
+        EXPECT_EQ(hex2(number), text) << number;
 }
 
-TEST(ComposeColor, PacksBlueGreenRed)
+TEST(composeColor, PacksBlueGreenRed)
 {
-    EXPECT_EQ(ComposeColor(0, 0, 0), 0);
-    EXPECT_EQ(ComposeColor(255, 255, 255), 0x00FFFFFF);
-    EXPECT_EQ(ComposeColor(192, 192, 192), 0x00C0C0C0);
-    EXPECT_EQ(ComposeColor(255, 128, 64), 0x004080FF);
-    EXPECT_EQ(ComposeColor(0, 128, 0), 0x00008000);
+    EXPECT_EQ(composeColor(0, 0, 0), 0);
+    EXPECT_EQ(composeColor(255, 255, 255), 0x00FFFFFF);
+    EXPECT_EQ(composeColor(192, 192, 192), 0x00C0C0C0);
+    EXPECT_EQ(composeColor(255, 128, 64), 0x004080FF);
+    EXPECT_EQ(composeColor(0, 128, 0), 0x00008000);
 }
 
-TEST(ComposeColor, OutOfRangeComponentsShiftTheDigits)
+TEST(composeColor, OutOfRangeComponentsShiftTheDigits)
 {
-    EXPECT_EQ(ComposeColor(999, 0, 0), 0x000003E7);
-    EXPECT_EQ(ComposeColor(0, 0, 256), 0x01000000);
+    EXPECT_EQ(composeColor(999, 0, 0), 0x000003E7);
+    EXPECT_EQ(composeColor(0, 0, 256), 0x01000000);
     // a negative red with the others zero keeps eight digits: top byte FF
-    EXPECT_EQ(ComposeColor(-1, 0, 0), static_cast<TColor>(0xFFFFFFFF));
+    EXPECT_EQ(composeColor(-1, 0, 0), static_cast<Color>(0xFFFFFFFF));
 }
 
-TEST(ComposeColor, TooManyDigitsNameTheComposedText)
+TEST(composeColor, TooManyDigitsNameTheComposedText)
 {
     const struct {
         std::int32_t r, g, b;
@@ -54,9 +54,9 @@ TEST(ComposeColor, TooManyDigitsNameTheComposedText)
     };
     for (const auto &c : cases) {
         try {
-            ComposeColor(c.r, c.g, c.b);
+            composeColor(c.r, c.g, c.b);
             ADD_FAILURE() << c.text << " composed";
-        } catch (const EConversionError &e) {
+        } catch (const ConversionError &e) {
             EXPECT_EQ(e.text(), c.text);
             EXPECT_EQ(std::string(e.what()),
                       std::string("'") + c.text + "' is not a valid integer value");
@@ -64,38 +64,38 @@ TEST(ComposeColor, TooManyDigitsNameTheComposedText)
     }
 }
 
-TEST(ColorToHtml, EveryNamedColourInBothStyles)
+TEST(colorToHtml, EveryNamedColourInBothStyles)
 {
-    for (const TNamedColor &named : NamedColors) {
-        const std::string name(named.Name);
-        EXPECT_EQ(ColorToHtml(named.Value, ctsBare), name);
-        EXPECT_EQ(ColorToHtml(named.Value, ctsQuoted), "\"" + name + "\"");
+    for (const NamedColor &named : NamedColors) {
+        const std::string name(named.name);
+        EXPECT_EQ(colorToHtml(named.value, ColorTextStyle::Bare), name);
+        EXPECT_EQ(colorToHtml(named.value, ColorTextStyle::Quoted), "\"" + name + "\"");
     }
 }
 
-TEST(ColorToHtml, UnnamedValuesAreRedGreenBlueHex)
+TEST(colorToHtml, UnnamedValuesAreRedGreenBlueHex)
 {
-    const std::pair<TColor, const char *> cases[] = {
+    const std::pair<Color, const char *> cases[] = {
         {0x00FFFFFE, "#FEFFFF"},
         {0x004080FF, "#FF8040"},
         {0x00ABCDEF, "#EFCDAB"},
         {0x03E70000, "#0000E7"},                      // top byte ignored
-        {static_cast<TColor>(0xFF000000), "#000000"}, // not Black: the value differs
+        {static_cast<Color>(0xFF000000), "#000000"}, // not Black: the value differs
         {0x01C0C0C0, "#C0C0C0"},                      // not Silver
     };
     for (const auto &[color, text] : cases) {
-        EXPECT_EQ(ColorToHtml(color, ctsBare), text);
-        EXPECT_EQ(ColorToHtml(color, ctsQuoted), std::string("\"") + text + "\"");
+        EXPECT_EQ(colorToHtml(color, ColorTextStyle::Bare), text);
+        EXPECT_EQ(colorToHtml(color, ColorTextStyle::Quoted), std::string("\"") + text + "\"");
     }
 }
 
-TEST(ColorToHtml, NamesExactlyTheSixteenValuesOverTheWholeRgbCube)
+TEST(colorToHtml, NamesExactlyTheSixteenValuesOverTheWholeRgbCube)
 {
     std::set<std::string> names;
-    for (TColor c = 0; c <= 0x00FFFFFF; ++c) {
-        const std::string text = ColorToHtml(c, ctsBare);
+    for (Color c = 0; c <= 0x00FFFFFF; ++c) {
+        const std::string text = colorToHtml(c, ColorTextStyle::Bare);
         if (text[0] != '#') {
-            ASSERT_EQ(ColorName(c), text);
+            ASSERT_EQ(colorName(c), text);
             names.insert(text);
         } else {
             ASSERT_EQ(text.find_first_not_of("#0123456789ABCDEF"), std::string::npos) << text;

@@ -15,13 +15,13 @@ namespace
 // ratio = (max(L1, L2) + 0.05) / (min(L1, L2) + 0.05).
 constexpr double Tolerance = 1e-12;
 
-constexpr TColor White = 0x00FFFFFF;
-constexpr TColor Silver = 0x00C0C0C0;
+constexpr Color White = 0x00FFFFFF;
+constexpr Color Silver = 0x00C0C0C0;
 
-TEST(RelativeLuminance, ReferenceValues)
+TEST(relativeLuminance, ReferenceValues)
 {
     const struct {
-        TColor color;
+        Color color;
         double luminance;
     } cases[] = {
         {0x00000000, 0.0},
@@ -36,20 +36,20 @@ TEST(RelativeLuminance, ReferenceValues)
         {0x004080FF, 0.37068508457606669}, // #FF8040: red weighs most
     };
     for (const auto &c : cases)
-        EXPECT_NEAR(RelativeLuminance(c.color), c.luminance, Tolerance) << std::hex << c.color;
+        EXPECT_NEAR(relativeLuminance(c.color), c.luminance, Tolerance) << std::hex << c.color;
 }
 
-TEST(RelativeLuminance, IgnoresTheTopByte)
+TEST(relativeLuminance, IgnoresTheTopByte)
 {
     // A negative red component composes a colour whose top byte is FF.
-    EXPECT_EQ(RelativeLuminance(static_cast<TColor>(0xFFFFFFFF)), RelativeLuminance(White));
-    EXPECT_EQ(RelativeLuminance(static_cast<TColor>(0x03E70000)), RelativeLuminance(0x00E70000));
+    EXPECT_EQ(relativeLuminance(static_cast<Color>(0xFFFFFFFF)), relativeLuminance(White));
+    EXPECT_EQ(relativeLuminance(static_cast<Color>(0x03E70000)), relativeLuminance(0x00E70000));
 }
 
-TEST(ContrastRatio, ReferencePairsEitherWayRound)
+TEST(contrastRatio, ReferencePairsEitherWayRound)
 {
     const struct {
-        TColor a, b;
+        Color a, b;
         double ratio;
     } cases[] = {
         {0x00000000, White, 21.0},
@@ -68,8 +68,8 @@ TEST(ContrastRatio, ReferencePairsEitherWayRound)
         {0x00FF34FA, White, 3.000002016598204},       // #FA34FF
     };
     for (const auto &c : cases) {
-        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, Tolerance) << std::hex << c.a << " " << c.b;
-        EXPECT_NEAR(ContrastRatio(c.b, c.a), c.ratio, Tolerance) << std::hex << c.b << " " << c.a;
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, Tolerance) << std::hex << c.a << " " << c.b;
+        EXPECT_NEAR(contrastRatio(c.b, c.a), c.ratio, Tolerance) << std::hex << c.b << " " << c.a;
     }
 }
 
@@ -77,7 +77,7 @@ TEST(ContrastChecks, LevelsForNormalAndLargeText)
 {
     // Colours on white just either side of each threshold (ratios above).
     const struct {
-        TColor color;
+        Color color;
         const char *text;
         bool aaNormal, aaaNormal, aaLarge, aaaLarge;
     } cases[] = {
@@ -91,41 +91,41 @@ TEST(ContrastChecks, LevelsForNormalAndLargeText)
         {White, "1.00:1", false, false, false, false},
     };
     for (const auto &c : cases) {
-        const double ratio = ContrastRatio(c.color, White);
-        EXPECT_EQ(ContrastRatioText(ratio), c.text) << std::hex << c.color;
-        EXPECT_EQ(PassesAA(ratio, tsNormal), c.aaNormal) << c.text;
-        EXPECT_EQ(PassesAAA(ratio, tsNormal), c.aaaNormal) << c.text;
-        EXPECT_EQ(PassesAA(ratio, tsLarge), c.aaLarge) << c.text;
-        EXPECT_EQ(PassesAAA(ratio, tsLarge), c.aaaLarge) << c.text;
+        const double ratio = contrastRatio(c.color, White);
+        EXPECT_EQ(contrastRatioText(ratio), c.text) << std::hex << c.color;
+        EXPECT_EQ(passesAA(ratio, TextSize::Normal), c.aaNormal) << c.text;
+        EXPECT_EQ(passesAAA(ratio, TextSize::Normal), c.aaaNormal) << c.text;
+        EXPECT_EQ(passesAA(ratio, TextSize::Large), c.aaLarge) << c.text;
+        EXPECT_EQ(passesAAA(ratio, TextSize::Large), c.aaaLarge) << c.text;
     }
 }
 
 TEST(ContrastChecks, ThresholdsThemselvesPass)
 {
-    EXPECT_TRUE(PassesAA(4.5, tsNormal));
-    EXPECT_TRUE(PassesAAA(7.0, tsNormal));
-    EXPECT_TRUE(PassesAA(3.0, tsLarge));
-    EXPECT_TRUE(PassesAAA(4.5, tsLarge));
-    EXPECT_EQ(ContrastRatioText(4.5), "4.50:1");
-    EXPECT_EQ(ContrastRatioText(3.0), "3.00:1");
-    EXPECT_EQ(ContrastRatioText(12.345), "12.34:1");
+    EXPECT_TRUE(passesAA(4.5, TextSize::Normal));
+    EXPECT_TRUE(passesAAA(7.0, TextSize::Normal));
+    EXPECT_TRUE(passesAA(3.0, TextSize::Large));
+    EXPECT_TRUE(passesAAA(4.5, TextSize::Large));
+    EXPECT_EQ(contrastRatioText(4.5), "4.50:1");
+    EXPECT_EQ(contrastRatioText(3.0), "3.00:1");
+    EXPECT_EQ(contrastRatioText(12.345), "12.34:1");
 }
 
-TEST(ContrastRatioText, NeverClaimsMoreThanTheRatioOverAllGreyPairs)
+TEST(contrastRatioText, NeverClaimsMoreThanTheRatioOverAllGreyPairs)
 {
     // Every pair of greys, both ways: the text is the ratio cut to hundredths,
     // so it agrees with every check made on the exact ratio.
     for (int fg = 0; fg < 256; ++fg) {
         for (int bg = 0; bg < 256; ++bg) {
-            const double ratio = ContrastRatio(fg * 0x010101, bg * 0x010101);
-            const std::string text = ContrastRatioText(ratio);
+            const double ratio = contrastRatio(fg * 0x010101, bg * 0x010101);
+            const std::string text = contrastRatioText(ratio);
             const double shown = std::strtod(text.c_str(), nullptr);
             ASSERT_LE(shown, ratio) << text;
             ASSERT_GT(shown + 0.01, ratio) << text;
             ASSERT_EQ(text.substr(text.size() - 2), ":1");
-            ASSERT_EQ(PassesAA(ratio, tsNormal), shown >= 4.5) << text;
-            ASSERT_EQ(PassesAA(ratio, tsLarge), shown >= 3.0) << text;
-            ASSERT_EQ(PassesAAA(ratio, tsNormal), shown >= 7.0) << text;
+            ASSERT_EQ(passesAA(ratio, TextSize::Normal), shown >= 4.5) << text;
+            ASSERT_EQ(passesAA(ratio, TextSize::Large), shown >= 3.0) << text;
+            ASSERT_EQ(passesAAA(ratio, TextSize::Normal), shown >= 7.0) << text;
         }
     }
 }

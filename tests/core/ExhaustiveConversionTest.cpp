@@ -26,13 +26,13 @@ const std::vector<std::string_view> Alphabet{
 
 constexpr std::size_t MaxLength = 3;
 
-struct TReference {
+struct Reference {
     bool valid;
     std::int32_t strict;  // when valid
     std::int32_t lenient; // always
 };
 
-int DigitValue(std::string_view symbol, int base)
+int digitValue(std::string_view symbol, int base)
 {
     if (symbol.size() != 1)
         return -1;
@@ -44,14 +44,14 @@ int DigitValue(std::string_view symbol, int base)
                                                                          : -1;
 }
 
-bool Is(std::string_view symbol, std::string_view oneOf)
+bool is(std::string_view symbol, std::string_view oneOf)
 {
     return symbol.size() == 1 && oneOf.find(symbol[0]) != std::string_view::npos;
 }
 
 // The syntax as a small machine fed one character at a time. A text this short
 // holds at most three digits, so no range rule is needed.
-TReference Reference(const std::vector<std::string_view> &symbols)
+Reference reference(const std::vector<std::string_view> &symbols)
 {
     enum { Lead, Sign, Zero, Decimal, HexPrefix, Hex, Broken } state = Lead;
     bool negative = false;
@@ -59,32 +59,32 @@ TReference Reference(const std::vector<std::string_view> &symbols)
     for (const std::string_view s : symbols) {
         switch (state) {
         case Lead:
-            if (Is(s, " ")) {
+            if (is(s, " ")) {
                 state = Lead;
-            } else if (Is(s, "+-")) {
+            } else if (is(s, "+-")) {
                 negative = s == "-";
                 state = Sign;
             } else if (s == "0") {
                 state = Zero;
-            } else if (DigitValue(s, 10) >= 0) {
-                magnitude = DigitValue(s, 10);
+            } else if (digitValue(s, 10) >= 0) {
+                magnitude = digitValue(s, 10);
                 state = Decimal;
-            } else if (Is(s, "$xX")) {
+            } else if (is(s, "$xX")) {
                 state = HexPrefix;
             } else {
                 state = Broken;
             }
             break;
         case Zero:
-            if (Is(s, "xX")) {
+            if (is(s, "xX")) {
                 state = HexPrefix;
                 break;
             }
             [[fallthrough]];
         case Sign:
         case Decimal:
-            if (DigitValue(s, 10) >= 0) {
-                magnitude = magnitude * 10 + DigitValue(s, 10);
+            if (digitValue(s, 10) >= 0) {
+                magnitude = magnitude * 10 + digitValue(s, 10);
                 state = Decimal;
             } else {
                 state = Broken;
@@ -92,8 +92,8 @@ TReference Reference(const std::vector<std::string_view> &symbols)
             break;
         case HexPrefix:
         case Hex:
-            if (DigitValue(s, 16) >= 0) {
-                magnitude = magnitude * 16 + DigitValue(s, 16);
+            if (digitValue(s, 16) >= 0) {
+                magnitude = magnitude * 16 + digitValue(s, 16);
                 state = Hex;
             } else {
                 state = Broken;
@@ -109,26 +109,26 @@ TReference Reference(const std::vector<std::string_view> &symbols)
     return {valid, negative ? -magnitude : magnitude, valid && negative ? -magnitude : magnitude};
 }
 
-std::string Message(std::string_view text)
+std::string message(std::string_view text)
 {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
 // Runs both conversions on one text; returns what differs from the reference.
-std::string Mismatch(const std::string &text, const TReference &ref)
+std::string mismatch(const std::string &text, const Reference &ref)
 {
     std::string found;
     try {
-        const std::int32_t value = StrictToInt(text);
+        const std::int32_t value = strictToInt(text);
         if (!ref.valid || value != ref.strict)
             found += " strict gave " + std::to_string(value);
-    } catch (const EConversionError &e) {
+    } catch (const ConversionError &e) {
         if (ref.valid)
             found += std::string(" strict failed: ") + e.what();
-        else if (e.what() != Message(text) || e.text() != text)
+        else if (e.what() != message(text) || e.text() != text)
             found += std::string(" wrong error: ") + e.what();
     }
-    const std::int32_t lenient = LenientToInt(text);
+    const std::int32_t lenient = lenientToInt(text);
     if (lenient != ref.lenient)
         found += " lenient gave " + std::to_string(lenient);
     if (found.empty())
@@ -151,7 +151,7 @@ TEST(ExhaustiveConversion, EveryShortTextFollowsTheRules)
             text += Alphabet[i];
         }
         ++texts;
-        if (std::string m = Mismatch(text, Reference(symbols)); !m.empty())
+        if (std::string m = mismatch(text, reference(symbols)); !m.empty())
             mismatches.push_back(std::move(m));
 
         // Next text: count up in base |Alphabet|, growing by one character on wrap.
@@ -193,17 +193,17 @@ TEST(ExhaustiveConversion, ComposedTextsOfAwkwardComponents)
                     first == std::string::npos ? 0 : digits.size() - first;
                 if (significant > 8) {
                     try {
-                        const TColor c = ComposeColor(r, g, b);
+                        const Color c = composeColor(r, g, b);
                         ADD_FAILURE() << text << " composed to " << c;
-                    } catch (const EConversionError &e) {
+                    } catch (const ConversionError &e) {
                         EXPECT_EQ(e.text(), text);
-                        EXPECT_EQ(e.what(), Message(text));
+                        EXPECT_EQ(e.what(), message(text));
                     }
                     continue;
                 }
-                const auto expected = static_cast<TColor>(
+                const auto expected = static_cast<Color>(
                     static_cast<std::uint32_t>(std::stoull(digits, nullptr, 16)));
-                EXPECT_EQ(ComposeColor(r, g, b), expected) << text;
+                EXPECT_EQ(composeColor(r, g, b), expected) << text;
                 if (r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255) {
                     EXPECT_EQ(expected, b * 65536 + g * 256 + r);
                 }

@@ -11,13 +11,13 @@ using namespace velumo;
 namespace
 {
 
-struct TSyntaxCase {
+struct SyntaxCase {
     const char *text;
     std::optional<std::int32_t> strict; // nullopt: the conversion error
     std::int32_t lenient;
 };
 
-const TSyntaxCase SyntaxCases[] = {
+const SyntaxCase SyntaxCases[] = {
     // decimal
     {"0", 0, 0},
     {"255", 255, 255},
@@ -66,33 +66,33 @@ const TSyntaxCase SyntaxCases[] = {
     {"1\xc3\xa9", std::nullopt, 1},
 };
 
-void PrintTo(const TSyntaxCase &c, std::ostream *os)
+void PrintTo(const SyntaxCase &c, std::ostream *os)
 {
     *os << '"' << c.text << '"';
 }
 
-class SyntaxTest : public testing::TestWithParam<TSyntaxCase>
+class SyntaxTest : public testing::TestWithParam<SyntaxCase>
 {
 };
 
 TEST_P(SyntaxTest, StrictAndLenientFollowTheSyntax)
 {
-    const TSyntaxCase &c = GetParam();
+    const SyntaxCase &c = GetParam();
     if (c.strict) {
-        EXPECT_EQ(StrictToInt(c.text), *c.strict);
+        EXPECT_EQ(strictToInt(c.text), *c.strict);
     } else {
-        EXPECT_THROW(StrictToInt(c.text), EConversionError);
+        EXPECT_THROW(strictToInt(c.text), ConversionError);
     }
-    EXPECT_EQ(LenientToInt(c.text), c.lenient);
+    EXPECT_EQ(lenientToInt(c.text), c.lenient);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SyntaxTest, testing::ValuesIn(SyntaxCases));
 
-std::string StrictMessage(const std::string &text)
+std::string strictMessage(const std::string &text)
 {
     try {
-        StrictToInt(text);
-    } catch (const EConversionError &e) {
+        strictToInt(text);
+    } catch (const ConversionError &e) {
         EXPECT_EQ(e.text(), text);
         return e.what();
     }
@@ -101,10 +101,10 @@ std::string StrictMessage(const std::string &text)
 
 TEST(ConversionError, QuotesTheWholeTextIntact)
 {
-    EXPECT_EQ(StrictMessage(""), "'' is not a valid integer value");
-    EXPECT_EQ(StrictMessage(" 7 "), "' 7 ' is not a valid integer value");
-    EXPECT_EQ(StrictMessage("-$1"), "'-$1' is not a valid integer value");
-    EXPECT_EQ(StrictMessage("gr\xc3\xbcn"), "'gr\xc3\xbcn' is not a valid integer value");
+    EXPECT_EQ(strictMessage(""), "'' is not a valid integer value");
+    EXPECT_EQ(strictMessage(" 7 "), "' 7 ' is not a valid integer value");
+    EXPECT_EQ(strictMessage("-$1"), "'-$1' is not a valid integer value");
+    EXPECT_EQ(strictMessage("gr\xc3\xbcn"), "'gr\xc3\xbcn' is not a valid integer value");
 }
 
 } // namespace

@@ -36,8 +36,8 @@ for program in "$root/bin/velumo" "$build/app/velumo"; do
     [[ -z $search ]] || fail "$program has a library search path: $search"
 done
 
-# Every file of the help folder, byte for byte; Help.hlp above all.
-[[ -f $source/res/help/Help.hlp ]] || fail "the source tree has no res/help/Help.hlp"
+# Every file of the help folder, byte for byte; contents.html above all.
+[[ -f $source/res/help/contents.html ]] || fail "the source tree has no res/help/contents.html"
 while IFS= read -r -d '' file; do
     rel=${file#"$source/res/help/"}
     [[ $rel == CMakeLists.txt || $rel == */CMakeLists.txt ]] && continue
@@ -72,12 +72,12 @@ fi
 # Where the program's own path computation looks, from the installed bin/ and
 # from the build tree's app/, must be a help file that is really there.
 probe=$build/tests/install/help_path_probe
-want=$root/share/velumo/help/Help.hlp
+want=$root/share/velumo/help/contents.html
 shown=$("$probe" "$root/bin")
 [[ $shown == "$want" && -f $shown ]] || fail "from the installed bin/ the program looks for its help at '$shown', not at $want"
-want=$build/res/help/Help.hlp
+want=$build/res/help/contents.html
 shown=$("$probe" "$build/app")
 [[ $shown == "$want" && -f $shown ]] || fail "from the build tree the program looks for its help at '$shown', not at $want"
-cmp -s "$source/res/help/Help.hlp" "$want" || fail "the build tree's help file is not a copy of res/help/Help.hlp"
+cmp -s "$source/res/help/contents.html" "$want" || fail "the build tree's help file is not a copy of res/help/contents.html"
 
 exit $failed

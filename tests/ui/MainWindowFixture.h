@@ -3,10 +3,11 @@
 // A main window laid out at 120 dpi, shown and active, with the error boxes
 // it would show recorded instead, and the input helpers the window tests share.
 
-#include "ui/controls/Label.h"
-#include "ui/services/Application.h"
-#include "ui/services/ErrorBoundary.h"
-#include "ui/Unit1.h"
+#include "ui/widgets/Label.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramSetup.h"
 
 #include <array>
 #include <memory>
@@ -25,8 +26,8 @@ namespace velumo
 {
 
 // The six elements of the sample page and what a click on each tells.
-inline constexpr std::array<const char *, 6> SampleElements{"Panel1", "Label1", "Label2",
-                                                            "Label3", "Label4", "Label5"};
+inline constexpr std::array<const char *, 6> SampleElements{"samplePage", "plainTextSample", "normalLinkSample",
+                                                            "visitedLinkSample", "activeLinkSample", "hoverLinkSample"};
 inline const QString SampleStatusTexts[] = {
     QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"),
     QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"),
@@ -36,35 +37,35 @@ inline const QString SampleStatusTexts[] = {
     QStringLiteral("Changes \"A:HOVER\" color property"),
 };
 
-class TMainWindowFixture
+class MainWindowFixture
 {
 protected:
     // Once per test program: what the program entry sets before any window.
-    static void InitApplication()
+    static void initApplication()
     {
         QLocale::setDefault(QLocale::c());
-        Application::SetTitle(QStringLiteral("Velumo 1.0"));
-        Application::InstallWindowIcon();
+        setUpProgram();
+        Application::installWindowIcon();
     }
 
     // Returns whether the window became active.
-    [[nodiscard]] bool OpenForm()
+    [[nodiscard]] bool openForm()
     {
         errors_.clear();
-        SetErrorReporter([this](const QString &message) { errors_ << message; });
-        form_ = std::make_unique<TForm1>(120.0);
+        setErrorReporter([this](const QString &message) { errors_ << message; });
+        form_ = std::make_unique<MainWindow>(120.0);
         form_->show();
         QApplication::setActiveWindow(form_.get());
         return QTest::qWaitForWindowActive(form_.get());
     }
 
-    void CloseForm()
+    void closeForm()
     {
         form_.reset();
-        SetErrorReporter({});
+        setErrorReporter({});
     }
 
-    template <class T> T *Get(const char *name) const
+    template <class T> T *get(const char *name) const
     {
         auto *control = form_->findChild<T *>(QLatin1String(name));
         if (!control)
@@ -72,13 +73,13 @@ protected:
         return control;
     }
 
-    TColor Swatch() const { return Get<Label>("ColorDisplay")->Color().value_or(-1); }
+    Color swatch() const { return get<Label>("swatch")->color().value_or(-1); }
 
     // Replaces the whole text of a field by typing, as a user would; an empty
     // text deletes it.
-    void TypeOver(const char *field, const QString &text)
+    void typeOver(const char *field, const QString &text)
     {
-        auto *edit = Get<QLineEdit>(field);
+        auto *edit = get<QLineEdit>(field);
         edit->setFocus();
         edit->selectAll();
         if (text.isEmpty())
@@ -95,9 +96,9 @@ protected:
     }
 
     // Replaces the whole text of a field in one change: pasting, or deleting.
-    void PasteOver(const char *field, const QString &text)
+    void pasteOver(const char *field, const QString &text)
     {
-        auto *edit = Get<QLineEdit>(field);
+        auto *edit = get<QLineEdit>(field);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) {
@@ -109,17 +110,17 @@ protected:
     }
 
     // Types the three components into their fields.
-    void Mix(int red, int green, int blue)
+    void mix(int red, int green, int blue)
     {
-        TypeOver("RedCh", QString::number(red));
-        TypeOver("GreenCh", QString::number(green));
-        TypeOver("BlueCh", QString::number(blue));
-        QCOMPARE(Get<QLineEdit>("RedCh")->text(), QString::number(red));
-        QCOMPARE(Swatch(), red | green << 8 | blue << 16);
+        typeOver("redField", QString::number(red));
+        typeOver("greenField", QString::number(green));
+        typeOver("blueField", QString::number(blue));
+        QCOMPARE(get<QLineEdit>("redField")->text(), QString::number(red));
+        QCOMPARE(swatch(), red | green << 8 | blue << 16);
     }
 
     // Where the style draws a part of a scroll bar (its thumb, its arrows).
-    static QRect ScrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+    static QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
     {
         QStyleOptionSlider option;
         option.initFrom(bar);
@@ -134,7 +135,7 @@ protected:
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     QStringList errors_;
 };
 

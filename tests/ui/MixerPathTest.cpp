@@ -4,10 +4,10 @@
 // field then holds, whether the swatch is recomposed, and which errors show.
 
 #include "MainWindowFixture.h"
-#include "ui/controls/Label.h"
-#include "ui/services/Application.h"
-#include "ui/services/ErrorBoundary.h"
-#include "ui/Unit1.h"
+#include "ui/widgets/Label.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/MainWindow.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +36,7 @@ const std::array<const char *, 18> Alphabet{
     "\xd9\xa3", // ARABIC-INDIC DIGIT THREE
 };
 
-std::vector<std::string> AllTexts()
+std::vector<std::string> allTexts()
 {
     std::vector<std::string> texts{""};
     for (std::size_t from = 0, length = 1; length <= 3; ++length) {
@@ -52,12 +52,12 @@ std::vector<std::string> AllTexts()
 // What the integer rules say of a text this short (at most three digits, so no
 // range rule applies). Regular expressions over the bytes: the characters
 // outside ASCII match no class.
-struct TConversion {
+struct Conversion {
     std::optional<std::int32_t> strict;
     std::int32_t lenient;
 };
 
-TConversion Convert(const std::string &text)
+Conversion convert(const std::string &text)
 {
     static const std::regex whole(R"(^ *(?:(\$|x|X|0x|0X)([0-9A-Fa-f]+)|([+-]?)([0-9]+))$)");
     // The longest start that the syntax can still read: a prefix and the hex
@@ -75,30 +75,30 @@ TConversion Convert(const std::string &text)
     return {std::nullopt, digits.empty() ? 0 : std::stoi(digits, nullptr, base)};
 }
 
-QString Error(const QString &text)
+QString error(const QString &text)
 {
     return QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value.");
 }
 
-struct TChannel {
+struct Channel {
     const char *field;
     const char *slider;
     int shift; // of the component in the colour
 };
 
-constexpr std::array<TChannel, 3> Channels{{
-    {"RedCh", "ScrollBar1", 0},
-    {"GreenCh", "ScrollBar2", 8},
-    {"BlueCh", "ScrollBar3", 16},
+constexpr std::array<Channel, 3> Channels{{
+    {"redField", "redSlider", 0},
+    {"greenField", "greenSlider", 8},
+    {"blueField", "blueSlider", 16},
 }};
 
 // A swatch colour that no three components of 0-255 compose, so a swatch that
 // was not recomposed shows.
-constexpr TColor Untouched = 0x5A123456;
+constexpr Color Untouched = 0x5A123456;
 
 } // namespace
 
-class MixerPathTest : public QObject, private TMainWindowFixture
+class MixerPathTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -115,17 +115,17 @@ private:
 
 void MixerPathTest::initTestCase()
 {
-    InitApplication();
+    initApplication();
 }
 
 void MixerPathTest::init()
 {
-    QVERIFY(OpenForm());
+    QVERIFY(openForm());
 }
 
 void MixerPathTest::cleanup()
 {
-    CloseForm();
+    closeForm();
 }
 
 void MixerPathTest::everyShortTextFollowsTheRules_data()
@@ -149,19 +149,19 @@ void MixerPathTest::everyShortTextFollowsTheRules()
     QFETCH(int, otherChannel);
     QFETCH(QString, otherText);
 
-    const TChannel &c = Channels[channel];
-    auto *field = Get<QLineEdit>(c.field);
-    auto *slider = Get<QScrollBar>(c.slider);
-    auto *swatch = Get<Label>("ColorDisplay");
+    const Channel &c = Channels[channel];
+    auto *field = get<QLineEdit>(c.field);
+    auto *slider = get<QScrollBar>(c.slider);
+    auto *swatch = get<Label>("swatch");
     const QString other = otherChannel >= 0 ? otherText : QString();
     const std::optional<QString> otherError =
-        otherChannel >= 0 ? std::optional(Error(otherText)) : std::nullopt;
+        otherChannel >= 0 ? std::optional(error(otherText)) : std::nullopt;
     if (otherChannel >= 0)
-        Get<QLineEdit>(Channels[otherChannel].field)->setText(otherText);
+        get<QLineEdit>(Channels[otherChannel].field)->setText(otherText);
     // The first failing field in the order blue, green, red.
     const bool otherFirst = otherChannel > channel;
 
-    const std::vector<std::string> texts = AllTexts();
+    const std::vector<std::string> texts = allTexts();
     QCOMPARE(texts.size(), std::size_t(18 * 18 * 18 + 18 * 18 + 18 + 1));
     QElapsedTimer timer;
     timer.start();
@@ -174,7 +174,7 @@ void MixerPathTest::everyShortTextFollowsTheRules()
             field->setText(startText);
             QCOMPARE(slider->value(), start);
             QCOMPARE(field->text(), startText);
-            swatch->SetColor(Untouched);
+            swatch->setColor(Untouched);
             errors_.clear();
 
             field->setText(text);
@@ -182,7 +182,7 @@ void MixerPathTest::everyShortTextFollowsTheRules()
             // The reference. The slider clamps the lenient value; a slider that
             // moves rewrites the field, and so does a value past the limit the
             // slider already stands at.
-            const TConversion conversion = Convert(bytes);
+            const Conversion conversion = convert(bytes);
             const int position = std::clamp(conversion.lenient, 0, 255);
             const bool moved = position != start;
             const bool outOfRange = position != conversion.lenient;
@@ -199,22 +199,22 @@ void MixerPathTest::everyShortTextFollowsTheRules()
             if (otherError && (otherFirst || converts))
                 failure = otherError;
             else if (!converts)
-                failure = Error(text);
+                failure = error(text);
             if (failure)
                 for (int i = 0; i < runs; ++i)
                     expectedErrors << *failure;
-            const TColor expectedSwatch = runs == 0 ? Untouched
+            const Color expectedSwatch = runs == 0 ? Untouched
                                           : failure ? Untouched
-                                                    : TColor(position << c.shift);
+                                                    : Color(position << c.shift);
 
             const QString where = QStringLiteral("text '%1' from %2").arg(text).arg(start);
             QVERIFY2(slider->value() == position, qPrintable(where));
             QVERIFY2(field->text() == final,
                      qPrintable(where + QStringLiteral(": field '%1'").arg(field->text())));
             QVERIFY2(
-                swatch->Color() == expectedSwatch,
+                swatch->color() == expectedSwatch,
                 qPrintable(where +
-                           QStringLiteral(": swatch %1").arg(swatch->Color().value_or(-1), 0, 16)));
+                           QStringLiteral(": swatch %1").arg(swatch->color().value_or(-1), 0, 16)));
             QVERIFY2(errors_ == expectedErrors,
                      qPrintable(where + QStringLiteral(": errors [%1], expected [%2]")
                                             .arg(errors_.join(QStringLiteral(" | ")),
@@ -223,8 +223,8 @@ void MixerPathTest::everyShortTextFollowsTheRules()
                 if (i == channel)
                     continue;
                 const QString held = i == otherChannel ? other : QStringLiteral("0");
-                QVERIFY2(Get<QLineEdit>(Channels[i].field)->text() == held, qPrintable(where));
-                QVERIFY2(Get<QScrollBar>(Channels[i].slider)->value() == 0, qPrintable(where));
+                QVERIFY2(get<QLineEdit>(Channels[i].field)->text() == held, qPrintable(where));
+                QVERIFY2(get<QScrollBar>(Channels[i].slider)->value() == 0, qPrintable(where));
             }
             ++checked;
         }

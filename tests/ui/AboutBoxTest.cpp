@@ -1,0 +1,476 @@
+// The About box: its layout, how it opens from the main window and how it closes.
+
+#include "ui/AboutBox.h"
+
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/Label.h"
+#include "ui/runtime/Application.h"
+#include "ui/layout/Fonts.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/layout/Scaling.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramSetup.h"
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace velumo;
+
+namespace
+{
+
+const QString helpFile = QStringLiteral(VELUMO_HELP_SOURCE_DIR "/contents.html");
+
+// Runs check inside the modal loop that start opens, once the box is up; check must close it.
+// Returns what start returned, or -1 when the box never came up.
+int whileModal(AboutBox *box, const std::function<int()> &start, const std::function<void()> &check)
+{
+    bool ran = false;
+    QTimer::singleShot(0, box, [&] {
+        if (!QTest::qWaitFor([&] { return QApplication::activeModalWidget() == box; }, 2000)) {
+            box->done(-1);
+            return;
+        }
+        // The window manager's part: the box that opens becomes the active window.
+        QApplication::setActiveWindow(box);
+        if (!QTest::qWaitForWindowActive(box)) {
+            box->done(-1);
+            return;
+        }
+        ran = true;
+        check();
+        if (box->isVisible()) {
+            // The check left it open: close it so the test goes on and fails instead of hanging.
+            QWARN("the box was still open after the check");
+            box->done(-1);
+        }
+    });
+    const int result = start();
+    return ran ? result : -1;
+}
+
+int aboutBoxes()
+{
+    int boxes = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        boxes += qobject_cast<AboutBox *>(window) != nullptr;
+    return boxes;
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tableFollowsTheDesign_data();
+    void tableFollowsTheDesign();
+    void boxIsBuiltFromTheTable();
+    void boxIsFixedWithOnlyACloseBox();
+    void fontsAndTexts();
+    void iconDrawnFromTopLeftAtItsOwnSize();
+    void onlyOkTakesTheFocus();
+    void layoutScalesAndKeepsTextsWhole_data();
+    void layoutScalesAndKeepsTextsWhole();
+
+    void closing_data();
+    void closing();
+    void escapeDoesNotClose();
+    void okHasTheFocusEveryTime();
+    void aboutItemBlocksTheMainWindowWhileOpen();
+    void sameWindowBothTimes();
+    void builtOnFirstUse();
+
+private:
+    template <class T> T *get(const char *name) const
+    {
+        auto *control = box_->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QAction *aboutItem() const { return mainWindow_->findChild<QAction *>(QStringLiteral("aboutAction")); }
+
+    std::unique_ptr<MainWindow> mainWindow_;
+    AboutBox *box_ = nullptr;
+};
+
+void AboutBoxTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    setUpProgram();
+    Application::installWindowIcon();
+}
+
+void AboutBoxTest::init()
+{
+    Application::setHelpFile(helpFile);
+    mainWindow_ = std::make_unique<MainWindow>(120.0);
+    box_ = &mainWindow_->aboutBox();
+    mainWindow_->show();
+    QApplication::setActiveWindow(mainWindow_.get());
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+}
+
+void AboutBoxTest::cleanup()
+{
+    box_ = nullptr;
+    mainWindow_.reset();
+    Application::setHelpFile(QString());
+}
+
+void AboutBoxTest::tableFollowsTheDesign_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRect>("rect");
+    using K = ControlKind;
+    QTest::newRow("programIcon") << 0 << "programIcon" << int(K::Image) << QRect(9, 7, 41, 43);
+    QTest::newRow("titleLabel") << 1 << "titleLabel" << int(K::Label) << QRect(59, 16, 249, 28);
+    QTest::newRow("separator") << 2 << "separator" << int(K::Bevel) << QRect(20, 211, 296, 11);
+    QTest::newRow("descriptionLabel") << 3 << "descriptionLabel" << int(K::Label) << QRect(28, 57, 285, 93);
+    QTest::newRow("websiteLabel") << 4 << "websiteLabel" << int(K::Label) << QRect(28, 184, 285, 33);
+    QTest::newRow("copyrightLabel") << 5 << "copyrightLabel" << int(K::Label) << QRect(25, 157, 259, 16);
+    QTest::newRow("okButton") << 6 << "okButton" << int(K::Button) << QRect(196, 228, 101, 29);
+}
+
+void AboutBoxTest::tableFollowsTheDesign()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QRect, rect);
+    const auto rows = AboutBox::controlTable();
+    QCOMPARE(rows.size(), std::size_t(7));
+    const ControlRow &row = rows[index];
+    QCOMPARE(QLatin1String(row.name), name);
+    QCOMPARE(int(row.kind), kind);
+    QCOMPARE(QRect(row.left, row.top, row.width, row.height), rect);
+    QVERIFY(!row.parent);
+}
+
+void AboutBoxTest::boxIsBuiltFromTheTable()
+{
+    // In the table's order, which is also the drawing order.
+    QStringList built;
+    for (QObject *child : box_->children())
+        if (child->isWidgetType())
+            built << child->objectName();
+    QStringList expected;
+    for (const ControlRow &row : AboutBox::controlTable())
+        expected << QLatin1String(row.name);
+    QCOMPARE(built, expected);
+
+    for (const ControlRow &row : AboutBox::controlTable())
+        QCOMPARE(get<QWidget>(row.name)->geometry(),
+                 QRect(row.left, row.top, row.width, row.height));
+    QVERIFY(qobject_cast<QLabel *>(get<QWidget>("programIcon")));
+    QVERIFY(qobject_cast<Bevel *>(get<QWidget>("separator")));
+    for (const char *name : {"titleLabel", "descriptionLabel", "websiteLabel", "copyrightLabel"})
+        QVERIFY2(qobject_cast<Label *>(get<QWidget>(name)), name);
+}
+
+void AboutBoxTest::boxIsFixedWithOnlyACloseBox()
+{
+    QCOMPARE(box_->windowTitle(), QStringLiteral("About Velumo"));
+    QCOMPARE(box_->size(), QSize(327, 267));
+    QCOMPARE(box_->minimumSize(), box_->maximumSize());
+    QCOMPARE(box_->pos(), QPoint(341, 245));
+    const Qt::WindowFlags flags = box_->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+    QVERIFY(!box_->isVisible()); // built hidden
+    QCOMPARE(box_->palette().color(QPalette::Window), box_->palette().color(QPalette::Button));
+    QCOMPARE(box_->font().family(), standInFamily("MS Sans Serif"));
+    QCOMPARE(box_->font().pixelSize(), 13);
+    QVERIFY(!box_->windowIcon().isNull());
+}
+
+void AboutBoxTest::fontsAndTexts()
+{
+    auto *title = get<Label>("titleLabel");
+    QCOMPARE(title->text(), QStringLiteral("Velumo 1.0"));
+    QCOMPARE(title->font().family(), standInFamily("Tahoma"));
+    QCOMPARE(title->font().pixelSize(), 23);
+    QVERIFY(title->font().bold());
+
+    auto *description = get<Label>("descriptionLabel");
+    QCOMPARE(description->text(),
+             QStringLiteral("Velumo is a little program which helps you to write HTML code "
+                            "concerning color. Use it to get simple hexadecimal or named color "
+                            "value or to generate <BODY> tag color settings or various CSS color "
+                            "strings."));
+    // Shown as written: as markup, "<BODY>" would vanish.
+    QCOMPARE(description->textFormat(), Qt::PlainText);
+    QVERIFY(description->wordWrap());
+
+    auto *site = get<Label>("websiteLabel");
+    QVERIFY(site->text().contains(QStringLiteral("https://velumo.example.org/")));
+    QVERIFY(site->wordWrap());
+
+    auto *credit = get<Label>("copyrightLabel");
+    QVERIFY(credit->text().contains(QStringLiteral("2026 Velumo developers")));
+    QVERIFY(!credit->wordWrap());
+    QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->width());
+
+    for (const char *name : {"descriptionLabel", "websiteLabel", "copyrightLabel"})
+        QCOMPARE(get<QWidget>(name)->font(), box_->font());
+    QCOMPARE(get<QPushButton>("okButton")->text(), QStringLiteral("OK"));
+}
+
+void AboutBoxTest::iconDrawnFromTopLeftAtItsOwnSize()
+{
+    auto *image = get<QLabel>("programIcon");
+    QVERIFY(!image->hasScaledContents());
+
+    box_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box_));
+    QCOMPARE(image->pixmap().size(), QSize(32, 32));
+    const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage icon =
+        QImage(QStringLiteral(":/velumo/velumo-32.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(32, 32));
+    // Opaque icon pixels land at the same place; outside the icon, the window background.
+    for (const QPoint at : {QPoint(16, 16), QPoint(2, 29), QPoint(29, 2), QPoint(20, 8)})
+        if (qAlpha(icon.pixel(at)) == 255)
+            QCOMPARE(QColor(drawn.pixel(at)), QColor(icon.pixel(at)));
+    const QColor face = box_->palette().color(QPalette::Window);
+    QCOMPARE(QColor(drawn.pixel(36, 36)), face);
+    QCOMPARE(QColor(drawn.pixel(40, 10)), face);
+    QCOMPARE(QColor(drawn.pixel(10, 40)), face);
+}
+
+void AboutBoxTest::onlyOkTakesTheFocus()
+{
+    for (QWidget *child : box_->findChildren<QWidget *>()) {
+        if (child->objectName() == QLatin1String("okButton"))
+            QVERIFY(child->focusPolicy() & Qt::TabFocus);
+        else
+            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+    }
+}
+
+void AboutBoxTest::layoutScalesAndKeepsTextsWhole_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("96 dpi") << 96.0;
+    QTest::newRow("120 dpi") << 120.0;
+    QTest::newRow("144 dpi") << 144.0;
+    QTest::newRow("192 dpi") << 192.0;
+}
+
+void AboutBoxTest::layoutScalesAndKeepsTextsWhole()
+{
+    QFETCH(double, dpi);
+    const LayoutScale scale(makeFont("MS Sans Serif", 13), dpi);
+    AboutBox box(dpi);
+    QCOMPARE(box.size(), QSize(scale.scaled(327), scale.scaled(267)));
+    QCOMPARE(box.pos(), QPoint(341, 245)); // the screen position is not scaled
+    QCOMPARE(box.findChild<QWidget *>(QStringLiteral("titleLabel"))->font().pixelSize(),
+             scale.scaled(23));
+
+    QList<QRect> texts;
+    for (const char *name : {"titleLabel", "descriptionLabel", "websiteLabel", "copyrightLabel"}) {
+        auto *label = box.findChild<Label *>(QLatin1String(name));
+        QVERIFY(label);
+        const ControlRow &row =
+            *std::find_if(AboutBox::controlTable().begin(), AboutBox::controlTable().end(),
+                          [&](const ControlRow &r) { return qstrcmp(r.name, name) == 0; });
+        QCOMPARE(label->pos(), QPoint(scale.scaled(row.left), scale.scaled(row.top)));
+        QCOMPARE(label->width(), scale.scaled(row.width));
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+        for (const QRect &other : texts)
+            QVERIFY2(!other.intersects(label->geometry()), name);
+        texts << label->geometry();
+        QVERIFY(box.rect().contains(label->geometry()));
+    }
+}
+
+void AboutBoxTest::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK clicked") << "click" << int(AboutBox::DialogResult::Ok);
+    QTest::newRow("Enter") << "enter" << int(AboutBox::DialogResult::Ok);
+    QTest::newRow("Return") << "return" << int(AboutBox::DialogResult::Ok);
+    QTest::newRow("Space") << "space" << int(AboutBox::DialogResult::Ok);
+    QTest::newRow("close box") << "close" << int(AboutBox::DialogResult::Cancel);
+}
+
+void AboutBoxTest::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    auto *ok = get<QPushButton>("okButton");
+    const int got = whileModal(
+        box_, [&] { return static_cast<int>(box_->showModal()); },
+        [&] {
+            QWidget *focus = QApplication::focusWidget();
+            if (how == QLatin1String("click"))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else if (how == QLatin1String("enter"))
+                QTest::keyClick(focus, Qt::Key_Enter);
+            else if (how == QLatin1String("return"))
+                QTest::keyClick(focus, Qt::Key_Return);
+            else if (how == QLatin1String("space"))
+                QTest::keyClick(focus, Qt::Key_Space);
+            else
+                box_->close(); // what the close box and Alt+F4 send
+        });
+    QCOMPARE(got, result);
+    QVERIFY(!box_->isVisible());
+}
+
+void AboutBoxTest::escapeDoesNotClose()
+{
+    bool openAfterEscape = false;
+    const int got = whileModal(
+        box_, [&] { return static_cast<int>(box_->showModal()); },
+        [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(box_, Qt::Key_Escape);
+            QApplication::processEvents();
+            openAfterEscape = box_->isVisible();
+            QTest::mouseClick(get<QPushButton>("okButton"), Qt::LeftButton);
+        });
+    QVERIFY(openAfterEscape);
+    QCOMPARE(got, int(AboutBox::DialogResult::Ok));
+}
+
+void AboutBoxTest::okHasTheFocusEveryTime()
+{
+    for (int time = 0; time < 2; ++time) {
+        QWidget *focused = nullptr;
+        whileModal(
+            box_, [&] { return static_cast<int>(box_->showModal()); },
+            [&] {
+                focused = QApplication::focusWidget();
+                QTest::keyClick(focused, Qt::Key_Return);
+            });
+        QCOMPARE(focused, get<QWidget>("okButton"));
+    }
+}
+
+void AboutBoxTest::aboutItemBlocksTheMainWindowWhileOpen()
+{
+    QAction *about = aboutItem();
+    QVERIFY(about);
+    QWindow *mainWindow = mainWindow_->windowHandle();
+    auto *output = mainWindow_->findChild<QTextEdit *>(QStringLiteral("outputArea"));
+    auto *generate = mainWindow_->findChild<QPushButton *>(QStringLiteral("generateButton"));
+    QVERIFY(output && generate);
+
+    bool modal = false;
+    bool helpOpened = true;
+    bool mainStillOpen = false;
+    QString generated = QStringLiteral("?");
+    whileModal(
+        box_,
+        [&] {
+            about->trigger();
+            return 0;
+        },
+        [&] {
+            modal = QApplication::activeModalWidget() == box_ && box_->isModal();
+            // F1 and Alt+X, pressed at the box and aimed at the main window.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            QTest::keyClick(mainWindow, Qt::Key_F1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+            QTest::keyClick(mainWindow, Qt::Key_X, Qt::AltModifier);
+            // A click on the main window's Generate button.
+            QTest::mouseClick(mainWindow, Qt::LeftButton, Qt::NoModifier,
+                              generate->mapTo(mainWindow_.get(), generate->rect().center()));
+            QApplication::processEvents();
+            helpOpened = HelpViewer::existingFor(mainWindow_.get()) != nullptr;
+            mainStillOpen = mainWindow_->isVisible();
+            generated = output->toPlainText();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    QVERIFY(modal);
+    QVERIFY(!helpOpened);
+    QVERIFY(mainStillOpen);
+    QCOMPARE(generated, QString());
+    QVERIFY(!box_->isVisible());
+
+    // Once the box is closed the main window is active again, and the same keys reach it.
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+    QTest::keyClick(mainWindow, Qt::Key_F1);
+    QVERIFY(HelpViewer::existingFor(mainWindow_.get()));
+}
+
+void AboutBoxTest::sameWindowBothTimes()
+{
+    QAction *about = aboutItem();
+    QVERIFY(about);
+    QList<QWidget *> shown;
+    QStringList texts;
+    for (int time = 0; time < 2; ++time) {
+        whileModal(
+            box_,
+            [&] {
+                about->trigger();
+                return 0;
+            },
+            [&] {
+                shown << QApplication::activeModalWidget();
+                QString all;
+                for (Label *label : box_->findChildren<Label *>())
+                    all += label->text() + QLatin1Char('|');
+                texts << all;
+                QTest::mouseClick(get<QPushButton>("okButton"), Qt::LeftButton);
+            });
+    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], box_);
+    QCOMPARE(shown[1], box_);
+    QCOMPARE(texts[0], texts[1]);
+    QCOMPARE(aboutBoxes(), 1);
+}
+
+void AboutBoxTest::builtOnFirstUse()
+{
+    const int existing = aboutBoxes();
+    MainWindow form(120.0);
+    QCOMPARE(aboutBoxes(), existing); // nothing built with the main window
+
+    QAction *about = form.findChild<QAction *>(QStringLiteral("aboutAction"));
+    QVERIFY(about);
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, &form, [&] {
+        const auto modalBox = [] {
+            return qobject_cast<AboutBox *>(QApplication::activeModalWidget());
+        };
+        if (QTest::qWaitFor(modalBox, 2000))
+            shown = modalBox();
+        if (AboutBox *box = modalBox())
+            box->done(int(AboutBox::DialogResult::Ok));
+    });
+    about->trigger();
+    QVERIFY(qobject_cast<AboutBox *>(shown.data()));
+    QVERIFY(shown != box_);
+    QCOMPARE(aboutBoxes(), existing + 1);
+    QCOMPARE(shown.data(), &form.aboutBox()); // kept for the next time
+    QCOMPARE(aboutBoxes(), existing + 1);
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

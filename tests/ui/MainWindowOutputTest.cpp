@@ -1,0 +1,572 @@
+// The generation options, the Generate, Copy and Clear buttons and the output
+// area, driven through real mouse and keyboard input.
+
+#include "MainWindowFixture.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/layout/Fonts.h"
+#include "ui/MainWindow.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace velumo;
+
+namespace
+{
+const QString StartCss = QStringLiteral("BODY\t\t{background-color: Silver; color: Black;}\n"
+                                        "A:LINK\t\t{color: Blue;}\n"
+                                        "A:VISITED\t{color: Purple;}\n"
+                                        "A:ACTIVE\t{color: Red;}\n"
+                                        "A:HOVER \t{color: Red;}\n");
+const QString StartBody = QStringLiteral(
+    R"(<BODY BGCOLOR="Silver" TEXT="Black" LINK="Blue" VLINK="Purple" ALINK="Red">)");
+} // namespace
+
+class MainWindowOutputTest : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingRunsAtStartUp();
+    void generatesEachModeAndEntry_data();
+    void generatesEachModeAndEntry();
+    void fiveLinesReplaceEverythingAndLeaveTheCaretAtTheEnd();
+    void singleTextReplacesHandTypedAndPastedText();
+    void equalTextChangesNothing();
+    void failingFieldLeavesTheAreaAndShowsOneError();
+    void cssOptionResetsTheListOthersKeepIt();
+    void altLetterChoosesAnOptionLikeAClick();
+    void altLetterOnTheCheckedOptionRunsNothing();
+    void plainLetterRunsAcceleratorsFromButtonsAndOptions_data();
+    void plainLetterRunsAcceleratorsFromButtonsAndOptions();
+    void arrowsMoveAmongSiblingsAndCheckOptions_data();
+    void arrowsMoveAmongSiblingsAndCheckOptions();
+    void altGGenerates();
+    void copyPutsPlainTextOnTheClipboard();
+    void copyWithAnEmptyAreaKeepsTheClipboard();
+    void clearEmptiesTheArea();
+    void outputAreaTypesTabsAndNewLinesAndWraps();
+    void selectionShowsOnlyWithTheFocus();
+
+private:
+    QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
+    QComboBox *cssList() const { return get<QComboBox>("cssPropertyList"); }
+    void click(const char *name);
+    void generate() { click("generateButton"); }
+    // Chooses a list entry with the keyboard, as a user would.
+    void chooseEntry(int index);
+    void typeIntoArea(const QString &text);
+    static QWidget *focusWidget() { return QApplication::focusWidget(); }
+};
+
+void MainWindowOutputTest::initTestCase()
+{
+    initApplication();
+}
+
+void MainWindowOutputTest::init()
+{
+    QVERIFY(openForm());
+}
+
+void MainWindowOutputTest::cleanup()
+{
+    closeForm();
+}
+
+void MainWindowOutputTest::click(const char *name)
+{
+    auto *control = get<QWidget>(name);
+    QPoint at = control->rect().center();
+    // An option takes clicks on its circle and caption only, not the blank
+    // rest of its box.
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        at = option->style()
+                 ->subElementRect(QStyle::SE_RadioButtonClickRect, &style, option)
+                 .center();
+    }
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void MainWindowOutputTest::chooseEntry(int index)
+{
+    QComboBox *list = cssList();
+    QVERIFY(list->isEnabled());
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+void MainWindowOutputTest::typeIntoArea(const QString &text)
+{
+    outputArea()->setFocus(Qt::MouseFocusReason);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(outputArea(), Qt::Key_Return);
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(outputArea(), Qt::Key_Tab);
+        else
+            QTest::keyClick(outputArea(), c.toLatin1());
+    }
+}
+
+void MainWindowOutputTest::nothingRunsAtStartUp()
+{
+    QVERIFY(get<QRadioButton>("simpleOption")->isChecked());
+    QVERIFY(!cssList()->isEnabled());
+    QCOMPARE(cssList()->currentIndex(), 0);
+    QCOMPARE(outputArea()->toPlainText(), QString());
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowOutputTest::generatesEachModeAndEntry_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList zeros{"0", "0", "0"};
+    const QStringList mixed{"255", "128", "64"};
+    QTest::newRow("simple") << "simpleOption" << -1 << zeros << "#000000";
+    QTest::newRow("simple, mixed") << "simpleOption" << -1 << mixed << "#FF8040";
+    QTest::newRow("body") << "bodyOption" << -1 << zeros << StartBody;
+    QTest::newRow("body ignores the fields") << "bodyOption" << -1 << mixed << StartBody;
+    QTest::newRow("complete css set") << "cssOption" << 0 << zeros << StartCss;
+    QTest::newRow("background") << "cssOption" << 1 << zeros << "background: #000000";
+    QTest::newRow("background-color") << "cssOption" << 2 << zeros << "background-color: #000000";
+    QTest::newRow("border-color") << "cssOption" << 3 << mixed << "border-color: #FF8040";
+    QTest::newRow("color") << "cssOption" << 4 << mixed << "color: #FF8040";
+}
+
+void MainWindowOutputTest::generatesEachModeAndEntry()
+{
+    QFETCH(QString, option);
+    QFETCH(int, entry);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, expected);
+
+    typeOver("redField", fields[0]);
+    typeOver("greenField", fields[1]);
+    typeOver("blueField", fields[2]);
+    click(option.toLatin1().constData());
+    if (entry >= 0)
+        chooseEntry(entry);
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), expected);
+    QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowOutputTest::fiveLinesReplaceEverythingAndLeaveTheCaretAtTheEnd()
+{
+    typeIntoArea(QStringLiteral("hand typed\ncode"));
+    click("cssOption");
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), StartCss);
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), StartCss);
+    // Five lines and the empty one after the last line break.
+    QCOMPARE(outputArea()->document()->blockCount(), 6);
+    const QTextCursor caret = outputArea()->textCursor();
+    QCOMPARE(caret.position(), outputArea()->document()->characterCount() - 1);
+    QVERIFY(!caret.hasSelection());
+}
+
+void MainWindowOutputTest::singleTextReplacesHandTypedAndPastedText()
+{
+    typeIntoArea(QStringLiteral("typed\tby hand\n#000000"));
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
+
+    // Pasted rich text, with the caret inside its formatting: the code is
+    // still written in the area's own font, unformatted.
+    auto *mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<p align=center><b style='color:#ff0000'>pasted</b></p>"));
+    mime->setText(QStringLiteral("pasted"));
+    QApplication::clipboard()->setMimeData(mime);
+    outputArea()->setFocus();
+    QTest::keyClick(outputArea(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(outputArea(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("pasted"));
+    QVERIFY(outputArea()->currentCharFormat().fontWeight() > QFont::Normal);
+
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
+    QTextCursor inside(outputArea()->document());
+    inside.setPosition(3);
+    QVERIFY(!inside.charFormat().hasProperty(QTextFormat::FontWeight));
+    QVERIFY(!inside.charFormat().hasProperty(QTextFormat::ForegroundBrush));
+    QVERIFY(
+        !outputArea()->document()->firstBlock().blockFormat().hasProperty(QTextFormat::BlockAlignment));
+    QCOMPARE(outputArea()->currentCharFormat().fontWeight(), QFont::Normal);
+}
+
+void MainWindowOutputTest::equalTextChangesNothing()
+{
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
+    // Select "000" by keyboard, caret at its end.
+    outputArea()->setFocus();
+    QTest::keyClick(outputArea(), Qt::Key_Home);
+    QTest::keyClick(outputArea(), Qt::Key_Right);
+    QTest::keyClick(outputArea(), Qt::Key_Right);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(outputArea(), Qt::Key_Right, Qt::ShiftModifier);
+    QSignalSpy changed(outputArea(), &QTextEdit::textChanged);
+
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
+    QCOMPARE(outputArea()->textCursor().anchor(), 2);
+    QCOMPARE(outputArea()->textCursor().position(), 5);
+    QCOMPARE(changed.count(), 0);
+
+    // One more character makes it differ: replaced.
+    outputArea()->setFocus();
+    QTest::keyClick(outputArea(), Qt::Key_End);
+    QTest::keyClick(outputArea(), Qt::Key_Space);
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
+    QVERIFY(!outputArea()->textCursor().hasSelection());
+}
+
+void MainWindowOutputTest::failingFieldLeavesTheAreaAndShowsOneError()
+{
+    typeIntoArea(QStringLiteral("keep me"));
+    typeOver("greenField", QString());
+    typeOver("redField", QStringLiteral("z"));
+    errors_.clear();
+
+    generate();
+    QCOMPARE(errors_, QStringList{QStringLiteral("'z' is not a valid integer value.")});
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("keep me"));
+
+    errors_.clear();
+    click("cssOption");
+    chooseEntry(3);
+    generate();
+    QCOMPARE(errors_, QStringList{QStringLiteral("'z' is not a valid integer value.")});
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("keep me"));
+
+    // The complete set reads no field, so it cannot fail.
+    errors_.clear();
+    chooseEntry(0);
+    generate();
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(outputArea()->toPlainText(), StartCss);
+}
+
+void MainWindowOutputTest::cssOptionResetsTheListOthersKeepIt()
+{
+    click("cssOption");
+    QVERIFY(cssList()->isEnabled());
+    QCOMPARE(cssList()->currentIndex(), 0);
+    chooseEntry(3);
+
+    click("bodyOption");
+    QVERIFY(!cssList()->isEnabled());
+    QCOMPARE(cssList()->currentIndex(), 3);
+    click("cssOption");
+    QVERIFY(cssList()->isEnabled());
+    QCOMPARE(cssList()->currentIndex(), 0);
+
+    chooseEntry(2);
+    click("simpleOption");
+    QVERIFY(!cssList()->isEnabled());
+    QCOMPARE(cssList()->currentIndex(), 2);
+
+    // Clicking the checked option again runs nothing; choosing never generates.
+    click("simpleOption");
+    QVERIFY(!cssList()->isEnabled());
+    QCOMPARE(outputArea()->toPlainText(), QString());
+    QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowOutputTest::altLetterChoosesAnOptionLikeAClick()
+{
+    auto *css = get<QRadioButton>("cssOption");
+    click("cssOption");
+    chooseEntry(4);
+    click("simpleOption");
+    QCOMPARE(cssList()->currentIndex(), 4);
+
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(css->isChecked());
+    QCOMPARE(focusWidget(), css);
+    QVERIFY(cssList()->isEnabled());
+    QCOMPARE(cssList()->currentIndex(), 0);
+
+    QTest::keyClick(form_.get(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(get<QRadioButton>("bodyOption")->isChecked());
+    QVERIFY(!cssList()->isEnabled());
+    QTest::keyClick(form_.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(get<QRadioButton>("simpleOption")->isChecked());
+    QCOMPARE(outputArea()->toPlainText(), QString());
+}
+
+void MainWindowOutputTest::altLetterOnTheCheckedOptionRunsNothing()
+{
+    auto *css = get<QRadioButton>("cssOption");
+    click("cssOption");
+    chooseEntry(2);
+    QSignalSpy toggled(css, &QRadioButton::toggled);
+
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
+    // The animated click holds the option down, then lets it go.
+    QVERIFY(css->isDown());
+    QTRY_VERIFY(!css->isDown());
+    QVERIFY(css->isChecked());
+    QCOMPARE(toggled.count(), 0);
+    QCOMPARE(cssList()->currentIndex(), 2);
+    QVERIFY(cssList()->isEnabled());
+}
+
+void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("area");
+
+    QTest::newRow("b on a push button") << "clearButton" << 'b' << "bodyOption"
+                                        << "";
+    QTest::newRow("C on a push button") << "generateButton" << 'C' << "cssOption"
+                                        << "";
+    QTest::newRow("c on an option") << "simpleOption" << 'c' << "cssOption"
+                                    << "";
+    QTest::newRow("g on an option") << "simpleOption" << 'g' << "simpleOption"
+                                    << "#000000";
+    QTest::newRow("g on a push button") << "copyButton" << 'g' << "simpleOption"
+                                        << "#000000";
+    QTest::newRow("s on the checked option runs nothing") << "simpleOption" << 's' << "simpleOption"
+                                                          << "";
+    QTest::newRow("letter without accelerator") << "copyButton" << 'q' << "simpleOption"
+                                                << "";
+    QTest::newRow("in a field it is typed") << "redField" << 'c' << "simpleOption"
+                                            << "";
+    QTest::newRow("in the list it is not an accelerator") << "cssPropertyList" << 'b' << "simpleOption"
+                                                          << "";
+    QTest::newRow("in the output area it is typed") << "outputArea" << 'b' << "simpleOption"
+                                                    << "b";
+}
+
+void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions()
+{
+    QFETCH(QString, focus);
+    QFETCH(char, letter);
+    QFETCH(QString, checked);
+    QFETCH(QString, area);
+
+    cssList()->setEnabled(true); // so the list can hold the focus
+    auto *target = get<QWidget>(focus.toLatin1().constData());
+    target->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(focusWidget(), target);
+    QTest::keyClick(target, letter);
+    auto *option = get<QRadioButton>(checked.toLatin1().constData());
+    QTRY_VERIFY(option->isChecked());
+    QTRY_COMPARE(outputArea()->toPlainText(), area);
+    // Let any animated click run out before judging what happened.
+    QTest::qWait(250);
+    QVERIFY(option->isChecked());
+    QCOMPARE(outputArea()->toPlainText(), area);
+    if (checked != QLatin1String("simpleOption"))
+        QCOMPARE(focusWidget(), option);
+    // Only an option that became checked ran its handler: the simple option's
+    // would have disabled the list.
+    QCOMPARE(cssList()->isEnabled(), checked != QLatin1String("bodyOption"));
+    if (focus == QLatin1String("redField"))
+        QCOMPARE(get<QLineEdit>("redField")->text(), QStringLiteral("0c"));
+    QCOMPARE(errors_.size(), focus == QLatin1String("redField") ? 1 : 0);
+}
+
+void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("listEnabled");
+    QTest::addColumn<QString>("disabled");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("focused");
+
+    const QList<int> downs{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down};
+    QTest::newRow("down through the options into the list they enable")
+        << "simpleOption" << false << "" << downs
+        << QStringList{"bodyOption", "cssOption", "cssPropertyList"};
+    QTest::newRow("down from the last option wraps past the disabled list")
+        << "cssOption" << false << "" << QList<int>{Qt::Key_Down} << QStringList{"simpleOption"};
+    QTest::newRow("right and left")
+        << "simpleOption" << false << "" << QList<int>{Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}
+        << QStringList{"bodyOption", "simpleOption", "cssOption"};
+    QTest::newRow("up from the first option wraps to the last")
+        << "simpleOption" << false << "" << QList<int>{Qt::Key_Up} << QStringList{"cssOption"};
+    QTest::newRow("down from the last option enters the enabled list")
+        << "cssOption" << true << "" << QList<int>{Qt::Key_Down} << QStringList{"cssPropertyList"};
+    QTest::newRow("a disabled option is skipped")
+        << "simpleOption" << false << "bodyOption" << QList<int>{Qt::Key_Down}
+        << QStringList{"cssOption"};
+    QTest::newRow("push buttons, wrapping to the output area")
+        << "generateButton" << false << "" << downs << QStringList{"copyButton", "clearButton", "outputArea"};
+    QTest::newRow("up from a push button")
+        << "clearButton" << false << "" << QList<int>{Qt::Key_Up, Qt::Key_Left}
+        << QStringList{"copyButton", "generateButton"};
+    QTest::newRow("a disabled push button is skipped")
+        << "generateButton" << false << "copyButton" << QList<int>{Qt::Key_Down}
+        << QStringList{"clearButton"};
+}
+
+void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, listEnabled);
+    QFETCH(QString, disabled);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, focused);
+
+    // The list holds a non-default entry so a reset by the CSS option shows.
+    click("cssOption");
+    chooseEntry(3);
+    get<QRadioButton>(start.startsWith(QLatin1String("opt")) ? start.toLatin1().constData()
+                                                             : "simpleOption")
+        ->click();
+    cssList()->setEnabled(listEnabled);
+    if (!disabled.isEmpty())
+        get<QWidget>(disabled.toLatin1().constData())->setEnabled(false);
+    auto *first = get<QWidget>(start.toLatin1().constData());
+    first->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(focusWidget(), first);
+    const int entry = cssList()->currentIndex();
+
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QTest::keyClick(focusWidget(), Qt::Key(keys[i]));
+        QCOMPARE(focusWidget()->objectName(), focused[i]);
+        // An option the arrow lands on is checked at once, and its handler runs.
+        if (auto *option = qobject_cast<QRadioButton *>(focusWidget())) {
+            QVERIFY(option->isChecked());
+            const bool css = option->objectName() == QLatin1String("cssOption");
+            QCOMPARE(cssList()->isEnabled(), css);
+            QCOMPARE(cssList()->currentIndex(), css ? 0 : entry);
+        }
+    }
+    // Moving never generates anything.
+    QCOMPARE(outputArea()->toPlainText(), QString());
+    QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowOutputTest::altGGenerates()
+{
+    click("bodyOption");
+    QTest::keyClick(form_.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(outputArea()->toPlainText(), StartBody);
+}
+
+void MainWindowOutputTest::copyPutsPlainTextOnTheClipboard()
+{
+    click("cssOption");
+    generate();
+    click("copyButton");
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY(mime->formats().contains(QStringLiteral("text/plain")));
+    // Line feeds: the line break of this platform's plain text.
+    QCOMPARE(mime->text(), StartCss);
+    QCOMPARE(outputArea()->textCursor().position(), 0);
+    QVERIFY(!outputArea()->textCursor().hasSelection());
+    QCOMPARE(focusWidget(), get<QWidget>("copyButton"));
+    QCOMPARE(outputArea()->toPlainText(), StartCss);
+
+    // Hand-typed text is copied as it stands.
+    click("clearButton");
+    typeIntoArea(QStringLiteral("a\tb\nc"));
+    click("copyButton");
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\tb\nc"));
+}
+
+void MainWindowOutputTest::copyWithAnEmptyAreaKeepsTheClipboard()
+{
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    click("copyButton");
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(outputArea()->toPlainText(), QString());
+    QCOMPARE(focusWidget(), get<QWidget>("copyButton"));
+    QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowOutputTest::clearEmptiesTheArea()
+{
+    click("cssOption");
+    generate();
+    QVERIFY(!outputArea()->toPlainText().isEmpty());
+    click("clearButton");
+    QCOMPARE(outputArea()->toPlainText(), QString());
+    click("clearButton");
+    QCOMPARE(outputArea()->toPlainText(), QString());
+    QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowOutputTest::outputAreaTypesTabsAndNewLinesAndWraps()
+{
+    QTextEdit *area = outputArea();
+    QCOMPARE(area->font().family(), standInFamily("Courier New"));
+    QCOMPARE(area->font().pixelSize(), 13);
+    QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!area->isReadOnly());
+    QVERIFY(area->acceptRichText());
+
+    typeIntoArea(QStringLiteral("a\tb\nc"));
+    QCOMPARE(area->toPlainText(), QStringLiteral("a\tb\nc"));
+    QCOMPARE(focusWidget(), area);
+
+    // A line longer than the area wraps instead of scrolling sideways.
+    area->clear();
+    area->setPlainText(QString(200, QLatin1Char('x')) + QLatin1Char(' ') +
+                       QString(200, QLatin1Char('y')));
+    const QTextBlock block = area->document()->firstBlock();
+    QVERIFY(block.layout()->lineCount() > 1);
+    QVERIFY(area->document()->size().width() <= area->viewport()->width() + 1);
+}
+
+void MainWindowOutputTest::selectionShowsOnlyWithTheFocus()
+{
+    QTextEdit *area = outputArea();
+    typeIntoArea(QStringLiteral("########"));
+    area->selectAll();
+    const QImage focused = area->grab().toImage();
+    get<QWidget>("copyButton")->setFocus(Qt::TabFocusReason);
+    QVERIFY(area->textCursor().hasSelection());
+    const QImage selectedUnfocused = area->grab().toImage();
+    QTextCursor none = area->textCursor();
+    none.clearSelection();
+    area->setTextCursor(none);
+    const QImage plainUnfocused = area->grab().toImage();
+
+    QVERIFY(focused != plainUnfocused);
+    QCOMPARE(selectedUnfocused, plainUnfocused);
+}
+
+QTEST_MAIN(MainWindowOutputTest)
+#include "MainWindowOutputTest.moc"

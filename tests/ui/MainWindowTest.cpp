@@ -1,0 +1,495 @@
+// The main window's layout and its colour mixer, driven through real input.
+
+#include "ui/MainWindow.h"
+
+#include "MainWindowFixture.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Panel.h"
+#include "ui/widgets/StatusBar.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/layout/Fonts.h"
+#include "ui/layout/Scaling.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace velumo;
+
+class MainWindowTest : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowIsFixedAndTitled();
+    void controlsFollowTheTable();
+    void keyRowsAtTheirDesignedPlaces();
+    void layoutScalesOnceAtOtherResolutions();
+    void startsWithFocusOnTheFirstOption();
+    void tabVisitsTheControlsInOrder();
+    void menuHasItsItemsAndShortcuts();
+    void deferredStyleIconsStillDraw();
+    void altXEndsTheProgram();
+
+    void draggingASliderUpdatesFieldAndSwatch();
+    void sliderKeysAreClassic();
+    void typingInAFieldMovesTheSlider_data();
+    void typingInAFieldMovesTheSlider();
+    void failingFieldKeepsTheSwatch();
+    void errorsNameBlueBeforeGreenBeforeRed();
+    void nestedRunReportsTheSameErrorTwice();
+    void unmovedSliderReportsTheErrorOnce();
+    void errorDuringADragBreaksItOff();
+    void errorBoxShowsTitleIconAndPeriod();
+    void errorTextEndsInAPeriodAfterHighCharacters_data();
+    void errorTextEndsInAPeriodAfterHighCharacters();
+};
+
+void MainWindowTest::initTestCase()
+{
+    initApplication();
+}
+
+void MainWindowTest::init()
+{
+    QVERIFY(openForm());
+}
+
+void MainWindowTest::cleanup()
+{
+    closeForm();
+}
+
+void MainWindowTest::windowIsFixedAndTitled()
+{
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Velumo 1.0"));
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(form_->centralWidget()->size(), QSize(511, 395));
+    // The program icon, from the application: 32 x 32, as the resource holds it.
+    const QImage icon = form_->windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(
+        icon.convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/velumo/velumo-32.png")).convertToFormat(QImage::Format_ARGB32));
+}
+
+void MainWindowTest::controlsFollowTheTable()
+{
+    for (const ControlRow &row : MainWindow::controlTable()) {
+        const QString name = QLatin1String(row.name);
+        auto *control = form_->findChild<QWidget *>(name);
+        QVERIFY2(control, row.name);
+        const QString parent =
+            row.parent ? QLatin1String(row.parent) : form_->centralWidget()->objectName();
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->pos(), QPoint(row.left, row.top));
+        if (row.flags.autoSize) {
+            // The box just holds the caption in the stand-in font.
+            const QSize text = QFontMetrics(control->font()).size(0, QString::fromUtf8(row.text));
+            QCOMPARE(control->size(), text);
+        } else {
+            QCOMPARE(control->size(), QSize(row.width, row.height));
+        }
+        if (row.font.family) {
+            QCOMPARE(control->font().family(), standInFamily(row.font.family));
+            QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
+            QCOMPARE(control->font().underline(), row.font.underline);
+        }
+        QCOMPARE(control->isEnabled(), !row.flags.disabled);
+    }
+}
+
+void MainWindowTest::keyRowsAtTheirDesignedPlaces()
+{
+    // Spot checks against the design, independent of the table's own data.
+    QCOMPARE(get<QLineEdit>("redField")->geometry(), QRect(198, 6, 45, 26));
+    QCOMPARE(get<QLineEdit>("redField")->maxLength(), 3);
+    QCOMPARE(get<QLineEdit>("blueField")->parentWidget()->objectName(), QStringLiteral("mixerPanel"));
+    QCOMPARE(get<QTextEdit>("outputArea")->geometry(), QRect(0, 222, 509, 151));
+    QCOMPARE(get<QTextEdit>("outputArea")->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(get<StatusBar>("statusBar")->geometry(), QRect(0, 373, 511, 22));
+    QVERIFY(!get<StatusBar>("statusBar")->isSizeGripEnabled());
+    QCOMPARE(get<QPushButton>("generateButton")->text(), QStringLiteral("&Generate Code"));
+    QCOMPARE(get<QRadioButton>("bodyOption")->text(), QStringLiteral("Code for <&BODY> tag"));
+    QVERIFY(get<QRadioButton>("simpleOption")->isChecked());
+    QVERIFY(!get<QComboBox>("cssPropertyList")->isEnabled());
+    QCOMPARE(get<QComboBox>("cssPropertyList")->currentIndex(), 0);
+    QCOMPARE(get<QComboBox>("cssPropertyList")->count(), 5);
+    QCOMPARE(get<QComboBox>("cssPropertyList")->itemText(4), QStringLiteral("color: "));
+    QCOMPARE(swatch(), 0);
+    QCOMPARE(get<Panel>("samplePage")->color(), std::optional<Color>(0x00C0C0C0));
+    const struct {
+        const char *name;
+        Color color;
+        bool underline;
+    } labels[] = {{"plainTextSample", 0x000000, false},
+                  {"normalLinkSample", 0xFF0000, true},
+                  {"visitedLinkSample", 0x800080, true},
+                  {"activeLinkSample", 0x0000FF, true},
+                  {"hoverLinkSample", 0x0000FF, true}};
+    for (const auto &l : labels) {
+        QCOMPARE(get<Label>(l.name)->fontColor(), l.color);
+        QCOMPARE(get<Label>(l.name)->font().underline(), l.underline);
+        QCOMPARE(get<Label>(l.name)->isTransparent(), l.underline);
+    }
+    auto *bar = get<QScrollBar>("greenSlider");
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 255);
+    QCOMPARE(bar->singleStep(), 1);
+    QCOMPARE(bar->pageStep(), 5);
+    QCOMPARE(bar->orientation(), Qt::Horizontal);
+}
+
+void MainWindowTest::layoutScalesOnceAtOtherResolutions()
+{
+    for (const double dpi : {96.0, 144.0, 192.0}) {
+        // The factor by its definition: the window font's height at dpi over
+        // its height at 120 dpi.
+        const QFont design = makeFont("MS Sans Serif", 13);
+        const QFont scaled =
+            makeFont("MS Sans Serif", static_cast<int>(std::lround(13 * dpi / 120)));
+        const double factor = double(QFontMetrics(scaled).height()) / QFontMetrics(design).height();
+        auto px = [factor](int v) {
+            return static_cast<int>(std::lround(v * factor));
+        };
+
+        MainWindow form(dpi);
+        QCOMPARE(form.centralWidget()->size(), QSize(px(511), px(395)));
+        auto *red = form.findChild<QLineEdit *>(QStringLiteral("redField"));
+        QCOMPARE(red->geometry(), QRect(px(198), px(6), px(45), px(26)));
+        QCOMPARE(red->font().pixelSize(), px(13));
+        auto *panel = form.findChild<QWidget *>(QStringLiteral("optionsPanel"));
+        QCOMPARE(panel->geometry(), QRect(px(258), px(4), px(251), px(109)));
+        QCOMPARE(form.font().pixelSize(), static_cast<int>(std::lround(13 * dpi / 120)));
+    }
+}
+
+void MainWindowTest::startsWithFocusOnTheFirstOption()
+{
+    QCOMPARE(QApplication::focusWidget(), get<QWidget>("simpleOption"));
+}
+
+void MainWindowTest::tabVisitsTheControlsInOrder()
+{
+    auto focusName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    auto tabFrom = [&](const char *start, int count) {
+        get<QWidget>(start)->setFocus(Qt::TabFocusReason);
+        QStringList visited{focusName()};
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusName();
+        }
+        return visited.join(QLatin1Char(' '));
+    };
+    QCOMPARE(tabFrom("simpleOption", 7),
+             QStringLiteral("simpleOption redField greenField blueField redSlider greenSlider blueSlider "
+                            "outputArea"));
+    // Tab types a tab in the output area, so its neighbours are reached from the buttons.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("outputArea"));
+    QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("\t"));
+    QCOMPARE(tabFrom("generateButton", 3), QStringLiteral("generateButton copyButton clearButton simpleOption"));
+    get<QComboBox>("cssPropertyList")->setEnabled(true);
+    QCOMPARE(tabFrom("simpleOption", 2), QStringLiteral("simpleOption cssPropertyList redField"));
+    // Entering a field with Tab selects its text, so typing replaces it.
+    QVERIFY(get<QLineEdit>("redField")->hasSelectedText());
+}
+
+void MainWindowTest::menuHasItsItemsAndShortcuts()
+{
+    const QList<QAction *> menus = form_->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    QCOMPARE(get<QAction>("exitAction")->text(), QStringLiteral("Exit"));
+    QCOMPARE(get<QAction>("exitAction")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QCOMPARE(get<QAction>("contentsAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(get<QAction>("aboutAction")->text(), QStringLiteral("About..."));
+    QVERIFY(get<QAction>("aboutAction")->shortcut().isEmpty());
+}
+
+void MainWindowTest::deferredStyleIconsStillDraw()
+{
+    // The menu bar's overflow arrow is read only when drawn, and then it is the style's own.
+    for (const auto pixmap :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = form_->menuBar()->style()->standardIcon(pixmap);
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.pixmap(16, 16).isNull());
+        QVERIFY(icon.actualSize(QSize(16, 16)).isValid());
+    }
+}
+
+void MainWindowTest::altXEndsTheProgram()
+{
+    get<QTextEdit>("outputArea")->setPlainText(QStringLiteral("unsaved code"));
+    QTest::keyClick(form_.get(), Qt::Key_X, Qt::AltModifier);
+    QVERIFY(!form_->isVisible());
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowTest::draggingASliderUpdatesFieldAndSwatch()
+{
+    auto *bar = get<QScrollBar>("greenSlider");
+    const QPoint start = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    int lastValue = 0;
+    for (int dx = 4; dx <= 120; dx += 4) {
+        QTest::mouseMove(bar, start + QPoint(dx, 0));
+        // While the thumb moves the field and the swatch follow it step by step.
+        QCOMPARE(get<QLineEdit>("greenField")->text(), QString::number(bar->value()));
+        QCOMPARE(swatch(), bar->value() << 8);
+        QVERIFY(bar->value() >= lastValue);
+        lastValue = bar->value();
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(120, 0));
+    QVERIFY(lastValue > 0);
+
+    // To exactly 128 with the keyboard: the swatch is pure green 128.
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Home);
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(bar, Qt::Key_PageDown);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(get<QLineEdit>("greenField")->text(), QStringLiteral("128"));
+    QCOMPARE(swatch(), 0x00008000);
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowTest::sliderKeysAreClassic()
+{
+    auto *bar = get<QScrollBar>("redSlider");
+    bar->setFocus();
+    const struct {
+        Qt::Key key;
+        int expected;
+    } steps[] = {{Qt::Key_End, 255},   {Qt::Key_Left, 254},   {Qt::Key_Up, 253},
+                 {Qt::Key_Right, 254}, {Qt::Key_PageUp, 249}, {Qt::Key_Home, 0},
+                 {Qt::Key_Down, 1},    {Qt::Key_PageDown, 6}, {Qt::Key_Left, 5}};
+    for (const auto &step : steps) {
+        QTest::keyClick(bar, step.key);
+        QCOMPARE(bar->value(), step.expected);
+        QCOMPARE(get<QLineEdit>("redField")->text(), QString::number(step.expected));
+    }
+    QCOMPARE(swatch(), 5);
+}
+
+void MainWindowTest::typingInAFieldMovesTheSlider_data()
+{
+    QTest::addColumn<int>("sliderBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("swatchRed");
+
+    QTest::newRow("decimal") << 0 << "30" << 30 << "30" << 30;
+    QTest::newRow("hex prefix $ rewritten as decimal") << 10 << "$FF" << 255 << "255" << 255;
+    QTest::newRow("0x form") << 0 << "0xA" << 10 << "10" << 10;
+    QTest::newRow("$FF with the slider already at 255 stays")
+        << 255 << "$FF" << 255 << "$FF" << 255;
+    QTest::newRow("lone $ with the slider not at 0") << 40 << "$" << 0 << "0" << 0;
+    QTest::newRow("letter with the slider not at 0") << 40 << "q" << 0 << "0" << 0;
+    QTest::newRow("deleted with the slider not at 0") << 40 << "" << 0 << "0" << 0;
+    QTest::newRow("leading space, slider moves: rewritten") << 0 << " 7" << 7 << "7" << 7;
+    QTest::newRow("leading space, slider stays: kept") << 7 << " 7" << 7 << " 7" << 7;
+    QTest::newRow("above 255 clamps") << 0 << "300" << 255 << "255" << 255;
+    QTest::newRow("above 255 at the limit is rewritten") << 255 << "955" << 255 << "255" << 255;
+    QTest::newRow("negative at 0 is rewritten") << 0 << "-5" << 0 << "0" << 0;
+    QTest::newRow("negative moves to 0") << 9 << "-5" << 0 << "0" << 0;
+    QTest::newRow("fourth character is cut off") << 0 << "1234" << 123 << "123" << 123;
+    QTest::newRow("digits before a letter") << 0 << "12a" << 12 << "12" << 12;
+}
+
+void MainWindowTest::typingInAFieldMovesTheSlider()
+{
+    QFETCH(int, sliderBefore);
+    QFETCH(QString, typed);
+    QFETCH(int, slider);
+    QFETCH(QString, field);
+    QFETCH(int, swatchRed);
+
+    get<QScrollBar>("redSlider")->setValue(sliderBefore);
+    QCOMPARE(get<QLineEdit>("redField")->text(), QString::number(sliderBefore));
+    errors_.clear();
+    pasteOver("redField", typed);
+    QCOMPARE(get<QScrollBar>("redSlider")->value(), slider);
+    QCOMPARE(get<QLineEdit>("redField")->text(), field);
+    QCOMPARE(swatch(), swatchRed);
+    QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowTest::failingFieldKeepsTheSwatch()
+{
+    get<QScrollBar>("blueSlider")->setValue(200);
+    QCOMPARE(swatch(), 200 << 16);
+    get<QScrollBar>("blueSlider")->setValue(0);
+    QCOMPARE(swatch(), 0);
+    get<QScrollBar>("greenSlider")->setValue(7);
+    const Color before = swatch();
+
+    // Deleting the text of a field whose slider is at 0: the field stays empty.
+    typeOver("blueField", QString());
+    QCOMPARE(get<QLineEdit>("blueField")->text(), QString());
+    QCOMPARE(errors_, QStringList{QStringLiteral("'' is not a valid integer value.")});
+    QCOMPARE(swatch(), before);
+
+    // A lone letter with the slider at 0 is named in the error.
+    errors_.clear();
+    typeOver("blueField", QStringLiteral("k"));
+    QCOMPARE(errors_, QStringList{QStringLiteral("'k' is not a valid integer value.")});
+    QCOMPARE(get<QScrollBar>("blueSlider")->value(), 0);
+    QCOMPARE(swatch(), before);
+
+    // A non-ASCII text is quoted intact.
+    errors_.clear();
+    typeOver("blueField", QStringLiteral("é"));
+    QCOMPARE(errors_, QStringList{QStringLiteral("'é' is not a valid integer value.")});
+
+    // So is a pasted text holding a NUL character.
+    errors_.clear();
+    const QString withNul(QStringLiteral("a\0b").data(), 3);
+    pasteOver("blueField", withNul);
+    QCOMPARE(get<QLineEdit>("blueField")->text(), withNul);
+    QCOMPARE(errors_, QStringList{QLatin1Char('\'') + withNul +
+                                  QStringLiteral("' is not a valid integer value.")});
+}
+
+void MainWindowTest::errorsNameBlueBeforeGreenBeforeRed()
+{
+    typeOver("greenField", QStringLiteral("g"));
+    typeOver("blueField", QStringLiteral("b"));
+    errors_.clear();
+    typeOver("redField", QStringLiteral("5"));
+    QCOMPARE(errors_, QStringList{QStringLiteral("'b' is not a valid integer value.")});
+    errors_.clear();
+    typeOver("blueField", QStringLiteral("0"));
+    QCOMPARE(errors_, QStringList{QStringLiteral("'g' is not a valid integer value.")});
+    errors_.clear();
+    typeOver("greenField", QStringLiteral("0"));
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(swatch(), 5);
+}
+
+void MainWindowTest::nestedRunReportsTheSameErrorTwice()
+{
+    typeOver("redField", QStringLiteral("30"));
+    typeOver("greenField", QString());
+    errors_.clear();
+    const Color before = swatch();
+
+    auto *red = get<QLineEdit>("redField");
+    red->setFocus();
+    red->end(false);
+    QTest::keyClick(red, Qt::Key_0);
+    QCOMPARE(get<QScrollBar>("redSlider")->value(), 255);
+    QCOMPARE(red->text(), QStringLiteral("255"));
+    const QString empty = QStringLiteral("'' is not a valid integer value.");
+    QCOMPARE(errors_, (QStringList{empty, empty}));
+    QCOMPARE(swatch(), before);
+}
+
+void MainWindowTest::unmovedSliderReportsTheErrorOnce()
+{
+    typeOver("greenField", QString());
+    errors_.clear();
+    typeOver("redField", QStringLiteral("5"));
+    QCOMPARE(get<QScrollBar>("redSlider")->value(), 5);
+    QCOMPARE(get<QLineEdit>("redField")->text(), QStringLiteral("5"));
+    QCOMPARE(errors_.size(), 1);
+}
+
+void MainWindowTest::errorDuringADragBreaksItOff()
+{
+    typeOver("greenField", QString());
+    errors_.clear();
+    auto *bar = get<QScrollBar>("redSlider");
+    const QPoint start = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, start + QPoint(30, 0));
+    QVERIFY(bar->value() > 0);
+    QVERIFY(!errors_.isEmpty());
+    QVERIFY(!bar->isSliderDown());
+    // The error box ended the drag: moving on no longer moves the slider.
+    const int broken = bar->value();
+    QTest::mouseMove(bar, start + QPoint(80, 0));
+    QCOMPARE(bar->value(), broken);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(80, 0));
+}
+
+void MainWindowTest::errorBoxShowsTitleIconAndPeriod()
+{
+    setErrorReporter({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+    typeOver("blueField", QString());
+    QCOMPARE(title, QStringLiteral("Velumo 1.0"));
+    QCOMPARE(text, QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+}
+
+void MainWindowTest::errorTextEndsInAPeriodAfterHighCharacters_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "bad value"
+                            << "bad value.";
+    QTest::newRow("period") << "done."
+                            << "done.";
+    QTest::newRow("below period") << "wait!"
+                                  << "wait!";
+    QTest::newRow("hyphen is below") << "a-"
+                                     << "a-";
+    QTest::newRow("slash is above") << "a/"
+                                    << "a/.";
+    QTest::newRow("non-ASCII") << "grün"
+                               << "grün.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void MainWindowTest::errorTextEndsInAPeriodAfterHighCharacters()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorBoxText(message), shown);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,42 @@
+// The About box's controls, as data.
+
+#include "ui/AboutBox.h"
+
+namespace velumo
+{
+
+namespace
+{
+
+using K = ControlKind;
+
+// clang-format off
+constexpr ControlRow Controls[] = {
+    {.name = "programIcon", .kind = K::Image, .left = 9, .top = 7, .width = 41, .height = 43,
+     .text = ":/velumo/velumo-32.png"},
+    {.name = "titleLabel", .kind = K::Label, .left = 59, .top = 16, .width = 249, .height = 28,
+     .text = "Velumo " VELUMO_CAPTION_VERSION, .font = {"Tahoma", 23, {}, true}},
+    {.name = "separator", .kind = K::Bevel, .left = 20, .top = 211, .width = 296, .height = 11},
+    {.name = "descriptionLabel", .kind = K::Label, .left = 28, .top = 57, .width = 285, .height = 93,
+     .text = "Velumo is a little program which helps you to write HTML code concerning color. "
+             "Use it to get simple hexadecimal or named color value or to generate <BODY> tag "
+             "color settings or various CSS color strings.",
+     .flags = {.wordWrap = true}},
+    {.name = "websiteLabel", .kind = K::Label, .left = 28, .top = 184, .width = 285, .height = 33,
+     .text = "For more information visit the Velumo web site: https://velumo.example.org/",
+     .flags = {.wordWrap = true}},
+    {.name = "copyrightLabel", .kind = K::Label, .left = 25, .top = 157, .width = 259, .height = 16,
+     .text = "\u00a9 2026 Velumo developers"},
+    {.name = "okButton", .kind = K::Button, .left = 196, .top = 228, .width = 101, .height = 29,
+     .text = "OK"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ControlRow> AboutBox::controlTable()
+{
+    return Controls;
+}
+
+} // namespace velumo

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/ColorLogic.h"
+#include "ui/layout/ControlTable.h"
+#include "ui/layout/EventBinding.h"
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include <QKeyCombination>
+#include <QMainWindow>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace velumo
+{
+
+class AboutBox;
+class Label;
+class Panel;
+class ScrollBar;
+class StatusBar;
+
+// The six coloured elements of the sample page, in the order the generated
+// code names them.
+enum class SampleElement { Background, PlainText, NormalLink, VisitedLink, ActiveLink, HoverLink };
+
+// The main window: the colour mixer, the sample page, the generation options
+// and the output area. Its state lives in its controls.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Lays the window out for the given resolution (see LayoutScale).
+    explicit MainWindow(double dpi, QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The About box that Help > About... shows, a window of its own laid out
+    // like this one. Built when first asked for, which keeps it off start-up.
+    AboutBox &aboutBox();
+
+    using Handler = void (MainWindow::*)();
+
+    // A control's event and the handler that answers it.
+    struct EventRow {
+        const char *control;
+        ControlEvent event;
+        Handler handler;
+    };
+
+    // One element of the sample page: what a click on it tells in the status
+    // bar; a double-click gives it the swatch colour.
+    struct SampleRow {
+        SampleElement element;
+        const char *control;
+        const char *statusText;
+    };
+
+    // One colour component: its field and its slider follow each other.
+    struct ChannelRow {
+        const char *field;
+        const char *slider;
+    };
+
+    struct MenuRow {
+        const char *menuName;
+        const char *menuText;
+        const char *name;
+        const char *text;
+        QKeyCombination shortcut;
+        Handler handler;
+    };
+
+    static std::span<const ControlRow> controlTable();
+    static std::span<const EventRow> eventTable();
+    static std::span<const SampleRow> sampleTable();
+    static std::span<const ChannelRow> channelTable();
+    static std::span<const MenuRow> menuTable();
+    static std::span<const char *const> tabOrder();
+
+private:
+    // A channel's controls, in the channel table's order: red, green, blue.
+    struct Channel {
+        QLineEdit *field;
+        ScrollBar *slider;
+    };
+
+    void buildMenu();
+    void bindControls(const BuiltControls &controls);
+    void connectEvents(const BuiltControls &controls);
+    void setTabOrder(const BuiltControls &controls);
+
+    void exitTriggered();
+
+    // Colour mixer
+    void sliderChanged(const Channel &channel);
+    void fieldChanged(const Channel &channel);
+
+    // Sample page
+    void sampleClicked(const SampleRow &sample);
+    void sampleDoubleClicked(const SampleRow &sample);
+    SampleColors sampleColors() const;
+
+    // Generation and output
+    void simpleOptionClicked();
+    void bodyOptionClicked();
+    void cssOptionClicked();
+    void generateButtonClicked();
+    void copyButtonClicked();
+    void clearButtonClicked();
+
+    // Help
+    void contentsTriggered();
+    void aboutTriggered();
+
+    Label *swatch_ = nullptr;
+    QTextEdit *outputArea_ = nullptr;
+    Panel *samplePage_ = nullptr;
+    // The plain text and the four links, in SampleElement order.
+    std::array<Label *, 5> textSamples_{};
+    QRadioButton *simpleOption_ = nullptr;
+    QRadioButton *bodyOption_ = nullptr;
+    QRadioButton *cssOption_ = nullptr;
+    QComboBox *cssPropertyList_ = nullptr;
+    std::array<Channel, 3> channels_{};
+    StatusBar *statusBar_ = nullptr;
+
+    double dpi_;
+    std::unique_ptr<AboutBox> aboutBox_;
+};
+
+} // namespace velumo

@@ -1,0 +1,150 @@
+#include "ui/SampleToolTips.h"
+
+#include "core/ColorLogic.h"
+#include "core/Contrast.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Panel.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace velumo
+{
+
+namespace
+{
+
+Color backgroundColor(const Panel *panel)
+{
+    if (panel->color())
+        return *panel->color();
+    const QColor face = panel->palette().color(QPalette::Window);
+    return face.red() | (face.green() << 8) | (face.blue() << 16);
+}
+
+// "Silver, rgb(192, 192, 192)": the generated code's own spelling first.
+QString colorFacts(Color color)
+{
+    const auto byte = [color](int shift) {
+        return (static_cast<quint32>(color) >> shift) & 0xFF;
+    };
+    return QStringLiteral("%1, rgb(%2, %3, %4)")
+        .arg(QString::fromStdString(colorToHtml(color, ColorTextStyle::Bare)))
+        .arg(byte(0))
+        .arg(byte(8))
+        .arg(byte(16));
+}
+
+QString levels(double ratio, TextSize size)
+{
+    const auto verdict = [](bool pass) {
+        return pass ? QStringLiteral("pass") : QStringLiteral("fail");
+    };
+    return QStringLiteral("AA %1, AAA %2")
+        .arg(verdict(passesAA(ratio, size)), verdict(passesAAA(ratio, size)));
+}
+
+} // namespace
+
+SampleToolTips::SampleToolTips(Label *swatch, Panel *background, const std::array<Label *, 5> &texts,
+                             QObject *parent)
+    : QObject(parent), swatch_(swatch), background_(background)
+{
+    setObjectName(QStringLiteral("SampleToolTips"));
+    elements_.push_back({swatch, Role::Swatch, QStringLiteral("Swatch"), {}});
+    elements_.push_back({background, Role::Background, QStringLiteral("Page background"), {}});
+    for (Label *text : texts)
+        elements_.push_back({text, Role::Text, text->text(), {}});
+    for (Element &element : elements_) {
+        element.description = element.control->accessibleDescription();
+        element.control->installEventFilter(this);
+    }
+    updateDescriptions();
+}
+
+const SampleToolTips::Element *SampleToolTips::find(const QObject *control) const
+{
+    for (const Element &element : elements_) {
+        if (element.control == control)
+            return &element;
+    }
+    return nullptr;
+}
+
+QStringList SampleToolTips::facts(const Element &element) const
+{
+    const Color background = backgroundColor(background_);
+    switch (element.role) {
+    case Role::Swatch:
+        return {element.title + QStringLiteral(": ") +
+                colorFacts(swatch_->color().value_or(0))};
+    case Role::Background:
+        return {element.title + QStringLiteral(": ") + colorFacts(background)};
+    case Role::Text:
+        break;
+    }
+    const Color text = static_cast<const Label *>(element.control)->fontColor();
+    const double ratio = contrastRatio(text, background);
+    return {
+        element.title + QStringLiteral(": ") + colorFacts(text),
+        QStringLiteral("Contrast on %1: %2")
+            .arg(QString::fromStdString(colorToHtml(background, ColorTextStyle::Bare)),
+                 QString::fromStdString(contrastRatioText(ratio))),
+        QStringLiteral("Normal text: ") + levels(ratio, TextSize::Normal),
+        QStringLiteral("Large text: ") + levels(ratio, TextSize::Large),
+    };
+}
+
+QString SampleToolTips::toolTipText(const QWidget *control) const
+{
+    const Element *element = find(control);
+    return element ? facts(*element).join(QLatin1Char('\n')) : QString();
+}
+
+void SampleToolTips::updateDescriptions()
+{
+    for (const Element &element : elements_)
+        updateDescription(element);
+}
+
+void SampleToolTips::updateDescription(const Element &element)
+{
+    QString description = facts(element).join(QStringLiteral(". ")) + QLatin1Char('.');
+    if (!element.description.isEmpty())
+        description = element.description + QLatin1Char(' ') + description;
+    // Qt tells a listening screen reader of every call, so only real changes.
+    if (element.control->accessibleDescription() != description)
+        element.control->setAccessibleDescription(description);
+}
+
+bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const Element *element = find(watched);
+        if (!element)
+            return false;
+        const auto *help = static_cast<QHelpEvent *>(event);
+        // Tied to the control's box, so moving onto a neighbour asks again.
+        QToolTip::showText(help->globalPos(), toolTipText(element->control), element->control,
+                           element->control->rect());
+        return true;
+    }
+    case QEvent::PaletteChange:
+        // Every colour change of a sample or the swatch goes through its palette;
+        // a new background changes the contrast of all five texts, any other
+        // colour only its own element's facts. The swatch changes at every
+        // slider step, so it must not renew the other six.
+        if (const Element *element = find(watched)) {
+            if (element->role == Role::Background)
+                updateDescriptions();
+            else
+                updateDescription(*element);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace velumo

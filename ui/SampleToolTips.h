@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace velumo
+{
+
+class Label;
+class Panel;
+
+// Tooltips for the sample page and the swatch: each colour as the generated
+// code writes it and as rgb(), and for the five texts their contrast on the
+// page background with the levels it passes. The same facts, in one line, end
+// the accessible description of each element, so a screen reader hears them
+// too. Nothing is kept: the texts are made from the controls' colours when
+// asked for, and the descriptions renewed whenever a colour changes.
+class SampleToolTips : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(SampleToolTips)
+
+public:
+    // texts: the plain-text sample and the four link samples drawn on background.
+    SampleToolTips(Label *swatch, Panel *background, const std::array<Label *, 5> &texts,
+                  QObject *parent = nullptr);
+
+    // The tooltip of a watched control as its colours stand now; empty for others.
+    QString toolTipText(const QWidget *control) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Role { Swatch, Background, Text };
+
+    struct Element {
+        QWidget *control;
+        Role role;
+        QString title;
+        QString description; // from the control table, before the colour facts
+    };
+
+    const Element *find(const QObject *control) const;
+    QStringList facts(const Element &element) const;
+    void updateDescriptions();
+    void updateDescription(const Element &element);
+
+    Label *swatch_;
+    Panel *background_;
+    std::vector<Element> elements_;
+};
+
+} // namespace velumo

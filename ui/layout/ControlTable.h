@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/ColorLogic.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+namespace velumo
+{
+
+class LayoutScale;
+
+enum class ControlKind {
+    Label,       // Label
+    Panel,       // Panel
+    Button,      // QPushButton
+    RadioButton, // QRadioButton
+    ComboBox,    // QComboBox, list only
+    ScrollBar,   // ScrollBar
+    LineEdit,    // QLineEdit
+    TextArea,    // QTextEdit
+    StatusBar,   // StatusBar
+    Bevel,       // Bevel
+    Image,       // Image
+};
+
+// A font of the layout; an empty family means the window's font.
+struct FontSpec {
+    const char *family = nullptr;
+    int pixelSize = 0;
+    std::optional<Color> color = {}; // empty: the system text colour
+    bool bold = false;
+    bool underline = false;
+};
+
+struct ControlFlags {
+    bool checked = false;
+    bool disabled = false;
+    bool transparent = false;
+    bool wordWrap = false;
+    bool autoSize = false; // labels: the box just holds the caption, from the row's position
+};
+
+struct SliderRange {
+    int min = 0;
+    int max = 0;
+    int smallStep = 1;
+    int largeStep = 1;
+};
+
+// One control of a window, in creation order (also the drawing order of
+// overlapping controls). Positions are pixels at 120 dpi, relative to the
+// parent's client area.
+struct ControlRow {
+    const char *name;
+    ControlKind kind;
+    const char *parent = nullptr; // empty: the window's client area
+    int left = 0, top = 0, width = 0, height = 0;
+    const char *text = ""; // caption, or the picture's resource path
+    FontSpec font = {};
+    std::optional<Color> color = {}; // panels and opaque labels
+    ControlFlags flags = {};
+    int maxLength = 0;                            // edits: 0 for no limit
+    std::span<const std::string_view> items = {}; // lists
+    int itemHeight = 0;
+    SliderRange range = {}; // scroll bars
+    // What a screen reader announces; empty keeps the caption as the name.
+    const char *accessibleName = nullptr;
+    const char *accessibleDescription = nullptr;
+};
+
+// The controls buildControls made, found by their rows' names. Searching the
+// window's whole widget tree by name for each control bound, connected and put
+// in the Tab order was a measurable part of start-up.
+class BuiltControls
+{
+public:
+    // The control of that name and class; asserts that the table has it.
+    template <class Control> Control *get(const char *name) const
+    {
+        auto *control = qobject_cast<Control *>(find(name));
+        Q_ASSERT_X(control, name, "missing from the control table");
+        return control;
+    }
+    // The control of that name, or nullptr.
+    QWidget *find(std::string_view name) const;
+
+private:
+    friend BuiltControls buildControls(QWidget *, std::span<const ControlRow>,
+                                        const LayoutScale &);
+    std::vector<std::pair<std::string_view, QWidget *>> controls_;
+};
+
+// Builds the controls of a table into a window's client area, scaled, each
+// also named after its row for findChild.
+BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
+                             const LayoutScale &scale);
+
+} // namespace velumo

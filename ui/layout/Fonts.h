@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace velumo
+{
+
+// The installed family that stands in for a family the windows were designed
+// with; other families are returned as they are.
+QString standInFamily(const char *family);
+
+// A font of the given design family, as its stand-in, with the character
+// height in pixels.
+QFont makeFont(const char *family, int pixelSize, bool bold = false, bool underline = false);
+
+} // namespace velumo

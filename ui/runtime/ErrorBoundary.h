@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ColorLogic.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include <QString>
+
+namespace velumo
+{
+
+// Shows one error to the user. Replaceable so tests can record errors instead
+// of blocking on a modal box.
+using ErrorReporter = std::function<void(const QString &message)>;
+
+// Installs a reporter and returns the previous one; an empty one restores the
+// error box.
+ErrorReporter setErrorReporter(ErrorReporter reporter);
+
+// The error box: modal, error icon, one OK button, the application title as
+// its caption.
+void showErrorBox(const QString &message);
+
+// The text shown for an error message: a period is appended when the last
+// character's code is above that of ".".
+QString errorBoxText(const QString &message);
+
+// Reports an error that escaped a handler: breaks off any press or drag in
+// progress, then hands the text to the reporter.
+void reportError(const QString &message);
+
+// Runs a handler so that no exception reaches Qt's event loop. Each
+// notification has its own boundary, so code that caused a nested
+// notification goes on after that notification's error has been shown.
+template <class Handler> void runGuarded(Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const ConversionError &e) {
+        reportError(QString::fromStdString(e.message()));
+    } catch (const std::exception &e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Unexpected error"));
+    }
+}
+
+} // namespace velumo

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace velumo
+{
+
+// Keeps track of the widget that holds a mouse press, so an error box can
+// break off a press or drag in progress: a modal box would otherwise swallow
+// the release and leave, say, a slider dragging with no button held.
+void installMouseCaptureTracker();
+
+// Sends the pressing widget the release it would otherwise never get.
+void cancelMouseCapture();
+
+} // namespace velumo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ColorLogic.h"
+#include "ui/widgets/ClickEvents.h"
+
+#include <optional>
+
+#include <QLabel>
+
+namespace velumo
+{
+
+// A text label that reports clicks. Opaque labels fill their box with their
+// own colour, or with the parent's colour when they have none; transparent
+// ones show the parent through, but still take every click in their box.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    Color fontColor() const { return fontColor_; }
+    void setFontColor(Color color);
+
+    // The fill colour of an opaque label; empty means the parent's colour.
+    std::optional<Color> color() const { return color_; }
+    void setColor(Color color);
+
+    bool isTransparent() const { return !autoFillBackground(); }
+    void setTransparent(bool transparent);
+
+    ClickEvents *clicks() const { return clicks_; }
+
+private:
+    Color fontColor_ = 0;
+    std::optional<Color> color_;
+    ClickEvents *clicks_;
+};
+
+} // namespace velumo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+
+namespace velumo
+{
+
+// A status bar showing one simple text that stays until replaced. It keeps
+// the desktop's status-bar font, not its window's, and follows changes of it.
+class StatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit StatusBar(QWidget *parent = nullptr);
+
+    QString simpleText() const;
+    void setSimpleText(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void useDesktopFont();
+
+    QLabel *text_;
+};
+
+} // namespace velumo
