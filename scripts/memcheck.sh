@@ -18,10 +18,6 @@ export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR_ROUNDING_POLICY=Round LC_ALL=C.
 export VELUMO_STORM_ACTIONS=${VELUMO_STORM_ACTIONS:-1000}
 args=(--tool=memcheck --leak-check=full --show-leak-kinds=definite
       --errors-for-leak-kinds=definite --error-exitcode=1 --num-callers=40)
-# Leaks inside system libraries only, never a frame of this program.
-if [[ -f $root/scripts/valgrind.supp ]]; then
-    args+=(--suppressions="$root/scripts/valgrind.supp")
-fi
 
 for test in storm_tests about_box_tests; do
     echo "memcheck: $test"

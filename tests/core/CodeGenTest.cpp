@@ -55,7 +55,7 @@ TEST_P(SingleTextTest, WritesTheExactText)
 
 INSTANTIATE_TEST_SUITE_P(Modes, SingleTextTest, testing::ValuesIn(SingleCases));
 
-TEST(generateCode, CompleteCssSetHasTheExactFiveLines)
+TEST(GenerateCode, CompleteCssSetHasTheExactFiveLines)
 {
     const GenerationResult result = generateCode(GenerationMode::Css, 0, "", "", "", StartSampleColors);
     ASSERT_TRUE(std::holds_alternative<CodeLines>(result));
@@ -69,7 +69,7 @@ TEST(generateCode, CompleteCssSetHasTheExactFiveLines)
     EXPECT_EQ(std::get<CodeLines>(result), expected);
 }
 
-TEST(generateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
+TEST(GenerateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
 {
     const SampleColors samples{0x004080FF, 0x00FFFFFF, 0x00000001,
                                 0x00008000, 0x00FFFF00, 0x00123456};
@@ -81,7 +81,7 @@ TEST(generateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
     EXPECT_EQ(lines[4], "A:HOVER \t{color: #563412;}");
 }
 
-TEST(generateCode, NoResultForAnUnknownCssIndex)
+TEST(GenerateCode, NoResultForAnUnknownCssIndex)
 {
     for (int index : {-1, 5, 100})
         EXPECT_TRUE(std::holds_alternative<std::monostate>(
@@ -89,7 +89,7 @@ TEST(generateCode, NoResultForAnUnknownCssIndex)
             << index;
 }
 
-TEST(generateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
+TEST(GenerateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
 {
     const struct {
         GenerationMode mode;
@@ -104,6 +104,34 @@ TEST(generateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
     for (const auto &c : cases) {
         try {
             generateCode(c.mode, c.cssIndex, c.red, c.green, c.blue, StartSampleColors);
+            ADD_FAILURE() << "no error for " << c.failing;
+        } catch (const ConversionError &e) {
+            EXPECT_EQ(e.text(), c.failing);
+        }
+    }
+}
+
+TEST(MixFieldTexts, ComposesTheThreeComponents)
+{
+    EXPECT_EQ(mixFieldTexts("255", "128", "64"), 0x004080FF);
+    EXPECT_EQ(mixFieldTexts("$FF", "0", "x10"), 0x001000FF);
+}
+
+// The reverse of the generator's order: the mixer reports blue before green
+// before red, so the same three fields can name a different text there.
+TEST(MixFieldTexts, FirstFailingComponentInBlueGreenRedOrderIsReported)
+{
+    const struct {
+        const char *red, *green, *blue, *failing;
+    } cases[] = {
+        {"", "0", "x", "x"},
+        {"r", "g", "0", "g"},
+        {"r", "0", "0", "r"},
+        {"r", "g", "b", "b"},
+    };
+    for (const auto &c : cases) {
+        try {
+            mixFieldTexts(c.red, c.green, c.blue);
             ADD_FAILURE() << "no error for " << c.failing;
         } catch (const ConversionError &e) {
             EXPECT_EQ(e.text(), c.failing);

@@ -25,7 +25,7 @@ TEST(Hex2, UnsignedUppercaseAtLeastTwoDigits)
         EXPECT_EQ(hex2(number), text) << number;
 }
 
-TEST(composeColor, PacksBlueGreenRed)
+TEST(ComposeColor, PacksBlueGreenRed)
 {
     EXPECT_EQ(composeColor(0, 0, 0), 0);
     EXPECT_EQ(composeColor(255, 255, 255), 0x00FFFFFF);
@@ -34,7 +34,7 @@ TEST(composeColor, PacksBlueGreenRed)
     EXPECT_EQ(composeColor(0, 128, 0), 0x00008000);
 }
 
-TEST(composeColor, OutOfRangeComponentsShiftTheDigits)
+TEST(ComposeColor, OutOfRangeComponentsShiftTheDigits)
 {
     EXPECT_EQ(composeColor(999, 0, 0), 0x000003E7);
     EXPECT_EQ(composeColor(0, 0, 256), 0x01000000);
@@ -42,7 +42,7 @@ TEST(composeColor, OutOfRangeComponentsShiftTheDigits)
     EXPECT_EQ(composeColor(-1, 0, 0), static_cast<Color>(0xFFFFFFFF));
 }
 
-TEST(composeColor, TooManyDigitsNameTheComposedText)
+TEST(ComposeColor, TooManyDigitsNameTheComposedText)
 {
     const struct {
         std::int32_t r, g, b;
@@ -64,7 +64,7 @@ TEST(composeColor, TooManyDigitsNameTheComposedText)
     }
 }
 
-TEST(colorToHtml, EveryNamedColourInBothStyles)
+TEST(ColorToHtml, EveryNamedColourInBothStyles)
 {
     for (const NamedColor &named : NamedColors) {
         const std::string name(named.name);
@@ -73,7 +73,7 @@ TEST(colorToHtml, EveryNamedColourInBothStyles)
     }
 }
 
-TEST(colorToHtml, UnnamedValuesAreRedGreenBlueHex)
+TEST(ColorToHtml, UnnamedValuesAreRedGreenBlueHex)
 {
     const std::pair<Color, const char *> cases[] = {
         {0x00FFFFFE, "#FEFFFF"},
@@ -89,7 +89,7 @@ TEST(colorToHtml, UnnamedValuesAreRedGreenBlueHex)
     }
 }
 
-TEST(colorToHtml, NamesExactlyTheSixteenValuesOverTheWholeRgbCube)
+TEST(ColorToHtml, NamesExactlyTheSixteenValuesOverTheWholeRgbCube)
 {
     std::set<std::string> names;
     for (Color c = 0; c <= 0x00FFFFFF; ++c) {

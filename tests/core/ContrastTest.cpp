@@ -18,7 +18,7 @@ constexpr double Tolerance = 1e-12;
 constexpr Color White = 0x00FFFFFF;
 constexpr Color Silver = 0x00C0C0C0;
 
-TEST(relativeLuminance, ReferenceValues)
+TEST(RelativeLuminance, ReferenceValues)
 {
     const struct {
         Color color;
@@ -39,14 +39,14 @@ TEST(relativeLuminance, ReferenceValues)
         EXPECT_NEAR(relativeLuminance(c.color), c.luminance, Tolerance) << std::hex << c.color;
 }
 
-TEST(relativeLuminance, IgnoresTheTopByte)
+TEST(RelativeLuminance, IgnoresTheTopByte)
 {
     // A negative red component composes a colour whose top byte is FF.
     EXPECT_EQ(relativeLuminance(static_cast<Color>(0xFFFFFFFF)), relativeLuminance(White));
     EXPECT_EQ(relativeLuminance(static_cast<Color>(0x03E70000)), relativeLuminance(0x00E70000));
 }
 
-TEST(contrastRatio, ReferencePairsEitherWayRound)
+TEST(ContrastRatio, ReferencePairsEitherWayRound)
 {
     const struct {
         Color a, b;
@@ -111,7 +111,7 @@ TEST(ContrastChecks, ThresholdsThemselvesPass)
     EXPECT_EQ(contrastRatioText(12.345), "12.34:1");
 }
 
-TEST(contrastRatioText, NeverClaimsMoreThanTheRatioOverAllGreyPairs)
+TEST(ContrastRatioText, NeverClaimsMoreThanTheRatioOverAllGreyPairs)
 {
     // Every pair of greys, both ways: the text is the ratio cut to hundredths,
     // so it agrees with every check made on the exact ratio.

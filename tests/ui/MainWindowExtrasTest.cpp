@@ -291,11 +291,15 @@ void MainWindowExtrasTest::descriptionsFollowTheColours()
     QVERIFY2(accessible(swatch, QAccessible::Description)
                  .endsWith(QStringLiteral(" Swatch: Navy, rgb(0, 0, 128).")),
              qPrintable(accessible(swatch, QAccessible::Description)));
-    // Navy on the link's blue: the link's contrast moves with the background.
+    // A new background renews the contrast of all five texts, not only of the
+    // element that changed.
     doubleClick("samplePage", QPoint(200, 50));
-    QVERIFY2(
-        accessible(link, QAccessible::Description).contains(QStringLiteral("Contrast on Navy: ")),
-        qPrintable(accessible(link, QAccessible::Description)));
+    for (std::size_t i = 1; i < SampleElements.size(); ++i) {
+        const QString description =
+            accessible(get<QWidget>(SampleElements[i]), QAccessible::Description);
+        QVERIFY2(description.contains(QStringLiteral("Contrast on Navy: ")),
+                 qPrintable(description));
+    }
     QVERIFY(accessible(get<Panel>("samplePage"), QAccessible::Description)
                 .endsWith(QStringLiteral(" Page background: Navy, rgb(0, 0, 128).")));
 }

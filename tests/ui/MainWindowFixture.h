@@ -4,6 +4,7 @@
 // it would show recorded instead, and the input helpers the window tests share.
 
 #include "ui/widgets/Label.h"
+#include "ui/widgets/Panel.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/MainWindow.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -88,9 +91,7 @@ protected:
             if (c.unicode() < 0x80) {
                 QTest::keyClick(edit, c.toLatin1());
             } else {
-                // QTest types ASCII only; a key event with text is what an input method sends.
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(edit, &press);
+                sendText(edit, QString(c));
             }
         }
     }
@@ -117,6 +118,44 @@ protected:
         typeOver("blueField", QString::number(blue));
         QCOMPARE(get<QLineEdit>("redField")->text(), QString::number(red));
         QCOMPARE(swatch(), red | green << 8 | blue << 16);
+    }
+
+    // Types text that QTest cannot: QTest types ASCII only, and a key event with
+    // text is what an input method sends.
+    static void sendText(QWidget *target, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+
+    // Where a click checks an option: its circle and caption, not the blank
+    // rest of its box.
+    static QPoint optionClickPoint(const QRadioButton *option)
+    {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        return option->style()
+            ->subElementRect(QStyle::SE_RadioButtonClickRect, &style, option)
+            .center();
+    }
+
+    // The colour of a sample element, in the order of SampleElements.
+    Color sampleColor(std::size_t element) const
+    {
+        if (element == 0)
+            return get<Panel>(SampleElements[0])->color().value_or(-1);
+        return get<Label>(SampleElements[element])->fontColor();
+    }
+
+    std::array<Color, 6> sampleColors() const
+    {
+        std::array<Color, 6> colors{};
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            colors[i] = sampleColor(i);
+        return colors;
     }
 
     // Where the style draws a part of a scroll bar (its thumb, its arrows).

@@ -98,16 +98,8 @@ void MainWindowOutputTest::click(const char *name)
 {
     auto *control = get<QWidget>(name);
     QPoint at = control->rect().center();
-    // An option takes clicks on its circle and caption only, not the blank
-    // rest of its box.
-    if (auto *option = qobject_cast<QRadioButton *>(control)) {
-        QStyleOptionButton style;
-        style.initFrom(option);
-        style.text = option->text();
-        at = option->style()
-                 ->subElementRect(QStyle::SE_RadioButtonClickRect, &style, option)
-                 .center();
-    }
+    if (auto *option = qobject_cast<QRadioButton *>(control))
+        at = optionClickPoint(option);
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
 }
 

@@ -113,8 +113,6 @@ private Q_SLOTS:
     void darkBackgroundShowsBehindEveryLabel();
 
 private:
-    Color colorOf(int element) const;
-    std::array<Color, 6> colors() const;
     // A point inside a label's box where no glyph is drawn: in the gap between
     // its two words, checked against a picture of the page.
     QPoint gap(const char *label) const;
@@ -147,21 +145,6 @@ void MainWindowSamplesTest::init()
 void MainWindowSamplesTest::cleanup()
 {
     closeForm();
-}
-
-Color MainWindowSamplesTest::colorOf(int element) const
-{
-    if (element == 0)
-        return get<Panel>("samplePage")->color().value_or(-1);
-    return get<Label>(SampleElements[element])->fontColor();
-}
-
-std::array<Color, 6> MainWindowSamplesTest::colors() const
-{
-    std::array<Color, 6> colors{};
-    for (int i = 0; i < 6; ++i)
-        colors[i] = colorOf(i);
-    return colors;
 }
 
 QPoint MainWindowSamplesTest::gap(const char *name) const
@@ -216,19 +199,14 @@ void MainWindowSamplesTest::doubleClickAt(const char *element, QPoint local)
 QString MainWindowSamplesTest::generate(const char *option)
 {
     auto *radio = get<QRadioButton>(option);
-    QStyleOptionButton style;
-    style.initFrom(radio);
-    style.text = radio->text();
-    QTest::mouseClick(
-        radio, Qt::LeftButton, Qt::NoModifier,
-        radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &style, radio).center());
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, optionClickPoint(radio));
     QTest::mouseClick(get<QPushButton>("generateButton"), Qt::LeftButton);
     return get<QTextEdit>("outputArea")->toPlainText();
 }
 
 void MainWindowSamplesTest::pageStartsWithItsColours()
 {
-    QCOMPARE(colors(),
+    QCOMPARE(sampleColors(),
              (std::array<Color, 6>{0xC0C0C0, 0x000000, 0xFF0000, 0x800080, 0x0000FF, 0x0000FF}));
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(), QString());
     QCOMPARE(generate("bodyOption"), body(StartNames));
@@ -263,7 +241,7 @@ void MainWindowSamplesTest::clickShowsTheElementsText()
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(), SampleStatusTexts[element]);
     // Only the element itself saw the click, once, and nothing else changed.
     QCOMPARE(log_, QStringList{QLatin1String(name) + ":click"});
-    QCOMPARE(colors(),
+    QCOMPARE(sampleColors(),
              (std::array<Color, 6>{0xC0C0C0, 0x000000, 0xFF0000, 0x800080, 0x0000FF, 0x0000FF}));
     QCOMPARE(errors_, QStringList());
 }
@@ -312,7 +290,7 @@ void MainWindowSamplesTest::doubleClickGivesTheSwatchColour()
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(), SampleStatusTexts[element]);
     std::array<Color, 6> expected{0xC0C0C0, 0x000000, 0xFF0000, 0x800080, 0x0000FF, 0x0000FF};
     expected[element] = 0x004080FF;
-    QCOMPARE(colors(), expected);
+    QCOMPARE(sampleColors(), expected);
     QTRY_VERIFY(logs_[element]->paints > paintsBefore);
 
     Names names = StartNames;
@@ -327,7 +305,7 @@ void MainWindowSamplesTest::untouchedMixerMakesEveryElementBlack()
 {
     for (std::size_t i = 0; i < SampleElements.size(); ++i)
         doubleClickAt(SampleElements[i], placeFor(i == 0 ? "free" : "gap", SampleElements[i]));
-    QCOMPARE(colors(), (std::array<Color, 6>{}));
+    QCOMPARE(sampleColors(), (std::array<Color, 6>{}));
     Names black;
     black.fill(QStringLiteral("Black"));
     QCOMPARE(generate("bodyOption"), body(black));
@@ -344,7 +322,7 @@ void MainWindowSamplesTest::silverMixedOnTheBackgroundIsWrittenSilver()
 
     mix(192, 192, 192);
     doubleClickAt("samplePage", placeFor("free", "samplePage"));
-    QCOMPARE(colorOf(0), 0x00C0C0C0);
+    QCOMPARE(sampleColor(0), 0x00C0C0C0);
     QCOMPARE(generate("bodyOption"), body(StartNames));
     QCOMPARE(generate("cssOption"), css(StartNames));
 }

@@ -397,11 +397,7 @@ void StormTest::typeSymbol(QWidget *target, const QString &symbol)
         QTest::keyClick(target, symbol[0].toLatin1());
         return;
     }
-    // QTest types ASCII only; a key event with text is what an input method sends.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, symbol);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, symbol);
-    QApplication::sendEvent(target, &release);
+    sendText(target, symbol);
 }
 
 bool StormTest::waitForAnimatedClick(QAbstractButton *button)
@@ -600,18 +596,6 @@ void StormTest::sliderDrag()
     step([window, at] { QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at); });
 }
 
-namespace
-{
-QPoint optionClickPoint(const QRadioButton *option)
-{
-    QStyleOptionButton style;
-    style.initFrom(option);
-    style.text = option->text();
-    return option->style()
-        ->subElementRect(QStyle::SE_RadioButtonClickRect, &style, option)
-        .center();
-}
-} // namespace
 
 void StormTest::optionByMouse()
 {

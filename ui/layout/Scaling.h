@@ -16,7 +16,6 @@ class LayoutScale
 public:
     LayoutScale(const QFont &windowFont, double dpi);
 
-    double factor() const { return factor_; }
     int scaled(int pixels) const;
     QRect scaled(const QRect &rect) const;
     // The window font with its height scaled by dpi / 120.
