@@ -158,7 +158,7 @@ void BM_GenerateCode(benchmark::State &state, GenerationMode mode, int cssIndex)
 {
     // Unnamed sample colours take the longest path through colorToHtml.
     const SampleColors samples{0x00FF8040, 0x00102030, 0x00A0B0C0,
-                                0x00C0B0A0, 0x00405060, 0x00060504};
+                               0x00C0B0A0, 0x00405060, 0x00060504};
     measure(state, [&] {
         benchmark::DoNotOptimize(generateCode(mode, cssIndex, "255", "128", "64", samples));
     });
@@ -217,7 +217,8 @@ int checkNoAllocation()
             char name[64];
             std::snprintf(name, sizeof name, "colorToHtml(0x%08X, %s)",
                           static_cast<unsigned>(color),
-                          style == ColorTextStyle::Quoted ? "ColorTextStyle::Quoted" : "ColorTextStyle::Bare");
+                          style == ColorTextStyle::Quoted ? "ColorTextStyle::Quoted"
+                                                          : "ColorTextStyle::Bare");
             cases.push_back({name, [=] {
                                  benchmark::DoNotOptimize(colorToHtml(color, style));
                              }});

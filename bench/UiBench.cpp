@@ -6,10 +6,10 @@
 // was rewritten, the swatch was painted, the code was written and copied) and
 // reports an error instead of a figure when it did not.
 
-#include "ui/runtime/Application.h"
+#include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
-#include "ui/AboutBox.h"
+#include "ui/runtime/Application.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

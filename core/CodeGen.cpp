@@ -58,8 +58,9 @@ CodeLines cssSet(const SampleColors &s)
 
 } // namespace
 
-GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red, std::string_view green,
-                        std::string_view blue, const SampleColors &samples)
+GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red,
+                              std::string_view green, std::string_view blue,
+                              const SampleColors &samples)
 {
     switch (mode) {
     case GenerationMode::Simple:

@@ -106,7 +106,7 @@ struct SampleColors {
 };
 
 inline constexpr SampleColors StartSampleColors{0x00C0C0C0, 0x00000000, 0x00FF0000,
-                                                 0x00800080, 0x000000FF, 0x000000FF};
+                                                0x00800080, 0x000000FF, 0x000000FF};
 
 // The entries of the CSS list, by index; index 0 is the complete rule set.
 inline constexpr std::array<std::string_view, 5> CssListEntries{
@@ -126,7 +126,8 @@ Color mixFieldTexts(std::string_view red, std::string_view green, std::string_vi
 // The code for a mode. The component texts are converted with strictToInt in
 // the order red, green, blue, and only by the modes that write them; the first
 // that fails raises ConversionError and nothing is generated.
-GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red, std::string_view green,
-                        std::string_view blue, const SampleColors &samples);
+GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red,
+                              std::string_view green, std::string_view blue,
+                              const SampleColors &samples);
 
 } // namespace velumo

@@ -206,7 +206,8 @@ Pieces split(std::string_view input)
 void checkGenerate(GenerationMode mode, int cssIndex, const Pieces &p, const SampleColors &s,
                    std::string_view input)
 {
-    const bool component = mode == GenerationMode::Simple || (mode == GenerationMode::Css && cssIndex >= 1 && cssIndex <= 4);
+    const bool component = mode == GenerationMode::Simple ||
+                           (mode == GenerationMode::Css && cssIndex >= 1 && cssIndex <= 4);
     GenerationResult result;
     try {
         result = generateCode(mode, cssIndex, p.red, p.green, p.blue, s);
@@ -223,8 +224,9 @@ void checkGenerate(GenerationMode mode, int cssIndex, const Pieces &p, const Sam
     if (component) {
         const auto r = syntax(p.red), g = syntax(p.green), b = syntax(p.blue);
         CHECK(r && g && b, input);
-        const std::string prefix(
-            mode == GenerationMode::Simple ? "" : CssListEntries[static_cast<std::size_t>(cssIndex)]);
+        const std::string prefix(mode == GenerationMode::Simple
+                                     ? ""
+                                     : CssListEntries[static_cast<std::size_t>(cssIndex)]);
         CHECK(std::holds_alternative<std::string>(result), input);
         CHECK(std::get<std::string>(result) == prefix + "#" + hex(*r) + hex(*g) + hex(*b), input);
     } else if (mode == GenerationMode::Body) {
@@ -264,8 +266,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Sample colours from the tail, the start colours where it runs short.
     const Color start[6] = {StartSampleColors.background, StartSampleColors.text,
-                             StartSampleColors.link,       StartSampleColors.visitedLink,
-                             StartSampleColors.activeLink,      StartSampleColors.hoverLink};
+                            StartSampleColors.link,       StartSampleColors.visitedLink,
+                            StartSampleColors.activeLink, StartSampleColors.hoverLink};
     Color c[6];
     for (std::size_t i = 0; i < 6; ++i) {
         c[i] = static_cast<Color>(word(p.tail, 4 + 4 * i, static_cast<std::uint32_t>(start[i])));

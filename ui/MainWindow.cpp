@@ -1,14 +1,14 @@
 #include "ui/MainWindow.h"
 
+#include "ui/AboutBox.h"
+#include "ui/layout/Scaling.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/runtime/Application.h"
-#include "ui/SampleToolTips.h"
-#include "ui/runtime/ErrorBoundary.h"
-#include "ui/layout/Scaling.h"
-#include "ui/AboutBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,7 +87,8 @@ void MainWindow::bindControls(const BuiltControls &controls)
     samplePage_ = controls.get<Panel>("samplePage");
     for (const SampleRow &row : sampleTable()) {
         if (row.element != SampleElement::Background)
-            textSamples_[static_cast<std::size_t>(row.element) - 1] = controls.get<Label>(row.control);
+            textSamples_[static_cast<std::size_t>(row.element) - 1] =
+                controls.get<Label>(row.control);
     }
     simpleOption_ = controls.get<QRadioButton>("simpleOption");
     bodyOption_ = controls.get<QRadioButton>("bodyOption");
@@ -118,8 +119,10 @@ void MainWindow::connectEvents(const BuiltControls &controls)
     const auto channels = channelTable();
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const Channel *channel = &channels_[i];
-        connectRow(channels[i].slider, ControlEvent::Change, [this, channel] { sliderChanged(*channel); });
-        connectRow(channels[i].field, ControlEvent::Change, [this, channel] { fieldChanged(*channel); });
+        connectRow(channels[i].slider, ControlEvent::Change,
+                   [this, channel] { sliderChanged(*channel); });
+        connectRow(channels[i].field, ControlEvent::Change,
+                   [this, channel] { fieldChanged(*channel); });
     }
 }
 

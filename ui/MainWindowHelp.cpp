@@ -1,9 +1,9 @@
 // The Help menu: the help contents and the About box.
 
-#include "ui/runtime/Application.h"
+#include "ui/AboutBox.h"
 #include "ui/help/HelpContents.h"
 #include "ui/MainWindow.h"
-#include "ui/AboutBox.h"
+#include "ui/runtime/Application.h"
 
 namespace velumo
 {

@@ -1,8 +1,8 @@
 // The generation options, the Generate button and the output area.
 
 #include "core/ColorLogic.h"
-#include "ui/Utf8View.h"
 #include "ui/MainWindow.h"
+#include "ui/Utf8View.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,7 +86,8 @@ void MainWindow::generateButtonClicked()
                      utf8View(blue), sampleColors());
 
     if (const auto *text = std::get_if<std::string>(&result))
-        writeText(outputArea_, QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+        writeText(outputArea_,
+                  QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
     else if (const auto *lines = std::get_if<CodeLines>(&result))
         writeLines(outputArea_, *lines);
 }

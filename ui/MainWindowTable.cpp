@@ -164,7 +164,8 @@ std::span<const MainWindow::MenuRow> MainWindow::menuTable()
 {
     static constexpr MenuRow Menu[] = {
         {"fileMenu", "File", "exitAction", "Exit", Qt::ALT | Qt::Key_X, &F::exitTriggered},
-        {"helpMenu", "Help", "contentsAction", "Contents", QKeyCombination(Qt::Key_F1), &F::contentsTriggered},
+        {"helpMenu", "Help", "contentsAction", "Contents", QKeyCombination(Qt::Key_F1),
+         &F::contentsTriggered},
         {"helpMenu", "Help", "aboutAction", "About...", QKeyCombination(), &F::aboutTriggered},
     };
     return Menu;
@@ -175,8 +176,8 @@ std::span<const char *const> MainWindow::tabOrder()
     // Options first (Qt enters the group at the checked one), then the list,
     // the mixer fields and sliders, the output area and the buttons.
     static constexpr const char *Order[] = {
-        "simpleOption", "bodyOption",  "cssOption",  "cssPropertyList", "redField",
-        "greenField",   "blueField",   "redSlider",  "greenSlider",     "blueSlider",
+        "simpleOption", "bodyOption",     "cssOption",  "cssPropertyList", "redField",
+        "greenField",   "blueField",      "redSlider",  "greenSlider",     "blueSlider",
         "outputArea",   "generateButton", "copyButton", "clearButton",
     };
     return Order;

@@ -46,8 +46,8 @@ QString levels(double ratio, TextSize size)
 
 } // namespace
 
-SampleToolTips::SampleToolTips(Label *swatch, Panel *background, const std::array<Label *, 5> &texts,
-                             QObject *parent)
+SampleToolTips::SampleToolTips(Label *swatch, Panel *background,
+                               const std::array<Label *, 5> &texts, QObject *parent)
     : QObject(parent), swatch_(swatch), background_(background)
 {
     setObjectName(QStringLiteral("SampleToolTips"));
@@ -76,8 +76,7 @@ QStringList SampleToolTips::facts(const Element &element) const
     const Color background = backgroundColor(background_);
     switch (element.role) {
     case Role::Swatch:
-        return {element.title + QStringLiteral(": ") +
-                colorFacts(swatch_->color().value_or(0))};
+        return {element.title + QStringLiteral(": ") + colorFacts(swatch_->color().value_or(0))};
     case Role::Background:
         return {element.title + QStringLiteral(": ") + colorFacts(background)};
     case Role::Text:
@@ -131,16 +130,12 @@ bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::PaletteChange:
-        // Every colour change of a sample or the swatch goes through its palette;
-        // a new background changes the contrast of all five texts, any other
-        // colour only its own element's facts. The swatch changes at every
-        // slider step, so it must not renew the other six.
-        if (const Element *element = find(watched)) {
-            if (element->role == Role::Background)
-                updateDescriptions();
-            else
-                updateDescription(*element);
-        }
+        // Every colour change of a sample or the swatch goes through its palette,
+        // and a new page background reaches each text as a palette change of its
+        // own, so each element renews only its own facts. The swatch changes at
+        // every slider step, so it must not renew the other six.
+        if (const Element *element = find(watched))
+            updateDescription(*element);
         return false;
     default:
         return false;

@@ -29,7 +29,7 @@ class SampleToolTips : public QObject
 public:
     // texts: the plain-text sample and the four link samples drawn on background.
     SampleToolTips(Label *swatch, Panel *background, const std::array<Label *, 5> &texts,
-                  QObject *parent = nullptr);
+                   QObject *parent = nullptr);
 
     // The tooltip of a watched control as its colours stand now; empty for others.
     QString toolTipText(const QWidget *control) const;

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SingleTextTest, testing::ValuesIn(SingleCases));
 
 TEST(GenerateCode, CompleteCssSetHasTheExactFiveLines)
 {
-    const GenerationResult result = generateCode(GenerationMode::Css, 0, "", "", "", StartSampleColors);
+    const GenerationResult result =
+        generateCode(GenerationMode::Css, 0, "", "", "", StartSampleColors);
     ASSERT_TRUE(std::holds_alternative<CodeLines>(result));
     const CodeLines expected{
         "BODY\t\t{background-color: Silver; color: Black;}",
@@ -72,11 +73,12 @@ TEST(GenerateCode, CompleteCssSetHasTheExactFiveLines)
 TEST(GenerateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
 {
     const SampleColors samples{0x004080FF, 0x00FFFFFF, 0x00000001,
-                                0x00008000, 0x00FFFF00, 0x00123456};
+                               0x00008000, 0x00FFFF00, 0x00123456};
     EXPECT_EQ(single(generateCode(GenerationMode::Body, 0, "", "", "", samples)),
               "<BODY BGCOLOR=\"#FF8040\" TEXT=\"White\" LINK=\"#010000\" VLINK=\"Green\" "
               "ALINK=\"Aqua\">");
-    const auto lines = std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "", "", "", samples));
+    const auto lines =
+        std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "", "", "", samples));
     EXPECT_EQ(lines[0], "BODY\t\t{background-color: #FF8040; color: White;}");
     EXPECT_EQ(lines[4], "A:HOVER \t{color: #563412;}");
 }

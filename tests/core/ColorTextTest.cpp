@@ -79,9 +79,9 @@ TEST(ColorToHtml, UnnamedValuesAreRedGreenBlueHex)
         {0x00FFFFFE, "#FEFFFF"},
         {0x004080FF, "#FF8040"},
         {0x00ABCDEF, "#EFCDAB"},
-        {0x03E70000, "#0000E7"},                      // top byte ignored
+        {0x03E70000, "#0000E7"},                     // top byte ignored
         {static_cast<Color>(0xFF000000), "#000000"}, // not Black: the value differs
-        {0x01C0C0C0, "#C0C0C0"},                      // not Silver
+        {0x01C0C0C0, "#C0C0C0"},                     // not Silver
     };
     for (const auto &[color, text] : cases) {
         EXPECT_EQ(colorToHtml(color, ColorTextStyle::Bare), text);

@@ -2,14 +2,14 @@
 
 #include "ui/AboutBox.h"
 
-#include "ui/widgets/Bevel.h"
-#include "ui/widgets/Label.h"
-#include "ui/runtime/Application.h"
-#include "ui/layout/Fonts.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/layout/Fonts.h"
 #include "ui/layout/Scaling.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
+#include "ui/runtime/Application.h"
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/Label.h"
 
 #include <functional>
 #include <memory>
@@ -103,7 +103,10 @@ private:
             qFatal("no control %s", name);
         return control;
     }
-    QAction *aboutItem() const { return mainWindow_->findChild<QAction *>(QStringLiteral("aboutAction")); }
+    QAction *aboutItem() const
+    {
+        return mainWindow_->findChild<QAction *>(QStringLiteral("aboutAction"));
+    }
 
     std::unique_ptr<MainWindow> mainWindow_;
     AboutBox *box_ = nullptr;
@@ -143,9 +146,12 @@ void AboutBoxTest::tableFollowsTheDesign_data()
     QTest::newRow("programIcon") << 0 << "programIcon" << int(K::Image) << QRect(9, 7, 41, 43);
     QTest::newRow("titleLabel") << 1 << "titleLabel" << int(K::Label) << QRect(59, 16, 249, 28);
     QTest::newRow("separator") << 2 << "separator" << int(K::Bevel) << QRect(20, 211, 296, 11);
-    QTest::newRow("descriptionLabel") << 3 << "descriptionLabel" << int(K::Label) << QRect(28, 57, 285, 93);
-    QTest::newRow("websiteLabel") << 4 << "websiteLabel" << int(K::Label) << QRect(28, 184, 285, 33);
-    QTest::newRow("copyrightLabel") << 5 << "copyrightLabel" << int(K::Label) << QRect(25, 157, 259, 16);
+    QTest::newRow("descriptionLabel")
+        << 3 << "descriptionLabel" << int(K::Label) << QRect(28, 57, 285, 93);
+    QTest::newRow("websiteLabel") << 4 << "websiteLabel" << int(K::Label)
+                                  << QRect(28, 184, 285, 33);
+    QTest::newRow("copyrightLabel")
+        << 5 << "copyrightLabel" << int(K::Label) << QRect(25, 157, 259, 16);
     QTest::newRow("okButton") << 6 << "okButton" << int(K::Button) << QRect(196, 228, 101, 29);
 }
 

@@ -65,6 +65,4 @@ inline QString pageName(const QTextBrowser *browser)
     return browser->source().fileName();
 }
 
-
-
 } // namespace velumo

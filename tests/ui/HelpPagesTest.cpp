@@ -62,16 +62,17 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
         const auto code = generateCode(mode, 0, "0", "0", "0", StartSampleColors);
         QVERIFY2(quoted(std::get<std::string>(code)), std::get<std::string>(code).c_str());
     }
-    const auto set = std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "0", "0", "0", StartSampleColors));
+    const auto set =
+        std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "0", "0", "0", StartSampleColors));
     for (const std::string &line : set)
         QVERIFY2(quoted(line), line.c_str());
     for (int index = 1; index < int(CssListEntries.size()); ++index) {
-        const auto code =
-            std::get<std::string>(generateCode(GenerationMode::Css, index, "0", "0", "0", StartSampleColors));
+        const auto code = std::get<std::string>(
+            generateCode(GenerationMode::Css, index, "0", "0", "0", StartSampleColors));
         QVERIFY2(quoted(code), code.c_str());
     }
-    const auto orange =
-        std::get<std::string>(generateCode(GenerationMode::Simple, 0, "255", "128", "64", StartSampleColors));
+    const auto orange = std::get<std::string>(
+        generateCode(GenerationMode::Simple, 0, "255", "128", "64", StartSampleColors));
     QVERIFY2(quoted(orange), orange.c_str());
     for (const auto &named : NamedColors) {
         const std::string digits = "#" + hex2(named.value & 0xFF) +
@@ -132,9 +133,11 @@ void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
         QStringLiteral("Contrast on Silver: %1")
             .arg(QString::fromStdString(contrastRatioText(ratio))),
         QStringLiteral("Normal text: AA %1, AAA %2")
-            .arg(verdict(passesAA(ratio, TextSize::Normal)), verdict(passesAAA(ratio, TextSize::Normal))),
+            .arg(verdict(passesAA(ratio, TextSize::Normal)),
+                 verdict(passesAAA(ratio, TextSize::Normal))),
         QStringLiteral("Large text: AA %1, AAA %2")
-            .arg(verdict(passesAA(ratio, TextSize::Large)), verdict(passesAAA(ratio, TextSize::Large))),
+            .arg(verdict(passesAA(ratio, TextSize::Large)),
+                 verdict(passesAAA(ratio, TextSize::Large))),
     };
     for (const QString &line : lines)
         QVERIFY2(shown.contains(line), qPrintable(line));

@@ -144,7 +144,8 @@ void HelpPathTest::helpFilePrefersInstalledCopy()
     writeFile(root.filePath(QStringLiteral("res/help/contents.html")), "<p>built</p>");
 
     const QString found = helpFileFor(root.filePath(QStringLiteral("bin")));
-    QCOMPARE(found, QDir::cleanPath(root.filePath(QStringLiteral("share/velumo/help/contents.html"))));
+    QCOMPARE(found,
+             QDir::cleanPath(root.filePath(QStringLiteral("share/velumo/help/contents.html"))));
 }
 
 void HelpPathTest::helpFileFallsBackToBuildTree()

@@ -1,8 +1,9 @@
 // The help viewer on the program's own help pages and on small made-up ones.
 
+#include "ui/help/HelpViewer.h"
+
 #include "HelpFixture.h"
 #include "ui/help/HelpContents.h"
-#include "ui/help/HelpViewer.h"
 
 #include <memory>
 

@@ -2,14 +2,14 @@
 // reader is told about each control of the main window.
 
 #include "MainWindowFixture.h"
+#include "ui/layout/Fonts.h"
+#include "ui/MainWindow.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/runtime/Application.h"
-#include "ui/SampleToolTips.h"
-#include "ui/runtime/ErrorBoundary.h"
-#include "ui/layout/Fonts.h"
-#include "ui/MainWindow.h"
 
 #include <memory>
 
@@ -175,10 +175,11 @@ void MainWindowExtrasTest::tooltipsFollowTheMixerAndDoubleClicks()
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(),
              QStringLiteral("Changes \"LINK\" or \"A:LINK\" color property"));
     // #FF8040 on silver 1.37185.
-    QCOMPARE(showToolTip("normalLinkSample"), QStringLiteral("Normal Link: #FF8040, rgb(255, 128, 64)\n"
-                                                   "Contrast on Silver: 1.37:1\n"
-                                                   "Normal text: AA fail, AAA fail\n"
-                                                   "Large text: AA fail, AAA fail"));
+    QCOMPARE(showToolTip("normalLinkSample"),
+             QStringLiteral("Normal Link: #FF8040, rgb(255, 128, 64)\n"
+                            "Contrast on Silver: 1.37:1\n"
+                            "Normal text: AA fail, AAA fail\n"
+                            "Large text: AA fail, AAA fail"));
 
     // A new background changes the contrast of every text.
     mix(51, 102, 153);
@@ -186,16 +187,18 @@ void MainWindowExtrasTest::tooltipsFollowTheMixerAndDoubleClicks()
     doubleClick("samplePage", QPoint(200, 50));
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(),
              QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"));
-    QCOMPARE(showToolTip("samplePage"), QStringLiteral("Page background: #336699, rgb(51, 102, 153)"));
+    QCOMPARE(showToolTip("samplePage"),
+             QStringLiteral("Page background: #336699, rgb(51, 102, 153)"));
     // #FF8040 on #336699 2.40303; black on #336699 3.50129; red on #336699 1.50002.
-    QCOMPARE(showToolTip("normalLinkSample"), QStringLiteral("Normal Link: #FF8040, rgb(255, 128, 64)\n"
-                                                   "Contrast on #336699: 2.40:1\n"
-                                                   "Normal text: AA fail, AAA fail\n"
-                                                   "Large text: AA fail, AAA fail"));
+    QCOMPARE(showToolTip("normalLinkSample"),
+             QStringLiteral("Normal Link: #FF8040, rgb(255, 128, 64)\n"
+                            "Contrast on #336699: 2.40:1\n"
+                            "Normal text: AA fail, AAA fail\n"
+                            "Large text: AA fail, AAA fail"));
     QCOMPARE(showToolTip("plainTextSample"), QStringLiteral("Plain Text: Black, rgb(0, 0, 0)\n"
-                                                   "Contrast on #336699: 3.50:1\n"
-                                                   "Normal text: AA fail, AAA fail\n"
-                                                   "Large text: AA pass, AAA fail"));
+                                                            "Contrast on #336699: 3.50:1\n"
+                                                            "Normal text: AA fail, AAA fail\n"
+                                                            "Large text: AA pass, AAA fail"));
     QCOMPARE(showToolTip("hoverLinkSample").section(QLatin1Char('\n'), 1, 1),
              QStringLiteral("Contrast on #336699: 1.50:1"));
 

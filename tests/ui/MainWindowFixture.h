@@ -3,12 +3,12 @@
 // A main window laid out at 120 dpi, shown and active, with the error boxes
 // it would show recorded instead, and the input helpers the window tests share.
 
-#include "ui/widgets/Label.h"
-#include "ui/widgets/Panel.h"
-#include "ui/runtime/Application.h"
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Panel.h"
 
 #include <array>
 #include <memory>
@@ -19,9 +19,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -29,8 +29,9 @@ namespace velumo
 {
 
 // The six elements of the sample page and what a click on each tells.
-inline constexpr std::array<const char *, 6> SampleElements{"samplePage", "plainTextSample", "normalLinkSample",
-                                                            "visitedLinkSample", "activeLinkSample", "hoverLinkSample"};
+inline constexpr std::array<const char *, 6> SampleElements{"samplePage",       "plainTextSample",
+                                                            "normalLinkSample", "visitedLinkSample",
+                                                            "activeLinkSample", "hoverLinkSample"};
 inline const QString SampleStatusTexts[] = {
     QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"),
     QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"),

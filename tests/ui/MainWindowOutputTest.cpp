@@ -2,10 +2,10 @@
 // area, driven through real mouse and keyboard input.
 
 #include "MainWindowFixture.h"
-#include "ui/runtime/Application.h"
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/layout/Fonts.h"
 #include "ui/MainWindow.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
 
 #include <memory>
 
@@ -213,8 +213,8 @@ void MainWindowOutputTest::singleTextReplacesHandTypedAndPastedText()
     inside.setPosition(3);
     QVERIFY(!inside.charFormat().hasProperty(QTextFormat::FontWeight));
     QVERIFY(!inside.charFormat().hasProperty(QTextFormat::ForegroundBrush));
-    QVERIFY(
-        !outputArea()->document()->firstBlock().blockFormat().hasProperty(QTextFormat::BlockAlignment));
+    QVERIFY(!outputArea()->document()->firstBlock().blockFormat().hasProperty(
+        QTextFormat::BlockAlignment));
     QCOMPARE(outputArea()->currentCharFormat().fontWeight(), QFont::Normal);
 }
 
@@ -360,8 +360,9 @@ void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions_data
                                                 << "";
     QTest::newRow("in a field it is typed") << "redField" << 'c' << "simpleOption"
                                             << "";
-    QTest::newRow("in the list it is not an accelerator") << "cssPropertyList" << 'b' << "simpleOption"
-                                                          << "";
+    QTest::newRow("in the list it is not an accelerator")
+        << "cssPropertyList" << 'b' << "simpleOption"
+        << "";
     QTest::newRow("in the output area it is typed") << "outputArea" << 'b' << "simpleOption"
                                                     << "b";
 }
@@ -420,7 +421,8 @@ void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions_data()
         << "simpleOption" << false << "bodyOption" << QList<int>{Qt::Key_Down}
         << QStringList{"cssOption"};
     QTest::newRow("push buttons, wrapping to the output area")
-        << "generateButton" << false << "" << downs << QStringList{"copyButton", "clearButton", "outputArea"};
+        << "generateButton" << false << "" << downs
+        << QStringList{"copyButton", "clearButton", "outputArea"};
     QTest::newRow("up from a push button")
         << "clearButton" << false << "" << QList<int>{Qt::Key_Up, Qt::Key_Left}
         << QStringList{"copyButton", "generateButton"};

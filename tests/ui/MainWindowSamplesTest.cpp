@@ -3,12 +3,12 @@
 // which control gets them.
 
 #include "MainWindowFixture.h"
+#include "ui/MainWindow.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/runtime/Application.h"
-#include "ui/runtime/ErrorBoundary.h"
-#include "ui/MainWindow.h"
 
 #include <array>
 #include <memory>

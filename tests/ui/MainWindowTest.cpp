@@ -3,13 +3,13 @@
 #include "ui/MainWindow.h"
 
 #include "MainWindowFixture.h"
+#include "ui/layout/Fonts.h"
+#include "ui/layout/Scaling.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/runtime/Application.h"
-#include "ui/runtime/ErrorBoundary.h"
-#include "ui/layout/Fonts.h"
-#include "ui/layout/Scaling.h"
 
 #include <cmath>
 #include <memory>
@@ -127,7 +127,8 @@ void MainWindowTest::keyRowsAtTheirDesignedPlaces()
     // Spot checks against the design, independent of the table's own data.
     QCOMPARE(get<QLineEdit>("redField")->geometry(), QRect(198, 6, 45, 26));
     QCOMPARE(get<QLineEdit>("redField")->maxLength(), 3);
-    QCOMPARE(get<QLineEdit>("blueField")->parentWidget()->objectName(), QStringLiteral("mixerPanel"));
+    QCOMPARE(get<QLineEdit>("blueField")->parentWidget()->objectName(),
+             QStringLiteral("mixerPanel"));
     QCOMPARE(get<QTextEdit>("outputArea")->geometry(), QRect(0, 222, 509, 151));
     QCOMPARE(get<QTextEdit>("outputArea")->font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(get<StatusBar>("statusBar")->geometry(), QRect(0, 373, 511, 22));
@@ -207,13 +208,15 @@ void MainWindowTest::tabVisitsTheControlsInOrder()
         return visited.join(QLatin1Char(' '));
     };
     QCOMPARE(tabFrom("simpleOption", 7),
-             QStringLiteral("simpleOption redField greenField blueField redSlider greenSlider blueSlider "
-                            "outputArea"));
+             QStringLiteral(
+                 "simpleOption redField greenField blueField redSlider greenSlider blueSlider "
+                 "outputArea"));
     // Tab types a tab in the output area, so its neighbours are reached from the buttons.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("outputArea"));
     QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("\t"));
-    QCOMPARE(tabFrom("generateButton", 3), QStringLiteral("generateButton copyButton clearButton simpleOption"));
+    QCOMPARE(tabFrom("generateButton", 3),
+             QStringLiteral("generateButton copyButton clearButton simpleOption"));
     get<QComboBox>("cssPropertyList")->setEnabled(true);
     QCOMPARE(tabFrom("simpleOption", 2), QStringLiteral("simpleOption cssPropertyList redField"));
     // Entering a field with Tab selects its text, so typing replaces it.

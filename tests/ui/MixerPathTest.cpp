@@ -4,10 +4,10 @@
 // field then holds, whether the swatch is recomposed, and which errors show.
 
 #include "MainWindowFixture.h"
-#include "ui/widgets/Label.h"
+#include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
-#include "ui/MainWindow.h"
+#include "ui/widgets/Label.h"
 
 #include <algorithm>
 #include <array>
@@ -204,8 +204,8 @@ void MixerPathTest::everyShortTextFollowsTheRules()
                 for (int i = 0; i < runs; ++i)
                     expectedErrors << *failure;
             const Color expectedSwatch = runs == 0 ? Untouched
-                                          : failure ? Untouched
-                                                    : Color(position << c.shift);
+                                         : failure ? Untouched
+                                                   : Color(position << c.shift);
 
             const QString where = QStringLiteral("text '%1' from %2").arg(text).arg(start);
             QVERIFY2(slider->value() == position, qPrintable(where));

@@ -8,12 +8,12 @@
 
 #include "core/ColorLogic.h"
 #include "MainWindowFixture.h"
+#include "ui/MainWindow.h"
+#include "ui/runtime/Application.h"
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/runtime/Application.h"
-#include "ui/runtime/ErrorBoundary.h"
-#include "ui/MainWindow.h"
 
 #include <algorithm>
 #include <array>
@@ -197,7 +197,7 @@ void StormTest::init()
     model_ = Model{};
     model_.samples = {StartSampleColors.background, StartSampleColors.text,
                       StartSampleColors.link,       StartSampleColors.visitedLink,
-                      StartSampleColors.activeLink,      StartSampleColors.hoverLink};
+                      StartSampleColors.activeLink, StartSampleColors.hoverLink};
 }
 
 void StormTest::cleanup()
@@ -339,7 +339,7 @@ void StormTest::checkGeneration(int errorMark, const QString &areaBefore)
     const std::string green = utf8(fieldAt(1)->text());
     const std::string blue = utf8(fieldAt(2)->text());
     const SampleColors samples{model_.samples[0], model_.samples[1], model_.samples[2],
-                                model_.samples[3], model_.samples[4], model_.samples[5]};
+                               model_.samples[3], model_.samples[4], model_.samples[5]};
     const auto mode = static_cast<GenerationMode>(model_.option);
     GenerationResult result;
     try {
@@ -367,7 +367,7 @@ void StormTest::checkGeneration(int errorMark, const QString &areaBefore)
         expected = QString::fromStdString(*text);
         ++generations_[mode == GenerationMode::Simple ? QStringLiteral("simple")
                        : mode == GenerationMode::Body ? QStringLiteral("BODY tag")
-                                        : QStringLiteral("CSS property")];
+                                                      : QStringLiteral("CSS property")];
     } else if (const auto *lines = std::get_if<CodeLines>(&result)) {
         for (const std::string &line : *lines)
             expected += QString::fromStdString(line) + QLatin1Char('\n');
@@ -472,7 +472,8 @@ void StormTest::pasteInField()
     QApplication::clipboard()->setText(text);
     step([field] { field->setFocus(Qt::MouseFocusReason); });
     step([this, field, whole] {
-        pressKey(field, whole ? Qt::Key_A : Qt::Key_End, whole ? Qt::ControlModifier : Qt::NoModifier);
+        pressKey(field, whole ? Qt::Key_A : Qt::Key_End,
+                 whole ? Qt::ControlModifier : Qt::NoModifier);
     });
     const int sliderBefore = sliderAt(i)->value();
     const bool changes = whole && field->text() != text.left(3) && !text.isEmpty();
@@ -596,7 +597,6 @@ void StormTest::sliderDrag()
     step([window, at] { QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at); });
 }
 
-
 void StormTest::optionByMouse()
 {
     const int option = static_cast<int>(below(3));
@@ -617,7 +617,8 @@ void StormTest::optionByAccelerator()
     QWidget *from = QApplication::focusWidget();
     if (plain) {
         // The plain letter works from a push button or an option.
-        const char *const owners[] = {"generateButton", "copyButton", "clearButton", Options[model_.option]};
+        const char *const owners[] = {"generateButton", "copyButton", "clearButton",
+                                      Options[model_.option]};
         const char *owner = owners[below(4)];
         from = get<QWidget>(owner);
         action_ += QStringLiteral("letter %1 on %2").arg(letters[target]).arg(QLatin1String(owner));
@@ -746,7 +747,8 @@ void StormTest::copyAction()
         fail(QStringLiteral("the clipboard holds %1 after Copy of %2")
                  .arg(describe(copied), describe(before)));
     if (outputArea()->textCursor().position() != 0 || outputArea()->textCursor().hasSelection())
-        fail(QStringLiteral("Copy left the caret at %1").arg(outputArea()->textCursor().position()));
+        fail(
+            QStringLiteral("Copy left the caret at %1").arg(outputArea()->textCursor().position()));
 }
 
 void StormTest::clearAction()
@@ -835,7 +837,8 @@ void StormTest::tabAround()
     const bool back = chance(40);
     action_ += QStringLiteral("%1 from %2").arg(back ? "Backtab" : "Tab", from->objectName());
     step([this, from, back] {
-        pressKey(from, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        pressKey(from, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                 back ? Qt::ShiftModifier : Qt::NoModifier);
     });
 }
 

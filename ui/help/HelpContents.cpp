@@ -27,7 +27,8 @@ void closeHelp(QWidget *owner)
 QString helpFileFor(const QString &exeDir)
 {
     const QString dir = QFileInfo(exeDir).absoluteFilePath();
-    QString installed = QDir::cleanPath(dir + QStringLiteral("/../share/velumo/help/contents.html"));
+    QString installed =
+        QDir::cleanPath(dir + QStringLiteral("/../share/velumo/help/contents.html"));
     if (QFileInfo(installed).isFile())
         return installed;
     return QDir::cleanPath(dir + QStringLiteral("/../res/help/contents.html"));

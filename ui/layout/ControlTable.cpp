@@ -1,13 +1,13 @@
 #include "ui/layout/ControlTable.h"
 
+#include "ui/layout/Fonts.h"
+#include "ui/layout/Scaling.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/layout/Fonts.h"
-#include "ui/layout/Scaling.h"
 
 #include <algorithm>
 
@@ -151,7 +151,7 @@ QWidget *BuiltControls::find(std::string_view name) const
 }
 
 BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
-                             const LayoutScale &scale)
+                            const LayoutScale &scale)
 {
     BuiltControls built;
     built.controls_.reserve(rows.size());

@@ -91,14 +91,13 @@ public:
     QWidget *find(std::string_view name) const;
 
 private:
-    friend BuiltControls buildControls(QWidget *, std::span<const ControlRow>,
-                                        const LayoutScale &);
+    friend BuiltControls buildControls(QWidget *, std::span<const ControlRow>, const LayoutScale &);
     std::vector<std::pair<std::string_view, QWidget *>> controls_;
 };
 
 // Builds the controls of a table into a window's client area, scaled, each
 // also named after its row for findChild.
 BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
-                             const LayoutScale &scale);
+                            const LayoutScale &scale);
 
 } // namespace velumo

@@ -1,8 +1,8 @@
 #include "ui/layout/EventBinding.h"
 
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
-#include "ui/runtime/ErrorBoundary.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -26,7 +26,8 @@ ClickEvents *clicksOf(QWidget *control)
 
 } // namespace
 
-bool connectEvent(QWidget *control, ControlEvent event, QObject *context, std::function<void()> handler)
+bool connectEvent(QWidget *control, ControlEvent event, QObject *context,
+                  std::function<void()> handler)
 {
     auto guarded = [handler = std::move(handler)] {
         runGuarded(handler);

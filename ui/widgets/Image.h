@@ -15,7 +15,6 @@ class Image : public QLabel
 public:
     explicit Image(const QString &source, QWidget *parent = nullptr);
 
-
 protected:
     void showEvent(QShowEvent *event) override;
 
