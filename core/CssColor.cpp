@@ -929,13 +929,17 @@ std::string cssHsl(Rgb color)
     while (decimals < maxDecimals && !readsBack(roundAll(decimals)))
         ++decimals;
     auto parts = roundAll(decimals);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        for (int fewer = 0; fewer < parts[i].decimals; ++fewer) {
-            auto trial = parts;
-            trial[i] = roundTo(exact[i], fewer, i == 0 ? 360 : 0);
-            if (readsBack(trial)) {
-                parts = trial;
-                break;
+    for (bool shortened = true; shortened;) {
+        shortened = false;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (int fewer = 0; fewer < parts[i].decimals; ++fewer) {
+                auto trial = parts;
+                trial[i] = roundTo(exact[i], fewer, i == 0 ? 360 : 0);
+                if (readsBack(trial)) {
+                    parts = trial;
+                    shortened = true;
+                    break;
+                }
             }
         }
     }

@@ -70,8 +70,8 @@ std::string cssHex(Rgb color);
 /// "rgb(r g b)" with integer channels.
 std::string cssRgb(Rgb color);
 
-/// "hsl(h s% l%)" with the fewest decimals that parseCssColor reads back as
-/// exactly this colour; the hue lies in [0, 360).
+/// "hsl(h s% l%)", each number with as few decimals as it takes for parseCssColor
+/// to read the text back as exactly this colour; the hue lies in [0, 360).
 std::string cssHsl(Rgb color);
 
 } // namespace velumo
