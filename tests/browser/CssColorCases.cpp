@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -284,11 +285,10 @@ std::vector<Case> makeCases()
     };
     for (const char *name : names)
         m.add(name);
-    for (const char *text : {"transparent", "TRANSPARENT", "RED", "RebeccaPurple",
-                             "LightGoldenRodYellow", " \t\n\r\fnavy\n", "reds", "re d", "grey1",
-                             "darkgrey2", "ligthblue", "red blue", "none", "transparant",
-                             "r\xc3\xa9"
-                             "d"})
+    for (const char *text :
+         {"transparent", "TRANSPARENT", "RED", "RebeccaPurple", "LightGoldenRodYellow",
+          " \t\n\r\fnavy\n", "reds", "re d", "grey1", "darkgrey2", "ligthblue", "red blue", "none",
+          "transparant", "r\u00e9d"})
         m.add(text);
 
     // Hex forms.
@@ -502,65 +502,60 @@ std::vector<Case> makeCases()
     m.split("hsl(0 300% 90%)", "hsl(0 300% 90%");
     m.split("hsl(338grad 300% 27%)", "hsl(338grad 300% 27%");
 
-    for (const char *text : {"",
-                             " ",
-                             "\t\n",
-                             "garbage",
-                             "12",
-                             "-",
-                             "()",
-                             "(",
-                             ")",
-                             "#fff red",
-                             "red,",
-                             "red/",
-                             "rgb",
-                             "rgb(",
-                             "rgb(1 2 3 / 0.5",
-                             "\v"
-                             "red",
-                             "red\v",
-                             "-red",
-                             "--red",
-                             "_red",
-                             "rgb(1 2 3)\xc2\xa0"})
+    for (const char *text : {"",         " ",     "\t\n",
+                             "garbage",  "12",    "-",
+                             "()",       "(",     ")",
+                             "#fff red", "red,",  "red/",
+                             "rgb",      "rgb(",  "rgb(1 2 3 / 0.5",
+                             "\vred",    "red\v", "-red",
+                             "--red",    "_red",  "rgb(1 2 3)\xc2\xa0"})
         m.add(text);
 
-    // Random texts of every form.
+    // Random texts of every form. The pieces of each text are drawn in the order of
+    // a braced list, which C++ keeps, so every compiler makes the same texts.
+    const auto cat = [](std::initializer_list<std::string> pieces) {
+        std::string out;
+        for (const auto &piece : pieces)
+            out += piece;
+        return out;
+    };
     for (int i = 0; i < 120; ++i) {
         const int form = i % 6;
         std::string text;
         if (form == 0) { // rgb, space syntax
-            text = (m.pick(2) ? "rgb(" : "rgba(") + m.channel() + m.space() + m.channel() +
-                   m.space() + m.channel();
+            text = cat({m.pick(2) ? "rgb(" : "rgba(", m.channel(), m.space(), m.channel(),
+                        m.space(), m.channel()});
             if (m.pick(2))
-                text += m.space() + "/" + m.space() + m.alpha();
+                text += cat({m.space(), "/", m.space(), m.alpha()});
         } else if (form == 1) { // rgb, comma syntax: all numbers or all percentages
             const bool percent = m.pick(2);
             const auto part = [&] {
                 return percent ? m.number(-10, 110, 2) + "%" : m.number(-20, 280, 2);
             };
-            text = (m.pick(2) ? "rgb(" : "rgba(") + part() + m.commaSpace() + part() +
-                   m.commaSpace() + part();
+            text = cat({m.pick(2) ? "rgb(" : "rgba(", part(), m.commaSpace(), part(),
+                        m.commaSpace(), part()});
             if (m.pick(2))
-                text += m.commaSpace() + m.alpha();
+                text += cat({m.commaSpace(), m.alpha()});
         } else if (form == 2 || form == 3) { // hsl, both syntaxes
             const bool legacy = form == 3;
             // Within 0..100: past it the browser splits by spelling (see above).
             const auto part = [&] {
-                return legacy || m.pick(3) ? m.number(0, 100, 2) + "%" : m.number(0, 100, 2);
+                const std::string value = m.number(0, 100, 2);
+                return legacy || m.pick(3) ? value + "%" : value;
             };
             const std::string sep = legacy ? m.commaSpace() : m.space();
-            text = (m.pick(2) ? "hsl(" : "hsla(") + m.hue() + sep + part() + sep + part();
+            text = cat({m.pick(2) ? "hsl(" : "hsla(", m.hue(), sep, part(), sep, part()});
             if (m.pick(2))
-                text += (legacy ? m.commaSpace() : m.space() + "/" + m.space()) + m.alpha();
+                text += legacy ? cat({m.commaSpace(), m.alpha()})
+                               : cat({m.space(), "/", m.space(), m.alpha()});
         } else if (form == 4) { // hwb
             const auto part = [&] {
-                return m.number(-10, 110, 2) + (m.pick(4) ? "%" : "");
+                const std::string value = m.number(-10, 110, 2);
+                return m.pick(4) ? value + "%" : value;
             };
-            text = "hwb(" + m.hue() + m.space() + part() + m.space() + part();
+            text = cat({"hwb(", m.hue(), m.space(), part(), m.space(), part()});
             if (m.pick(2))
-                text += m.space() + "/" + m.space() + m.alpha();
+                text += cat({m.space(), "/", m.space(), m.alpha()});
         } else { // hex
             static const int lengths[] = {3, 4, 6, 8};
             text = "#";
@@ -676,12 +671,12 @@ std::optional<BrowserColor> readBrowserColor(const std::string &text)
     int r = -1, g = -1, b = -1;
     double a = 1;
     char close = 0;
-    if (std::sscanf(text.c_str(), "rgb(%d, %d, %d%c", &r, &g, &b, &close) == 4 && close == ')') {
-    } else if (std::sscanf(text.c_str(), "rgba(%d, %d, %d, %lf%c", &r, &g, &b, &a, &close) == 5 &&
-               close == ')') {
-    } else {
+    const bool opaque =
+        std::sscanf(text.c_str(), "rgb(%d, %d, %d%c", &r, &g, &b, &close) == 4 && close == ')';
+    if (!opaque &&
+        !(std::sscanf(text.c_str(), "rgba(%d, %d, %d, %lf%c", &r, &g, &b, &a, &close) == 5 &&
+          close == ')'))
         return std::nullopt;
-    }
     for (const int v : {r, g, b})
         if (v < 0 || v > 255)
             return std::nullopt;
@@ -787,11 +782,16 @@ int check(const std::string &path)
 
 int main(int argc, char **argv)
 {
-    const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode == "page")
-        return writePage(argv[2]);
-    if (mode == "check")
-        return check(argv[2]);
-    std::cerr << "usage: css_color_cases page OUT.html | check DUMPED-DOM.html\n";
-    return 2;
+    try {
+        const std::string mode = argc == 3 ? argv[1] : "";
+        if (mode == "page")
+            return writePage(argv[2]);
+        if (mode == "check")
+            return check(argv[2]);
+        std::cerr << "usage: css_color_cases page OUT.html | check DUMPED-DOM.html\n";
+        return 2;
+    } catch (const std::exception &e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
 }

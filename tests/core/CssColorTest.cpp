@@ -154,9 +154,7 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"hsl(120 deg 50% 50%)", CssColorError::Invalid},
         {"hwb(0, 10%, 20%)", CssColorError::Invalid},
         {"rgb(1 2 3 / 0.5 0.5)", CssColorError::Invalid},
-        {"r\xc3\xa9"
-         "d",
-         CssColorError::Invalid},
+        {"r\u00e9d", CssColorError::Invalid},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parseCssColor(c.text), CssColorResult{c.error}) << c.text;
