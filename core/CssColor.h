@@ -1,0 +1,77 @@
+#pragma once
+
+// CSS colour texts: reading every sRGB form a web author may paste, and writing
+// a colour back as hex, rgb() or hsl() text. Plain C++ with no Qt; texts are UTF-8.
+//
+// Accepted: the named colours and transparent (case-insensitive), #rgb, #rgba,
+// #rrggbb, #rrggbbaa, rgb()/rgba() and hsl()/hsla() in comma and space syntax,
+// hwb(), surrounding white space and one trailing ';'. A function whose closing
+// ')' is missing at the very end is closed, as CSS does at the end of a value.
+//
+// Refused by design (CssColorError::Unsupported): currentcolor, system colours
+// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...), colours
+// outside sRGB (lab(), lch(), oklab(), oklch(), color(), color-mix(),
+// light-dark(), ...), math functions (calc(), min(), ...) and var(), env(),
+// attr() anywhere, relative colours (rgb(from ...)), CSS comments and
+// backslash escapes. None has one fixed sRGB value without a page around it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace velumo
+{
+
+/// A colour as three 8-bit sRGB channels.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+/// A colour read from CSS text.
+struct ParsedCssColor {
+    Rgb rgb;
+    /// The text had an alpha below 1 (or was transparent): the channels are
+    /// kept as written, the transparency is lost.
+    bool alphaDropped = false;
+
+    friend bool operator==(const ParsedCssColor &, const ParsedCssColor &) = default;
+};
+
+/// Why a text gives no colour.
+enum class CssColorError {
+    Empty,       // nothing but white space (and a ';')
+    TooLong,     // longer than maxCssColorLength bytes
+    Unsupported, // a CSS colour form refused by design (see above)
+    Invalid,     // not a CSS colour
+};
+
+/// Texts longer than this are refused before any other look at them.
+inline constexpr std::size_t maxCssColorLength = 4096;
+
+using CssColorResult = std::variant<ParsedCssColor, CssColorError>;
+
+/// The colour a browser computes for the text, or why there is none.
+CssColorResult parseCssColor(std::string_view text) noexcept;
+
+/// The lowercase CSS name of exactly this colour, if it has one. Of two names for
+/// one colour the first in alphabetical order: aqua, not cyan; gray, not grey.
+std::optional<std::string_view> cssColorName(Rgb color) noexcept;
+
+/// "#rrggbb" in lowercase.
+std::string cssHex(Rgb color);
+
+/// "rgb(r g b)" with integer channels.
+std::string cssRgb(Rgb color);
+
+/// "hsl(h s% l%)", each number with as few decimals as it takes for parseCssColor
+/// to read the text back as exactly this colour; the hue lies in [0, 360).
+std::string cssHsl(Rgb color);
+
+} // namespace velumo

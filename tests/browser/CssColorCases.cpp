@@ -1,0 +1,797 @@
+// Compares parseCssColor with a browser. "page OUT" writes a page that sets each
+// case as an element's colour and records what the browser computes; "check DOM"
+// reads that page back, as the browser dumped it, and compares.
+
+#include "core/CssColor.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace velumo;
+
+namespace
+{
+
+enum class CaseKind {
+    Compare,
+    ByDesign,     // a form the parser refuses on purpose although a browser may take it
+    BrowserSplit, // a respelling that Chromium computes unlike the case before it
+};
+
+struct Case {
+    std::string text;
+    CaseKind kind = CaseKind::Compare;
+};
+
+class CaseMaker
+{
+public:
+    std::vector<Case> cases;
+
+    void add(std::string text) { cases.push_back({std::move(text), CaseKind::Compare}); }
+    void byDesign(std::string text) { cases.push_back({std::move(text), CaseKind::ByDesign}); }
+    // The first spelling is compared; the second must get the same colour from
+    // the parser and a different one from the browser.
+    void split(std::string usual, std::string rare)
+    {
+        add(std::move(usual));
+        cases.push_back({std::move(rare), CaseKind::BrowserSplit});
+    }
+
+    // A decimal in [low, high] with up to maxDecimals decimals.
+    std::string number(int low, int high, int maxDecimals)
+    {
+        const int decimals = pick(maxDecimals + 1);
+        int scale = 1;
+        for (int i = 0; i < decimals; ++i)
+            scale *= 10;
+        const long long span = static_cast<long long>(high - low) * scale;
+        const long long scaled = static_cast<long long>(low) * scale +
+                                 static_cast<long long>(rng_() % static_cast<unsigned>(span + 1));
+        std::string out = scaled < 0 ? "-" : "";
+        const long long magnitude = scaled < 0 ? -scaled : scaled;
+        out += std::to_string(magnitude / scale);
+        if (decimals > 0) {
+            std::string fraction = std::to_string(magnitude % scale);
+            fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+            out += '.' + fraction;
+        }
+        return out;
+    }
+
+    int pick(int count) { return static_cast<int>(rng_() % static_cast<unsigned>(count)); }
+
+    std::string space()
+    {
+        static const char *const spaces[] = {" ", " ", "  ", "\t", "\n "};
+        return spaces[pick(5)];
+    }
+
+    std::string commaSpace()
+    {
+        static const char *const spaces[] = {",", ", ", " , ", ",\t"};
+        return spaces[pick(4)];
+    }
+
+    std::string channel()
+    {
+        switch (pick(4)) {
+        case 0:
+            return number(0, 255, 0);
+        case 1:
+            return number(-20, 280, 2);
+        case 2:
+            return number(-10, 110, 2) + "%";
+        default:
+            return number(0, 100, 1) + "%";
+        }
+    }
+
+    std::string hue()
+    {
+        static const char *const units[] = {"", "", "deg", "DEG", "grad", "rad", "turn"};
+        const int unit = pick(7);
+        std::string value;
+        if (unit == 4)
+            value = number(-100, 500, 2);
+        else if (unit == 5)
+            value = number(-7, 14, 3);
+        else if (unit == 6)
+            value = number(-2, 3, 3);
+        else
+            value = number(-400, 800, 2);
+        return value + units[unit];
+    }
+
+    std::string alpha()
+    {
+        switch (pick(3)) {
+        case 0:
+            return number(0, 1, 2);
+        case 1:
+            return number(-1, 2, 2);
+        default:
+            return number(0, 100, 0) + "%";
+        }
+    }
+
+private:
+    std::mt19937 rng_{20240617u}; // fixed, so that every run compares the same texts
+};
+
+std::vector<Case> makeCases()
+{
+    CaseMaker m;
+
+    // Every name, some in other cases.
+    const char *const names[] = {
+        "aliceblue",
+        "antiquewhite",
+        "aqua",
+        "aquamarine",
+        "azure",
+        "beige",
+        "bisque",
+        "black",
+        "blanchedalmond",
+        "blue",
+        "blueviolet",
+        "brown",
+        "burlywood",
+        "cadetblue",
+        "chartreuse",
+        "chocolate",
+        "coral",
+        "cornflowerblue",
+        "cornsilk",
+        "crimson",
+        "cyan",
+        "darkblue",
+        "darkcyan",
+        "darkgoldenrod",
+        "darkgray",
+        "darkgreen",
+        "darkgrey",
+        "darkkhaki",
+        "darkmagenta",
+        "darkolivegreen",
+        "darkorange",
+        "darkorchid",
+        "darkred",
+        "darksalmon",
+        "darkseagreen",
+        "darkslateblue",
+        "darkslategray",
+        "darkslategrey",
+        "darkturquoise",
+        "darkviolet",
+        "deeppink",
+        "deepskyblue",
+        "dimgray",
+        "dimgrey",
+        "dodgerblue",
+        "firebrick",
+        "floralwhite",
+        "forestgreen",
+        "fuchsia",
+        "gainsboro",
+        "ghostwhite",
+        "gold",
+        "goldenrod",
+        "gray",
+        "green",
+        "greenyellow",
+        "grey",
+        "honeydew",
+        "hotpink",
+        "indianred",
+        "indigo",
+        "ivory",
+        "khaki",
+        "lavender",
+        "lavenderblush",
+        "lawngreen",
+        "lemonchiffon",
+        "lightblue",
+        "lightcoral",
+        "lightcyan",
+        "lightgoldenrodyellow",
+        "lightgray",
+        "lightgreen",
+        "lightgrey",
+        "lightpink",
+        "lightsalmon",
+        "lightseagreen",
+        "lightskyblue",
+        "lightslategray",
+        "lightslategrey",
+        "lightsteelblue",
+        "lightyellow",
+        "lime",
+        "limegreen",
+        "linen",
+        "magenta",
+        "maroon",
+        "mediumaquamarine",
+        "mediumblue",
+        "mediumorchid",
+        "mediumpurple",
+        "mediumseagreen",
+        "mediumslateblue",
+        "mediumspringgreen",
+        "mediumturquoise",
+        "mediumvioletred",
+        "midnightblue",
+        "mintcream",
+        "mistyrose",
+        "moccasin",
+        "navajowhite",
+        "navy",
+        "oldlace",
+        "olive",
+        "olivedrab",
+        "orange",
+        "orangered",
+        "orchid",
+        "palegoldenrod",
+        "palegreen",
+        "paleturquoise",
+        "palevioletred",
+        "papayawhip",
+        "peachpuff",
+        "peru",
+        "pink",
+        "plum",
+        "powderblue",
+        "purple",
+        "rebeccapurple",
+        "red",
+        "rosybrown",
+        "royalblue",
+        "saddlebrown",
+        "salmon",
+        "sandybrown",
+        "seagreen",
+        "seashell",
+        "sienna",
+        "silver",
+        "skyblue",
+        "slateblue",
+        "slategray",
+        "slategrey",
+        "snow",
+        "springgreen",
+        "steelblue",
+        "tan",
+        "teal",
+        "thistle",
+        "tomato",
+        "turquoise",
+        "violet",
+        "wheat",
+        "white",
+        "whitesmoke",
+        "yellow",
+        "yellowgreen",
+    };
+    for (const char *name : names)
+        m.add(name);
+    for (const char *text :
+         {"transparent", "TRANSPARENT", "RED", "RebeccaPurple", "LightGoldenRodYellow",
+          " \t\n\r\fnavy\n", "reds", "re d", "grey1", "darkgrey2", "ligthblue", "red blue", "none",
+          "transparant", "r\u00e9d"})
+        m.add(text);
+
+    // Hex forms.
+    for (const char *text :
+         {"#000",       "#fff",    "#FfF",      "#abc",
+          "#abcd",      "#ABCDEF", "#12345678", "#000000ff",
+          "#000000FE",  "#fff0",   "#ffffff00", "#",
+          "#f",         "#ff",     "#fffff",    "#fffffff",
+          "#fffffffff", "#ggg",    "#12g",      "# fff",
+          "#-12",       "##fff",   "fff",       "#\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93"})
+        m.add(text);
+    static const char hexDigits[] = "0123456789abcdefABCDEF";
+    for (int i = 0; i < 24; ++i) {
+        static const int lengths[] = {3, 4, 6, 8};
+        std::string text = "#";
+        for (int d = lengths[i % 4]; d > 0; --d)
+            text += hexDigits[m.pick(22)];
+        m.add(text);
+    }
+
+    // rgb() edge values, both syntaxes.
+    for (const char *text : {
+             "rgb(0 0 0)",
+             "rgb(255 255 255)",
+             "rgb(127.5 0.5 254.5)",
+             "rgb(-0.5 255.5 256)",
+             "rgb(-1 300 1e3)",
+             "rgb(1e2 1E1 1e+1)",
+             "rgb(.5 +.5 -.5e1)",
+             "rgb(+10 -5 1.5e1)",
+             "rgb(1e999 -1e999 1e-999)",
+             "rgb(0.49999 0.50001 254.49999)",
+             "rgb(50% 100% 0%)",
+             "rgb(30% 10% 70%)",
+             "rgb(90% 0.5% 150%)",
+             "rgb(-10% 49.8% 50.2%)",
+             "rgb(10% 20 30)",
+             "rgb(none 2 3)",
+             "rgb(none none none)",
+             "rgb(1 2 3 / 0.5)",
+             "rgb(1 2 3 / 50%)",
+             "rgb(1 2 3 / 1)",
+             "rgb(1 2 3 / 100%)",
+             "rgb(1 2 3 / 2)",
+             "rgb(1 2 3 / -1)",
+             "rgb(1 2 3 / none)",
+             "rgb(1 2 3 / 0)",
+             "rgb(1 2 3 / 1e999)",
+             "rgba(1 2 3)",
+             "rgba(1 2 3 / 0.25)",
+             "RGB(1 2 3)",
+             "Rgba(1 2 3)",
+             "rgb( 1 2 3 )",
+             "rgb(1,2,3)",
+             "rgb( 1 , 2 , 3 )",
+             "rgba(1,2,3,0.5)",
+             "rgb(1,2,3,50%)",
+             "rgba(1, 2, 3, 1.5)",
+             "rgb(100%,0%,0%)",
+             "rgb(50%,50%,50%)",
+             "rgb(0.5%,0%,0%)",
+             "rgb(50%, 50%, 50%, 0.5)",
+             "rgb(10+20+30)",
+             "rgb(1-2 3)",
+             "rgb(1.5.5 0)",
+             "rgb(1 2 3",
+             "rgb(1,2,3",
+             "rgb(1 2 3 / 0.5 )",
+             "rgb(255 0 0 / .999)",
+         })
+        m.add(text);
+    // rgb() refusals.
+    for (const char *text : {
+             "rgb()",
+             "rgb(1 2)",
+             "rgb(1 2 3 4)",
+             "rgb(1,2)",
+             "rgb(1,2,3,)",
+             "rgb(1,2,3,4,5)",
+             "rgb(1 2 3 /)",
+             "rgb(/ 1 2 3)",
+             "rgb(1 2 / 3)",
+             "rgb(1 2 3 / 4 / 5)",
+             "rgb(1,2 3)",
+             "rgb(1 2,3)",
+             "rgb(10%,20,30)",
+             "rgb(10,20%,30)",
+             "rgb(none,2,3)",
+             "rgb(1,2,3,none)",
+             "rgb(1,2,3/0.5)",
+             "rgb(1. 2 3)",
+             "rgb(1e 0 0)",
+             "rgb(0x10 0 0)",
+             "rgb(1_0 0 0)",
+             "rgb(5%% 0 0)",
+             "rgb(1px 2 3)",
+             "rgb(1 2 3deg)",
+             "rgb (1 2 3)",
+             "rgb(1 2 3)x",
+             "rgb(1 2 3))",
+             "rgb((1 2 3)",
+             "rgb(1 2 3) red",
+             "rgb(red 2 3)",
+             "rgb(- 2 3)",
+             "rgb(+ 2 3)",
+             "rgb(. 2 3)",
+             "rgb(1 2 3 / 0.5 0.5)",
+             "rgbx(1 2 3)",
+             "rg(1 2 3)",
+             "rgb(\xe2\x88\x9e 0 0)",
+             "rgb(1\v2 3)",
+             "rgb(1 2 3 / 50%%)",
+             "rgb(1, 2, 3, 0.5, )",
+             "rgb(,1,2,3)",
+         })
+        m.add(text);
+
+    // hsl() and hwb() edge values and refusals.
+    for (const char *text : {
+             "hsl(0 100% 50%)",
+             "hsl(120 100% 50%)",
+             "hsl(240deg 100% 50%)",
+             "hsl(360 100% 50%)",
+             "hsl(-120 100% 50%)",
+             "hsl(720.5 100% 50%)",
+             "hsl(0.5turn 100% 50%)",
+             "hsl(100grad 100% 50%)",
+             "hsl(1rad 100% 50%)",
+             "hsl(1RAD 100% 50%)",
+             "hsl(3.14159265rad 100% 50%)",
+             "hsl(-0.25turn 100% 50%)",
+             "hsl(1e3deg 100% 50%)",
+             "hsl(1e20 50% 50%)",
+             "hsl(-1e20 50% 50%)",
+             "hsl(1e300 50% 50%)",
+             "hsl(1e999 50% 50%)",
+             "hsl(123456789.123 50% 50%)",
+             "hsl(0 0% 0%)",
+             "hsl(0 0% 100%)",
+             "hsl(0 0% 10%)",
+             "hsl(0 0% 30%)",
+             "hsl(0 0% 50%)",
+             "hsl(0 0% 70%)",
+             "hsl(0 0% 90%)",
+             "hsl(0 150% 50%)",
+             "hsl(0 -50% 50%)",
+             "hsl(0 50% 150%)",
+             "hsl(0 50% -10%)",
+             "hsl(120 50 50)",
+             "hsl(120 50% 50)",
+             "hsl(0 0 70)",
+             "hsl(none 50% 50%)",
+             "hsl(120 none 50%)",
+             "hsl(120 50% none)",
+             "hsl(120 50% 50% / 0.5)",
+             "hsl(120 50% 50% / 2)",
+             "hsl(120 50% 50% / -2)",
+             "hsl(120, 50%, 50%)",
+             "hsla(120, 50%, 50%, 0.5)",
+             "hsl(120deg,50%,50%,50%)",
+             "hsla(120 50% 50%)",
+             "HSL(120DEG 50% 50%)",
+             "hsl(1deg 50%50%)",
+             "hsl(200 37.5% 62.5%)",
+             "hsl(30 100% 30%)",
+             "hsl(210 100% 10%)",
+             "hsl(90 25% 75%)",
+             "hsl(120, 50, 50)",
+             "hsl(120, 50%, 50)",
+             "hsl(none,50%,50%)",
+             "hsl(120, 50%, 50% / .5)",
+             "hsl(120 deg 50% 50%)",
+             "hsl(120px 50% 50%)",
+             "hsl(120% 50% 50%)",
+             "hsl(120 50% 50% 0.5)",
+             "hsl(120, 50% 50%)",
+             "hsl(120)",
+             "hsl(120deg, 50%, 50%, 1, 1)",
+             "hsl(1e 50% 50%)",
+             "hwb(0 0% 0%)",
+             "hwb(120 10% 20%)",
+             "hwb(200 30% 40%)",
+             "hwb(0 60% 60%)",
+             "hwb(0 70% 30%)",
+             "hwb(0 35% 65%)",
+             "hwb(0 10 20)",
+             "hwb(0 -10% 150%)",
+             "hwb(30 -20% 30%)",
+             "hwb(30 120% -20%)",
+             "hwb(none none none)",
+             "hwb(90deg 0% 100%)",
+             "hwb(0.5turn 25% 25% / 0.5)",
+             "hwb(120 10% 20% / 50%)",
+             "HWB(120 10% 20%)",
+             "hwb(0,10%,20%)",
+             "hwb(0 10% 20% 0.5)",
+             "hwb(0 10%)",
+             "hwba(0 10% 20%)",
+         })
+        m.add(text);
+
+    // Keywords, texts and damaged input.
+    // Chromium leaves saturation and lightness above 100% unclamped in the space
+    // syntax when the text is spelt in an unusual way (an upper-case name, an
+    // exponent, bare numbers, no closing parenthesis); the parser clamps them in
+    // every spelling, as Chromium does in the usual one.
+    m.split("hsl(0 300% 110%)", "HSL(0 300% 110%)");
+    m.split("hsl(30 200% 60%)", "hsl(30 200 60)");
+    m.split("hsl(0 300% 110%)", "hsl(0 300% 1.1e2%)");
+    m.split("hsl(338 107.72% 27%)", "hsl(338 107.72% 27%");
+    m.split("hsl(0 300% 90%)", "hsl(0 300% 90%");
+    m.split("hsl(338grad 300% 27%)", "hsl(338grad 300% 27%");
+
+    for (const char *text : {"",         " ",     "\t\n",
+                             "garbage",  "12",    "-",
+                             "()",       "(",     ")",
+                             "#fff red", "red,",  "red/",
+                             "rgb",      "rgb(",  "rgb(1 2 3 / 0.5",
+                             "\vred",    "red\v", "-red",
+                             "--red",    "_red",  "rgb(1 2 3)\xc2\xa0"})
+        m.add(text);
+
+    // Random texts of every form. The pieces of each text are drawn in the order of
+    // a braced list, which C++ keeps, so every compiler makes the same texts.
+    const auto cat = [](std::initializer_list<std::string> pieces) {
+        std::string out;
+        for (const auto &piece : pieces)
+            out += piece;
+        return out;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const int form = i % 6;
+        std::string text;
+        if (form == 0) { // rgb, space syntax
+            text = cat({m.pick(2) ? "rgb(" : "rgba(", m.channel(), m.space(), m.channel(),
+                        m.space(), m.channel()});
+            if (m.pick(2))
+                text += cat({m.space(), "/", m.space(), m.alpha()});
+        } else if (form == 1) { // rgb, comma syntax: all numbers or all percentages
+            const bool percent = m.pick(2);
+            const auto part = [&] {
+                return percent ? m.number(-10, 110, 2) + "%" : m.number(-20, 280, 2);
+            };
+            text = cat({m.pick(2) ? "rgb(" : "rgba(", part(), m.commaSpace(), part(),
+                        m.commaSpace(), part()});
+            if (m.pick(2))
+                text += cat({m.commaSpace(), m.alpha()});
+        } else if (form == 2 || form == 3) { // hsl, both syntaxes
+            const bool legacy = form == 3;
+            // Within 0..100: past it the browser splits by spelling (see above).
+            const auto part = [&] {
+                const std::string value = m.number(0, 100, 2);
+                return legacy || m.pick(3) ? value + "%" : value;
+            };
+            const std::string sep = legacy ? m.commaSpace() : m.space();
+            text = cat({m.pick(2) ? "hsl(" : "hsla(", m.hue(), sep, part(), sep, part()});
+            if (m.pick(2))
+                text += legacy ? cat({m.commaSpace(), m.alpha()})
+                               : cat({m.space(), "/", m.space(), m.alpha()});
+        } else if (form == 4) { // hwb
+            const auto part = [&] {
+                const std::string value = m.number(-10, 110, 2);
+                return m.pick(4) ? value + "%" : value;
+            };
+            text = cat({"hwb(", m.hue(), m.space(), part(), m.space(), part()});
+            if (m.pick(2))
+                text += cat({m.space(), "/", m.space(), m.alpha()});
+        } else { // hex
+            static const int lengths[] = {3, 4, 6, 8};
+            text = "#";
+            for (int d = lengths[m.pick(4)]; d > 0; --d)
+                text += hexDigits[m.pick(22)];
+        }
+        if (form < 5 && m.pick(3))
+            text += ')';
+        m.add(text);
+    }
+
+    // Forms refused on purpose.
+    for (const char *text : {
+             "currentcolor",
+             "currentColor",
+             "inherit",
+             "initial",
+             "unset",
+             "revert",
+             "revert-layer",
+             "Canvas",
+             "CanvasText",
+             "ButtonText",
+             "Highlight",
+             "GrayText",
+             "AccentColor",
+             "lab(50 0 0)",
+             "lch(50 30 120)",
+             "oklab(0.5 0.1 0.1)",
+             "oklch(0.5 0.1 120)",
+             "color(srgb 1 0 0)",
+             "color(display-p3 1 0 0)",
+             "color-mix(in srgb, red, blue)",
+             "light-dark(red, blue)",
+             "rgb(calc(10) 0 0)",
+             "rgb(calc(255 / 2) 0 0)",
+             "hsl(calc(120) 50% 50%)",
+             "hwb(0 min(10%, 20%) 20%)",
+             "rgb(1 2 3 / calc(0.5))",
+             "rgb(from red r g b)",
+             "hsl(from #123 h s l)",
+             "rgb(1/**/2 3)",
+             "/* a */red",
+             "r\\65 d",
+             "\\72 ed",
+             "var(--x)",
+             "rgb(var(--x) 0 0)",
+         })
+        m.byDesign(text);
+    return m.cases;
+}
+
+// The text as a JavaScript string literal that is also safe inside a script element.
+std::string jsString(const std::string &text)
+{
+    std::string out = "\"";
+    char escape[16];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        unsigned codePoint = byte;
+        if (byte >= 0xe0 && i + 2 < text.size()) { // the cases hold only valid UTF-8 of the BMP
+            codePoint = ((byte & 0x0fu) << 12) |
+                        ((static_cast<unsigned char>(text[i + 1]) & 0x3fu) << 6) |
+                        (static_cast<unsigned char>(text[i + 2]) & 0x3fu);
+            i += 2;
+        } else if (byte >= 0xc0 && i + 1 < text.size()) {
+            codePoint = ((byte & 0x1fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3fu);
+            i += 1;
+        }
+        if (codePoint >= 0x20 && codePoint < 0x7f && codePoint != '"' && codePoint != '\\' &&
+            codePoint != '<' && codePoint != '>' && codePoint != '&') {
+            out += static_cast<char>(codePoint);
+        } else {
+            std::snprintf(escape, sizeof escape, "\\u%04x", codePoint);
+            out += escape;
+        }
+    }
+    return out + "\"";
+}
+
+int writePage(const std::string &path)
+{
+    std::ofstream page(path);
+    page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n"
+            "<div id=\"probe\"></div><pre id=\"results\"></pre>\n<script>\nconst cases = [\n";
+    for (const auto &c : makeCases())
+        page << jsString(c.text) << ",\n";
+    // A text the browser refuses leaves the property empty.
+    page << "];\n"
+            "const probe = document.getElementById('probe');\n"
+            "const lines = ['BEGIN-RESULTS'];\n"
+            "cases.forEach((text, i) => {\n"
+            "  probe.style.color = '';\n"
+            "  probe.style.color = text;\n"
+            "  const taken = probe.style.color !== '';\n"
+            "  lines.push(i + '\\t' + (taken ? 'taken' : 'refused') + '\\t' +\n"
+            "             (taken ? getComputedStyle(probe).color : ''));\n"
+            "});\n"
+            "lines.push('END-RESULTS');\n"
+            "document.getElementById('results').textContent = lines.join('\\n');\n"
+            "</script></body></html>\n";
+    return page ? 0 : 1;
+}
+
+struct BrowserColor {
+    Rgb rgb;
+    bool translucent = false;
+};
+
+// "rgb(r, g, b)" or "rgba(r, g, b, a)", as browsers serialise sRGB colours.
+std::optional<BrowserColor> readBrowserColor(const std::string &text)
+{
+    int r = -1, g = -1, b = -1;
+    double a = 1;
+    char close = 0;
+    const bool opaque =
+        std::sscanf(text.c_str(), "rgb(%d, %d, %d%c", &r, &g, &b, &close) == 4 && close == ')';
+    if (!opaque &&
+        !(std::sscanf(text.c_str(), "rgba(%d, %d, %d, %lf%c", &r, &g, &b, &a, &close) == 5 &&
+          close == ')'))
+        return std::nullopt;
+    for (const int v : {r, g, b})
+        if (v < 0 || v > 255)
+            return std::nullopt;
+    return BrowserColor{
+        {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)},
+        a < 1};
+}
+
+std::string describe(const CssColorResult &result)
+{
+    if (const auto *color = std::get_if<ParsedCssColor>(&result))
+        return cssRgb(color->rgb) + (color->alphaDropped ? " alpha dropped" : "");
+    static const char *const errors[] = {"Empty", "TooLong", "Unsupported", "Invalid"};
+    return std::string("refused (") + errors[static_cast<int>(std::get<CssColorError>(result))] +
+           ")";
+}
+
+int check(const std::string &path)
+{
+    std::ifstream in(path);
+    const std::string dom{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto begin = dom.find("BEGIN-RESULTS\n");
+    const auto end = dom.find("END-RESULTS", begin == std::string::npos ? 0 : begin);
+    if (begin == std::string::npos || end == std::string::npos) {
+        std::cerr << "no results in " << path << "; did the browser run the page?\n";
+        return 1;
+    }
+    const auto cases = makeCases();
+    std::vector<std::optional<std::string>> computed(cases.size()); // empty: refused
+    std::vector<bool> seen(cases.size(), false);
+    std::istringstream lines(dom.substr(begin + 14, end - begin - 14));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::size_t index = 0;
+        std::string verdict;
+        if (!(fields >> index >> verdict) || index >= cases.size() || seen[index]) {
+            std::cerr << "unreadable result line: " << line << '\n';
+            return 1;
+        }
+        seen[index] = true;
+        if (verdict == "taken") {
+            std::string value;
+            std::getline(fields >> std::ws, value);
+            computed[index] = value;
+        }
+    }
+    int agreements = 0, bothTook = 0, bothRefused = 0, byDesign = 0, splits = 0, disagreements = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (!seen[i]) {
+            std::cerr << "no result for case " << i << '\n';
+            return 1;
+        }
+        const auto ours = parseCssColor(cases[i].text);
+        const auto *color = std::get_if<ParsedCssColor>(&ours);
+        std::string problem;
+        const auto theirs = computed[i] ? readBrowserColor(*computed[i]) : std::nullopt;
+        if (cases[i].kind == CaseKind::ByDesign) {
+            if (color || std::get<CssColorError>(ours) != CssColorError::Unsupported)
+                problem = "a form refused by design, but the parser gives " + describe(ours);
+            else
+                ++byDesign;
+        } else if (cases[i].kind == CaseKind::BrowserSplit) {
+            const auto usual = parseCssColor(cases[i - 1].text);
+            if (!theirs || !computed[i - 1] || *computed[i] == *computed[i - 1])
+                problem = "the browser no longer computes it unlike " + jsString(cases[i - 1].text);
+            else if (!(ours == usual))
+                problem = "the parser reads it unlike " + jsString(cases[i - 1].text);
+            else
+                ++splits;
+        } else if (!computed[i]) {
+            if (color)
+                problem = "the browser refuses it, the parser gives " + describe(ours);
+            else
+                ++bothRefused;
+        } else {
+            if (!theirs)
+                problem = "the browser computes " + *computed[i] + ", not an sRGB colour";
+            else if (!color || color->rgb != theirs->rgb)
+                problem =
+                    "the browser computes " + *computed[i] + ", the parser gives " + describe(ours);
+            else if (theirs->translucent && !color->alphaDropped)
+                problem = "the browser keeps an alpha below 1, the parser drops none";
+            else
+                ++bothTook;
+        }
+        if (problem.empty())
+            continue;
+        ++disagreements;
+        std::cout << "DISAGREE " << jsString(cases[i].text) << ": " << problem << '\n';
+    }
+    agreements = bothTook + bothRefused;
+    std::cout << "texts compared:      " << cases.size() << '\n'
+              << "agreements:          " << agreements << " (" << bothTook << " colours, "
+              << bothRefused << " refusals)\n"
+              << "refusals by design:  " << byDesign << '\n'
+              << "browser splits:      " << splits << " (respellings Chromium computes otherwise)\n"
+              << "disagreements:       " << disagreements << '\n';
+    return disagreements == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        const std::string mode = argc == 3 ? argv[1] : "";
+        if (mode == "page")
+            return writePage(argv[2]);
+        if (mode == "check")
+            return check(argv[2]);
+        std::cerr << "usage: css_color_cases page OUT.html | check DUMPED-DOM.html\n";
+        return 2;
+    } catch (const std::exception &e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+}

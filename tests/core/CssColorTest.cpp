@@ -1,0 +1,300 @@
+#include "core/CssColor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <ostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace velumo;
+
+namespace velumo
+{
+std::ostream &operator<<(std::ostream &out, const Rgb &c)
+{
+    return out << '{' << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << '}';
+}
+} // namespace velumo
+
+namespace
+{
+
+ParsedCssColor parsed(std::string_view text)
+{
+    const auto result = parseCssColor(text);
+    if (const auto *color = std::get_if<ParsedCssColor>(&result))
+        return *color;
+    ADD_FAILURE() << "refused: " << text;
+    return {};
+}
+
+// Expected colours were read back from headless Chromium (getComputedStyle of an
+// element given each text as its colour), not worked out from this code.
+TEST(ParseCssColor, ReadsEverySrgbForm)
+{
+    const struct {
+        const char *text;
+        Rgb rgb;
+        bool alphaDropped;
+    } cases[] = {
+        {"tomato", {255, 99, 71}, false},
+        {"RebeccaPurple", {102, 51, 153}, false},
+        {"grey", {128, 128, 128}, false},
+        {"transparent", {0, 0, 0}, true},
+        {"#0f8", {0, 255, 136}, false},
+        {"#0F8C", {0, 255, 136}, true},
+        {"#12ab9f", {18, 171, 159}, false},
+        {"#12AB9F80", {18, 171, 159}, true},
+        {"#12ab9fff", {18, 171, 159}, false},
+        {"rgb(255 128 0)", {255, 128, 0}, false},
+        {"rgb(1e2 .5 +10)", {100, 1, 10}, false},
+        {"rgb(-5 300 127.5)", {0, 255, 128}, false},
+        {"rgb(254.5 0.4999 0.5)", {255, 0, 1}, false},
+        {"rgb(50% 10% 100.5%)", {128, 26, 255}, false},
+        {"rgb(20% 128 none)", {51, 128, 0}, false},
+        {"rgb(1 2 3 / 0.5)", {1, 2, 3}, true},
+        {"rgb(1 2 3 / 100%)", {1, 2, 3}, false},
+        {"rgba(1,2,3,0)", {1, 2, 3}, true},
+        {"rgb(10%,20%,30%,1)", {26, 51, 77}, false},
+        {"rgb( 1 , 2 , 3 )", {1, 2, 3}, false},
+        {"rgb(10+20+30)", {10, 20, 30}, false},
+        {"rgb(1 2 3", {1, 2, 3}, false},
+        {"RGBA(1 2 3 / 2)", {1, 2, 3}, false},
+        {"hsl(120 100% 25%)", {0, 128, 0}, false},
+        {"hsl(120deg,100%,25%)", {0, 128, 0}, false},
+        {"hsla(0.5turn 50% 50% / 0.2)", {64, 191, 191}, true},
+        {"hsl(200grad 100% 50%)", {0, 255, 255}, false},
+        {"hsl(3.14159rad 100% 50%)", {0, 255, 255}, false},
+        {"hsl(-90 100% 50%)", {128, 0, 255}, false},
+        {"hsl(none 0% 30%)", {77, 77, 77}, false},
+        {"hsl(210 40 60)", {112, 153, 194}, false},
+        {"hsl(0 150% 50%)", {255, 0, 0}, false},
+        {"hsl(0 -20% 50%)", {128, 128, 128}, false},
+        {"hwb(120 20% 30%)", {51, 179, 51}, false},
+        {"hwb(0 60% 60%)", {128, 128, 128}, false},
+        {"hwb(90deg none 50% / 50%)", {64, 128, 0}, true},
+        {"hwb(0 -50% 10%)", {230, 0, 0}, false},
+    };
+    for (const auto &c : cases) {
+        const auto color = parsed(c.text);
+        EXPECT_EQ(color.rgb, c.rgb) << c.text;
+        EXPECT_EQ(color.alphaDropped, c.alphaDropped) << c.text;
+    }
+}
+
+// Our own additions to CSS: white space all round and one ';' are ignored.
+TEST(ParseCssColor, IgnoresSurroundingSpaceAndOneSemicolon)
+{
+    for (const char *text : {" red", "red\t", "\n\r\f red \n", "red;", " red ; ", "red;\n"})
+        EXPECT_EQ(parsed(text).rgb, (Rgb{255, 0, 0})) << text;
+    EXPECT_EQ(parseCssColor("red;;"), CssColorResult{CssColorError::Invalid});
+    EXPECT_EQ(parseCssColor("\vred"), CssColorResult{CssColorError::Invalid});
+}
+
+TEST(ParseCssColor, RefusesWithTheReason)
+{
+    const struct {
+        const char *text;
+        CssColorError error;
+    } cases[] = {
+        {"", CssColorError::Empty},
+        {" \t\n", CssColorError::Empty},
+        {";", CssColorError::Empty},
+        {" ; ", CssColorError::Empty},
+        // refused by design
+        {"currentcolor", CssColorError::Unsupported},
+        {"CurrentColor", CssColorError::Unsupported},
+        {"inherit", CssColorError::Unsupported},
+        {"Canvas", CssColorError::Unsupported},
+        {"lab(50 0 0)", CssColorError::Unsupported},
+        {"LCH(50 30 120)", CssColorError::Unsupported},
+        {"oklab(0.5 0.1 0.1)", CssColorError::Unsupported},
+        {"oklch(0.5 0.1 120)", CssColorError::Unsupported},
+        {"color(srgb 1 0 0)", CssColorError::Unsupported},
+        {"color-mix(in srgb, red, blue)", CssColorError::Unsupported},
+        {"rgb(calc(10) 0 0)", CssColorError::Unsupported},
+        {"hsl(120 min(10%, 20%) 50%)", CssColorError::Unsupported},
+        {"rgb(from red r g b)", CssColorError::Unsupported},
+        {"rgb(1 /* two */ 2 3)", CssColorError::Unsupported},
+        {"r\\65 d", CssColorError::Unsupported},
+        {"var(--accent)", CssColorError::Unsupported},
+        // not colours
+        {"garbage", CssColorError::Invalid},
+        {"reds", CssColorError::Invalid},
+        {"red blue", CssColorError::Invalid},
+        {"#", CssColorError::Invalid},
+        {"#ff", CssColorError::Invalid},
+        {"#fffff", CssColorError::Invalid},
+        {"#fffffffff", CssColorError::Invalid},
+        {"#ggg", CssColorError::Invalid},
+        {"rgb()", CssColorError::Invalid},
+        {"rgb(", CssColorError::Invalid},
+        {"rgb(1 2)", CssColorError::Invalid},
+        {"rgb(1 2 3 4)", CssColorError::Invalid},
+        {"rgb(1,2,3,)", CssColorError::Invalid},
+        {"rgb(1,2 3)", CssColorError::Invalid},
+        {"rgb(10%,20,30)", CssColorError::Invalid},
+        {"rgb(none,2,3)", CssColorError::Invalid},
+        {"rgb(1,2,3/0.5)", CssColorError::Invalid},
+        {"rgb(1 2 3 /)", CssColorError::Invalid},
+        {"rgb(1 2 3 / 0.5 / 1)", CssColorError::Invalid},
+        {"rgb(1. 2 3)", CssColorError::Invalid},
+        {"rgb(1e 2 3)", CssColorError::Invalid},
+        {"rgb(1px 2 3)", CssColorError::Invalid},
+        {"rgb (1 2 3)", CssColorError::Invalid},
+        {"rgb(1 2 3))", CssColorError::Invalid},
+        {"rgb(1 2 3)x", CssColorError::Invalid},
+        {"hsl(120, 50, 50)", CssColorError::Invalid},
+        {"hsl(120, 50% 50%)", CssColorError::Invalid},
+        {"hsl(120px 50% 50%)", CssColorError::Invalid},
+        {"hsl(120 deg 50% 50%)", CssColorError::Invalid},
+        {"hwb(0, 10%, 20%)", CssColorError::Invalid},
+        {"rgb(1 2 3 / 0.5 0.5)", CssColorError::Invalid},
+        {"r\u00e9d", CssColorError::Invalid},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseCssColor(c.text), CssColorResult{c.error}) << c.text;
+    EXPECT_EQ(parseCssColor(std::string_view("red\0", 4)), CssColorResult{CssColorError::Invalid});
+}
+
+TEST(ParseCssColor, LengthBound)
+{
+    // Padded inside the function, where white space counts as any other byte.
+    std::string longest = "rgb(1 2 3)";
+    longest.insert(4, maxCssColorLength - longest.size(), ' ');
+    EXPECT_EQ(parsed(longest).rgb, (Rgb{1, 2, 3}));
+    EXPECT_EQ(parseCssColor(longest + " "), CssColorResult{CssColorError::TooLong});
+    EXPECT_EQ(parseCssColor(std::string(1 << 20, ' ')), CssColorResult{CssColorError::TooLong});
+    EXPECT_EQ(parseCssColor("rgb(" + std::string(1 << 20, '1') + " 0 0)"),
+              CssColorResult{CssColorError::TooLong});
+}
+
+TEST(ParseCssColor, HugeAndTinyNumbers)
+{
+    EXPECT_EQ(parsed("rgb(1e999 -1e999 1e-999)").rgb, (Rgb{255, 0, 0}));
+    EXPECT_EQ(parsed("rgb(1e99999999999999999999 0.000000000000000000000000001e-400 0)").rgb,
+              (Rgb{255, 0, 0}));
+    // An infinite hue is taken as 0, as Chromium does.
+    EXPECT_EQ(parsed("hsl(1e999 100% 50%)").rgb, (Rgb{255, 0, 0}));
+    EXPECT_FALSE(parsed("rgb(0 0 0 / 1e999)").alphaDropped);
+    EXPECT_TRUE(parsed("rgb(0 0 0 / -1e999)").alphaDropped);
+}
+
+TEST(CssColorName, ExactColoursOnly)
+{
+    const struct {
+        Rgb rgb;
+        const char *name; // nullptr: none
+    } cases[] = {
+        {{255, 99, 71}, "tomato"}, {{102, 51, 153}, "rebeccapurple"},
+        {{0, 255, 255}, "aqua"},   {{255, 0, 255}, "fuchsia"},
+        {{128, 128, 128}, "gray"}, {{169, 169, 169}, "darkgray"},
+        {{0, 0, 0}, "black"},      {{255, 255, 255}, "white"},
+        {{255, 99, 72}, nullptr},  {{127, 127, 127}, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto name = cssColorName(c.rgb);
+        if (c.name)
+            EXPECT_EQ(name, std::optional<std::string_view>(c.name)) << c.rgb;
+        else
+            EXPECT_EQ(name, std::nullopt) << c.rgb;
+    }
+}
+
+TEST(CssColorText, Formats)
+{
+    const struct {
+        Rgb rgb;
+        const char *hex, *rgbText, *hsl;
+    } cases[] = {
+        {{0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)"},
+        {{255, 255, 255}, "#ffffff", "rgb(255 255 255)", "hsl(0 0% 100%)"},
+        {{255, 0, 0}, "#ff0000", "rgb(255 0 0)", "hsl(0 100% 50%)"},
+        {{102, 51, 153}, "#663399", "rgb(102 51 153)", "hsl(270 50% 40%)"},
+        // 128 is 50.196%, but 50% gives 127.5, which rounds up to 128.
+        {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)"},
+        // 127 is 49.804%; 50% is too much, 49.8% gives 126.99.
+        {{127, 127, 127}, "#7f7f7f", "rgb(127 127 127)", "hsl(0 0% 49.8%)"},
+        {{0, 0, 1}, "#000001", "rgb(0 0 1)", "hsl(240 100% 0.2%)"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(cssHex(c.rgb), c.hex);
+        EXPECT_EQ(cssRgb(c.rgb), c.rgbText);
+        EXPECT_EQ(cssHsl(c.rgb), c.hsl);
+    }
+}
+
+// Every colour written in each form, and by name if it has one, reads back as itself.
+TEST(CssColorText, EveryColourReadsBack)
+{
+    struct Failure {
+        std::string text;
+        Rgb expected;
+    };
+    const unsigned threadCount = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    std::vector<std::vector<Failure>> failures(threadCount);
+    std::vector<std::size_t> longestHsl(threadCount, 0);
+    std::vector<int> namedCount(threadCount, 0);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            const auto check = [&](const std::string &text, Rgb color) {
+                const auto result = parseCssColor(text);
+                const auto *got = std::get_if<ParsedCssColor>(&result);
+                if ((!got || got->rgb != color || got->alphaDropped) && failures[t].size() < 10)
+                    failures[t].push_back({text, color});
+            };
+            for (unsigned r = t; r < 256; r += threadCount)
+                for (unsigned g = 0; g < 256; ++g)
+                    for (unsigned b = 0; b < 256; ++b) {
+                        const Rgb color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+                        check(cssHex(color), color);
+                        check(cssRgb(color), color);
+                        const std::string hsl = cssHsl(color);
+                        longestHsl[t] = std::max(longestHsl[t], hsl.size());
+                        check(hsl, color);
+                        if (const auto name = cssColorName(color)) {
+                            ++namedCount[t];
+                            check(std::string(*name), color);
+                        }
+                    }
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+    for (const auto &list : failures)
+        for (const auto &f : list)
+            ADD_FAILURE() << f.text << " does not read back as " << f.expected;
+    // Shortest texts: "hsl(359.9 99.9% 99.9%)" is 22 characters; a few more decimals are
+    // expected, but not the ten or so a plain double would print.
+    EXPECT_LE(*std::max_element(longestHsl.begin(), longestHsl.end()), 30u);
+    // 148 names, nine of them second names of a colour (cyan, magenta and seven greys).
+    EXPECT_EQ(std::accumulate(namedCount.begin(), namedCount.end(), 0), 139);
+}
+
+// Random texts from CSS-like pieces: whatever is accepted must also read back
+// through its rgb() text, and under the sanitizers nothing may go wrong.
+TEST(ParseCssColor, RandomTextsKeepTheirColour)
+{
+    static const char *const pieces[] = {
+        "rgb(", "rgba(", "hsl(",  "hwb(", "#",        "f",     "0",    "1",   "9",  ".",  "e",
+        "E",    "-",     "+",     "%",    "deg",      "turn",  "none", " ",   ",",  "/",  ")",
+        "(",    "red",   "calc(", "\t",   "\xc3\xa9", "1e400", "255",  "50%", "/*", "\\",
+    };
+    std::mt19937 rng(7);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (unsigned n = rng() % 12; n > 0; --n)
+            text += pieces[rng() % std::size(pieces)];
+        const auto result = parseCssColor(text);
+        if (const auto *color = std::get_if<ParsedCssColor>(&result)) {
+            ASSERT_EQ(parsed(cssRgb(color->rgb)).rgb, color->rgb) << text;
+        }
+    }
+}
+
+} // namespace
