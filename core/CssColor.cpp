@@ -774,7 +774,7 @@ CssColorResult parseHex(std::string_view digits) noexcept
 
 CssColorResult parseCssColor(std::string_view text) noexcept
 {
-    if (text.size() > maxCssColorLength)
+    if (text.size() > MaxCssColorLength)
         return CssColorError::TooLong;
     text = trimSpace(text);
     if (!text.empty() && text.back() == ';')

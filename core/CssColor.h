@@ -47,13 +47,13 @@ struct ParsedCssColor {
 /// Why a text gives no colour.
 enum class CssColorError {
     Empty,       // nothing but white space (and a ';')
-    TooLong,     // longer than maxCssColorLength bytes
+    TooLong,     // longer than MaxCssColorLength bytes
     Unsupported, // a CSS colour form refused by design (see above)
     Invalid,     // not a CSS colour
 };
 
 /// Texts longer than this are refused before any other look at them.
-inline constexpr std::size_t maxCssColorLength = 4096;
+inline constexpr std::size_t MaxCssColorLength = 4096;
 
 using CssColorResult = std::variant<ParsedCssColor, CssColorError>;
 

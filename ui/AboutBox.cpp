@@ -1,6 +1,7 @@
 #include "ui/AboutBox.h"
 
 #include "ui/layout/EventBinding.h"
+#include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 
 #include <algorithm>
@@ -66,6 +67,12 @@ void AboutBox::okButtonClicked()
 void AboutBox::reject()
 {
     done(static_cast<int>(DialogResult::Cancel));
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen(this);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent *event)

@@ -37,6 +37,8 @@ public:
 protected:
     // The box has no Cancel button, so Esc closes nothing.
     void keyPressEvent(QKeyEvent *event) override;
+    // At its designed place unless part of it would be off the screen.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void okButtonClicked();

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/AboutBox.h"
+#include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +59,10 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     move(ScreenPosition);
 
     bindControls(controls);
+    // Tabs every eight columns of the area's own font, so the rules of the
+    // complete CSS set line up their braces.
+    outputArea_->setTabStopDistance(
+        8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
     new SampleToolTips(swatch_, samplePage_, textSamples_, this);
     connectEvents(controls);
     setTabOrder(controls);
@@ -78,6 +84,28 @@ void MainWindow::buildMenu()
         connect(action, &QAction::triggered, this,
                 [this, handler = row.handler] { runGuarded([&] { (this->*handler)(); }); });
     }
+    // The captions have no mnemonics, so F10 is the keyboard's way into the
+    // menus besides Alt alone (see the program style).
+    auto *openMenu = new QAction(this);
+    openMenu->setObjectName(QStringLiteral("openMenuAction"));
+    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, [this] {
+        if (!menuBar()->actions().isEmpty())
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(shown_, true))
+        return;
+    // At the designed place unless that would put part of it off the screen.
+    keepOnScreen(this);
+    // Without a window manager (or with one that does not do it) nothing else
+    // would give the new window the keyboard.
+    activateWindow();
 }
 
 void MainWindow::bindControls(const BuiltControls &controls)

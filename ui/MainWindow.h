@@ -85,6 +85,9 @@ public:
     static std::span<const MenuRow> menuTable();
     static std::span<const char *const> tabOrder();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // A channel's controls, in the channel table's order: red, green, blue.
     struct Channel {
@@ -132,6 +135,7 @@ private:
     std::array<Channel, 3> channels_{};
     StatusBar *statusBar_ = nullptr;
 
+    bool shown_ = false;
     double dpi_;
     std::unique_ptr<AboutBox> aboutBox_;
 };

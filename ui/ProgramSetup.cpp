@@ -5,9 +5,10 @@
 #include "ui/runtime/Accelerators.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/MouseCapture.h"
-#include "ui/runtime/StartupStyle.h"
+#include "ui/runtime/ProgramStyle.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace velumo
 {
@@ -17,10 +18,14 @@ void setUpProgram()
     Application::setTitle(QStringLiteral("Velumo " VELUMO_CAPTION_VERSION));
     Application::setHelpFile(defaultHelpFile());
     // The platform's default face is then never loaded at start-up as well.
+    // Setting the program's font forgets the desktop's font for status bars,
+    // which the status bar keeps; so it is taken first and given back.
+    const QFont statusBarFont = QApplication::font("QStatusBar");
     QApplication::setFont(windowLayout(screenDpi()).windowFont());
+    QApplication::setFont(statusBarFont, "QStatusBar");
     installMouseCaptureTracker();
     installAccelerators();
-    installStartupStyle();
+    installProgramStyle();
 }
 
 } // namespace velumo

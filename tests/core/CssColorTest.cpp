@@ -165,7 +165,7 @@ TEST(ParseCssColor, LengthBound)
 {
     // Padded inside the function, where white space counts as any other byte.
     std::string longest = "rgb(1 2 3)";
-    longest.insert(4, maxCssColorLength - longest.size(), ' ');
+    longest.insert(4, MaxCssColorLength - longest.size(), ' ');
     EXPECT_EQ(parsed(longest).rgb, (Rgb{1, 2, 3}));
     EXPECT_EQ(parseCssColor(longest + " "), CssColorResult{CssColorError::TooLong});
     EXPECT_EQ(parseCssColor(std::string(1 << 20, ' ')), CssColorResult{CssColorError::TooLong});

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void unmovedSliderReportsTheErrorOnce();
     void errorDuringADragBreaksItOff();
     void errorBoxShowsTitleIconAndPeriod();
+    void errorBoxQuotesTheTextExactly_data();
+    void errorBoxQuotesTheTextExactly();
     void errorTextEndsInAPeriodAfterHighCharacters_data();
     void errorTextEndsInAPeriodAfterHighCharacters();
 };
@@ -374,13 +376,12 @@ void MainWindowTest::failingFieldKeepsTheSwatch()
     typeOver("blueField", QStringLiteral("é"));
     QCOMPARE(errors_, QStringList{QStringLiteral("'é' is not a valid integer value.")});
 
-    // So is a pasted text holding a NUL character.
+    // A pasted NUL character stays in the field, and shows as an escape.
     errors_.clear();
     const QString withNul(QStringLiteral("a\0b").data(), 3);
     pasteOver("blueField", withNul);
     QCOMPARE(get<QLineEdit>("blueField")->text(), withNul);
-    QCOMPARE(errors_, QStringList{QLatin1Char('\'') + withNul +
-                                  QStringLiteral("' is not a valid integer value.")});
+    QCOMPARE(errors_, QStringList{QStringLiteral("'a\\0b' is not a valid integer value.")});
 }
 
 void MainWindowTest::errorsNameBlueBeforeGreenBeforeRed()
@@ -465,6 +466,43 @@ void MainWindowTest::errorBoxShowsTitleIconAndPeriod()
     QCOMPARE(text, QStringLiteral("'' is not a valid integer value."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
+}
+
+void MainWindowTest::errorBoxQuotesTheTextExactly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString rest = QStringLiteral("' is not a valid integer value.");
+    for (const char *markup : {"<b>", "<i>", "<p>", "&lt"})
+        QTest::newRow(markup) << QString::fromLatin1(markup)
+                              << u'\'' + QLatin1String(markup) + rest;
+    // A right-to-left override would turn the rest of the sentence round.
+    QTest::newRow("override") << QStringLiteral("\u202E12")
+                              << u'\'' + QStringLiteral("\u2068\u202E12\u2069") + rest;
+    QTest::newRow("Arabic letter")
+        << QStringLiteral("\u0628") << u'\'' + QStringLiteral("\u2068\u0628\u2069") + rest;
+    QTest::newRow("NUL") << QString(QChar(0)) << u'\'' + QStringLiteral("\\0") + rest;
+    QTest::newRow("escape") << QStringLiteral("\x1B[m") << u'\'' + QStringLiteral("\\x1B[m") + rest;
+}
+
+// Through the real box: what was typed is quoted exactly, never read as markup.
+void MainWindowTest::errorBoxQuotesTheTextExactly()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    setErrorReporter({});
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    pasteOver("blueField", typed);
+    QCOMPARE(text, shown);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void MainWindowTest::errorTextEndsInAPeriodAfterHighCharacters_data()

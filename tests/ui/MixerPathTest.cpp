@@ -75,9 +75,10 @@ Conversion convert(const std::string &text)
     return {std::nullopt, digits.empty() ? 0 : std::stoi(digits, nullptr, base)};
 }
 
+// The box text for a text that fails; its quoting is tested with the error box.
 QString error(const QString &text)
 {
-    return QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value.");
+    return errorBoxText(conversionErrorText(ConversionError(text.toStdString())));
 }
 
 struct Channel {

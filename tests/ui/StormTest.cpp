@@ -77,10 +77,9 @@ std::string utf8(const QString &text)
 }
 
 // The error box text for a text that fails to convert, as the user sees it.
-QString conversionErrorText(const std::string &text)
+QString boxTextFor(const std::string &text)
 {
-    return QLatin1Char('\'') + QString::fromStdString(text) +
-           QStringLiteral("' is not a valid integer value.");
+    return errorBoxText(conversionErrorText(ConversionError(text)));
 }
 
 bool converts(const std::string &text)
@@ -281,13 +280,13 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
     std::optional<Color> composed;
     for (const int i : {2, 1, 0})
         if (!mixerError && !converts(texts[i]))
-            mixerError = conversionErrorText(texts[i]);
+            mixerError = boxTextFor(texts[i]);
     if (!mixerError) {
         try {
             composed =
                 composeColor(strictToInt(texts[0]), strictToInt(texts[1]), strictToInt(texts[2]));
         } catch (const ConversionError &e) {
-            mixerError = conversionErrorText(e.text());
+            mixerError = boxTextFor(e.text());
         }
     }
     if (composed ? swatch() != *composed : swatch() != swatchBefore)
@@ -355,9 +354,9 @@ void StormTest::checkGeneration(int errorMark, const QString &areaBefore)
         ++generations_[QStringLiteral("failed")];
         if (outputArea()->toPlainText() != areaBefore)
             return fail(QStringLiteral("a failed generation changed the output area"));
-        if (shown != QStringList{conversionErrorText(*failing)})
+        if (shown != QStringList{boxTextFor(*failing)})
             return fail(QStringLiteral("a failed generation showed [%1], expected one [%2]")
-                            .arg(shown.join(QStringLiteral(" | ")), conversionErrorText(*failing)));
+                            .arg(shown.join(QStringLiteral(" | ")), boxTextFor(*failing)));
         return;
     }
     if (!shown.isEmpty())

@@ -92,6 +92,20 @@ bool runByLetter(QWidget *control, const QKeyEvent &key)
     return false;
 }
 
+bool pressByEnter(QWidget *control, const QKeyEvent &key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(control);
+    // A dialog's buttons already take Enter, and its default button answers it.
+    if (!button || button->autoDefault() || button->isDefault())
+        return false;
+    button->click();
+    return true;
+}
+
 void checkOnKeyboardFocus(QObject *watched, const QFocusEvent &focus)
 {
     auto *option = qobject_cast<QRadioButton *>(watched);
@@ -117,7 +131,8 @@ protected:
                 return false;
             auto *control = static_cast<QWidget *>(watched);
             const auto &key = *static_cast<QKeyEvent *>(event);
-            return moveByArrow(control, key) || runByLetter(control, key);
+            return moveByArrow(control, key) || pressByEnter(control, key) ||
+                   runByLetter(control, key);
         }
         case QEvent::FocusIn:
             checkOnKeyboardFocus(watched, *static_cast<QFocusEvent *>(event));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace velumo
 {
@@ -30,11 +31,75 @@ QString errorBoxText(const QString &message)
     return message;
 }
 
+QString conversionErrorText(const ConversionError &error)
+{
+    const std::string &text = error.text();
+    const std::string message = error.message();
+    // The message is the quoted text and then the rest of the sentence.
+    const std::string rest = message.substr(1 + text.size());
+    QString shown;
+    bool reorders = false;
+    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+        if (c == 0) {
+            shown += QStringLiteral("\\0");
+        } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            shown += QStringLiteral("\\x") +
+                     QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(2, u'0');
+        } else {
+            shown += QString::fromUcs4(&c, 1);
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            reorders = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reorders)
+        shown = QChar(0x2068) + shown + QChar(0x2069); // first-strong isolate ... pop
+    return QLatin1Char('\'') + shown + QString::fromStdString(rest);
+}
+
+namespace
+{
+// The window the box belongs to: the active one, or without a window manager
+// to activate windows, the one that has the focus or any visible window.
+QWidget *boxOwner()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus->window();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() &&
+            !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
+            return window;
+    }
+    return nullptr;
+}
+} // namespace
+
 void showErrorBox(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, Application::title(), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> owner = boxOwner();
+    QMessageBox box(QMessageBox::Critical, Application::title(), message, QMessageBox::Ok, owner);
+    // A typed text is quoted as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void reportError(const QString &message)

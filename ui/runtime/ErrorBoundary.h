@@ -20,12 +20,19 @@ using ErrorReporter = std::function<void(const QString &message)>;
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 // The error box: modal, error icon, one OK button, the application title as
-// its caption.
+// its caption, the message as plain text. It stands over the window that was
+// active, and gives that window the keyboard back when it closes.
 void showErrorBox(const QString &message);
 
 // The text shown for an error message: a period is appended when the last
 // character's code is above that of ".".
 QString errorBoxText(const QString &message);
+
+// The conversion error's message as the box shows it. A text holding
+// right-to-left characters or direction controls is set apart in a
+// first-strong isolate, so it cannot reorder the words around it, and a
+// control character shows as an escape ("\0", "\x1B") rather than as nothing.
+QString conversionErrorText(const ConversionError &error);
 
 // Reports an error that escaped a handler: breaks off any press or drag in
 // progress, then hands the text to the reporter.
@@ -39,7 +46,7 @@ template <class Handler> void runGuarded(Handler &&handler) noexcept
     try {
         std::forward<Handler>(handler)();
     } catch (const ConversionError &e) {
-        reportError(QString::fromStdString(e.message()));
+        reportError(conversionErrorText(e));
     } catch (const std::exception &e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {

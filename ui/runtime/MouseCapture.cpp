@@ -23,8 +23,12 @@ public:
         QPointer<QWidget> target = std::exchange(target_, nullptr);
         if (!target)
             return;
-        QMouseEvent release(QEvent::MouseButtonRelease, localPos_, target->mapToGlobal(localPos_),
-                            button_, Qt::NoButton, Qt::NoModifier);
+        // Released away from the control: a button or an option draws itself
+        // up and runs nothing, a sample takes no click, and a slider still
+        // ends its drag, which does not depend on where the button comes up.
+        const QPointF away(-1.0e6, -1.0e6);
+        QMouseEvent release(QEvent::MouseButtonRelease, away, target->mapToGlobal(away), button_,
+                            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &release);
     }
 
@@ -34,7 +38,6 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             track(watched, static_cast<QMouseEvent *>(event));
             break;
@@ -55,16 +58,11 @@ private:
                 target_ = nullptr;
             return;
         }
-        if (event->type() != QEvent::MouseMove) {
-            target_ = widget;
-            button_ = event->button();
-        }
-        if (widget == target_)
-            localPos_ = event->position();
+        target_ = widget;
+        button_ = event->button();
     }
 
     QPointer<QWidget> target_;
-    QPointF localPos_;
     Qt::MouseButton button_ = Qt::LeftButton;
 };
 

@@ -8,7 +8,8 @@ namespace velumo
 // the release and leave, say, a slider dragging with no button held.
 void installMouseCaptureTracker();
 
-// Sends the pressing widget the release it would otherwise never get.
+// Sends the pressing widget the release it would otherwise never get, away
+// from the widget, so the press is broken off rather than completed.
 void cancelMouseCapture();
 
 } // namespace velumo

@@ -17,6 +17,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A focused slider draws a focus frame inside its thumb, so a keyboard user
+    // can see which slider the arrow keys move.
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 } // namespace velumo

@@ -1,4 +1,4 @@
-#include "ui/runtime/StartupStyle.h"
+#include "ui/runtime/ProgramStyle.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -48,7 +48,7 @@ private:
     QIcon icon_;
 };
 
-class StartupStyle : public QProxyStyle
+class ProgramStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
@@ -61,16 +61,24 @@ public:
             return QIcon(new DeferredIconEngine(baseStyle(), pixmap));
         return QProxyStyle::standardIcon(pixmap, option, widget);
     }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 } // namespace
 
-void installStartupStyle()
+void installProgramStyle()
 {
-    if (dynamic_cast<StartupStyle *>(QApplication::style()))
+    if (dynamic_cast<ProgramStyle *>(QApplication::style()))
         return;
     // The proxy takes the current style as its base, and the application the proxy.
-    QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
 } // namespace velumo

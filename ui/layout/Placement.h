@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace velumo
+{
+
+// Where a window of the given frame size goes when it should stand at wanted:
+// there, or moved in just as far as it takes to lie wholly inside the screen's
+// available area (its top-left corner first, when the frame is larger).
+QPoint keptOnScreen(QPoint wanted, QSize frame, const QRect &available);
+
+// Moves a shown window, frame included, inside its screen's available area.
+void keepOnScreen(QWidget *window);
+
+} // namespace velumo

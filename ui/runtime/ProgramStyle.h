@@ -1,0 +1,16 @@
+#pragma once
+
+namespace velumo
+{
+
+// Wraps the application's style in two ways, keeping everything else the
+// platform's own:
+// - the menu bar's overflow arrow, an icon a fixed window whose menus always
+//   fit never shows, is decoded only if it is ever drawn: the first icon read
+//   loads Qt's image plugins, which would otherwise happen while the main
+//   window is being built;
+// - pressing and releasing Alt alone moves the keyboard to the menu bar, as
+//   desktop programs do, whatever the platform style says.
+void installProgramStyle();
+
+} // namespace velumo
