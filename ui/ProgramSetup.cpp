@@ -17,15 +17,16 @@ void setUpProgram()
 {
     Application::setTitle(QStringLiteral("Velumo " VELUMO_CAPTION_VERSION));
     Application::setHelpFile(defaultHelpFile());
-    // The platform's default face is then never loaded at start-up as well.
-    // Setting the program's font forgets the desktop's font for status bars,
-    // which the status bar keeps; so it is taken first and given back.
-    const QFont statusBarFont = QApplication::font("QStatusBar");
-    QApplication::setFont(windowLayout(screenDpi()).windowFont());
-    QApplication::setFont(statusBarFont, "QStatusBar");
     installMouseCaptureTracker();
     installAccelerators();
+    // A new style renews the fonts of the widget classes, so the style first.
+    const QFont statusBarFont = QApplication::font("QStatusBar");
     installProgramStyle();
+    // The platform's default face is then never loaded at start-up as well.
+    // Setting the program's font forgets the desktop's font for status bars,
+    // which the status bar keeps; so it is given back.
+    QApplication::setFont(windowLayout(screenDpi()).windowFont());
+    QApplication::setFont(statusBarFont, "QStatusBar");
 }
 
 } // namespace velumo

@@ -54,6 +54,8 @@ void ScrollBar::paintEvent(QPaintEvent *event)
         style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
+    // Shown however the slider got the focus: the arrow keys move it either way.
+    frame.state |= QStyle::State_KeyboardFocusChange;
     frame.rect = thumb.adjusted(2, 2, -2, -2);
     frame.backgroundColor = palette().color(QPalette::Button);
     QStylePainter painter(this);

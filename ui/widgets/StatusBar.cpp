@@ -24,16 +24,20 @@ void StatusBar::setSimpleText(const QString &text)
     text_->setText(text);
 }
 
-void StatusBar::changeEvent(QEvent *event)
+bool StatusBar::event(QEvent *event)
 {
+    // Qt hands this one to event() only, never to changeEvent().
     if (event->type() == QEvent::ApplicationFontChange)
         useDesktopFont();
-    QStatusBar::changeEvent(event);
+    return QStatusBar::event(event);
 }
 
 void StatusBar::useDesktopFont()
 {
-    setFont(QApplication::font(this));
+    // Every property counts as set, so none is taken from the window's font.
+    QFont font = QApplication::font(this);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
 }
 
 } // namespace velumo

@@ -20,7 +20,7 @@ public:
     void setSimpleText(const QString &text);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void useDesktopFont();

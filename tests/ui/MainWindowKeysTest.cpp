@@ -1,0 +1,347 @@
+// What a user meets in the first minutes: Enter on buttons, a press broken off
+// by an error box, the keyboard into the menus, the slider's focus, the status
+// bar's font, the box and windows on the screen, and the CSS columns.
+
+#include "MainWindowFixture.h"
+#include "ui/AboutBox.h"
+#include "ui/layout/Placement.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/ScrollBar.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace velumo;
+
+class MainWindowKeysTest : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInAFieldDoesNothing();
+    void heldPressIsBrokenOffByAnErrorBox_data();
+    void heldPressIsBrokenOffByAnErrorBox();
+    void f10OpensTheFirstMenu();
+    void altAloneMovesToTheMenuBarAndKeysReachAbout();
+    void focusedSliderShowsItsFocus();
+    void statusBarKeepsTheDesktopFont();
+    void errorBoxStandsOverTheWindowAndGivesTheKeyboardBack();
+    void placementKeepsTheFrameOnScreen_data();
+    void placementKeepsTheFrameOnScreen();
+    void windowsStayOnASmallScreen_data();
+    void windowsStayOnASmallScreen();
+    void cssRulesLineUpTheirBraces_data();
+    void cssRulesLineUpTheirBraces();
+
+private:
+    QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
+
+    // The desktop's status-bar font, before the program set anything up.
+    QFont desktopStatusFont_;
+};
+
+void MainWindowKeysTest::initTestCase()
+{
+    desktopStatusFont_ = QApplication::font("QStatusBar");
+    initApplication();
+}
+
+void MainWindowKeysTest::init()
+{
+    QVERIFY(openForm());
+}
+
+void MainWindowKeysTest::cleanup()
+{
+    closeForm();
+}
+
+void MainWindowKeysTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("area");      // the output area afterwards
+    QTest::addColumn<QString>("clipboard"); // afterwards
+    for (const auto &[name, key] : {std::pair{"Return", int(Qt::Key_Return)},
+                                    std::pair{"keypad Enter", int(Qt::Key_Enter)}}) {
+        QTest::addRow("Generate Code, %s", name) << "generateButton" << key << "#000000"
+                                                 << "before";
+        QTest::addRow("Copy to clipboard, %s", name) << "copyButton" << key << "typed"
+                                                     << "typed";
+        QTest::addRow("Clear, %s", name) << "clearButton" << key << ""
+                                         << "before";
+    }
+}
+
+void MainWindowKeysTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, area);
+    QFETCH(QString, clipboard);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    outputArea()->setPlainText(QStringLiteral("typed"));
+    auto *target = get<QPushButton>(button.toLatin1().constData());
+    target->setFocus(Qt::TabFocusReason);
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(outputArea()->toPlainText(), area);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowKeysTest::enterInAFieldDoesNothing()
+{
+    outputArea()->setPlainText(QStringLiteral("typed"));
+    auto *field = get<QLineEdit>("redField");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Clear") << "clearButton";
+    QTest::newRow("Copy to clipboard") << "copyButton";
+    QTest::newRow("BODY option") << "bodyOption";
+}
+
+// The mouse is held down on a control when Alt+G shows an error box: the box
+// breaks the press off, so the control runs nothing, even when the button
+// comes up over it later, and is drawn up again.
+void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox()
+{
+    QFETCH(QString, control);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    typeOver("greenField", QString());
+    errors_.clear();
+    outputArea()->setPlainText(QStringLiteral("hand-typed"));
+    auto *button = get<QAbstractButton>(control.toLatin1().constData());
+    auto *option = qobject_cast<QRadioButton *>(button);
+    const QPoint at = option ? optionClickPoint(option) : button->rect().center();
+
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(button->isDown());
+    QTest::keyClick(form_.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(errors_.size(), 1);
+    QVERIFY(!button->isDown());
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, at);
+
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("hand-typed"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    QVERIFY(get<QRadioButton>("simpleOption")->isChecked());
+    QVERIFY(!get<QRadioButton>("bodyOption")->isChecked());
+    QVERIFY(!button->isDown());
+}
+
+void MainWindowKeysTest::f10OpensTheFirstMenu()
+{
+    QMenuBar *bar = form_->menuBar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    auto *fileMenu = form_->findChild<QMenu *>(QStringLiteral("fileMenu"));
+    QTRY_VERIFY(fileMenu->isVisible());
+    QTest::keyClick(fileMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!fileMenu->isVisible());
+}
+
+void MainWindowKeysTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
+{
+    QMenuBar *bar = form_->menuBar();
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    // The menu bar holds the keyboard, its first menu highlighted and shut.
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    auto *helpMenu = form_->findChild<QMenu *>(QStringLiteral("helpMenu"));
+    QVERIFY(!helpMenu->isVisible());
+
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), helpMenu->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(helpMenu->isVisible());
+    bool aboutShown = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<AboutBox *>(QApplication::activeModalWidget());
+        aboutShown = box != nullptr;
+        if (box)
+            box->reject();
+    });
+    QCOMPARE(helpMenu->activeAction(), get<QAction>("contentsAction"));
+    QTest::keyClick(helpMenu, Qt::Key_Down);
+    QCOMPARE(helpMenu->activeAction(), get<QAction>("aboutAction"));
+    QTest::keyClick(helpMenu, Qt::Key_Return);
+    QTRY_VERIFY(aboutShown);
+}
+
+void MainWindowKeysTest::focusedSliderShowsItsFocus()
+{
+    auto *slider = get<ScrollBar>("greenSlider");
+    get<QLineEdit>("redField")->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = slider->grab().toImage();
+    slider->setFocus(Qt::TabFocusReason);
+    QVERIFY(slider->hasFocus());
+    const QImage focused = slider->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // The frame lies inside the thumb; the rest of the bar looks as before.
+    const QRect thumb = scrollBarPart(slider, QStyle::SC_ScrollBarSlider);
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (!thumb.contains(x, y))
+                QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
+        }
+    }
+}
+
+void MainWindowKeysTest::statusBarKeepsTheDesktopFont()
+{
+    auto *status = get<StatusBar>("statusBar");
+    QCOMPARE(status->font(), desktopStatusFont_);
+    QVERIFY2(desktopStatusFont_ != form_->font(), "the desktop font is the window font here");
+    QVERIFY(status->font() != form_->font());
+
+    // The desktop's setting changes while the program runs.
+    const QFont changed(QStringLiteral("Liberation Serif"), 15);
+    QApplication::setFont(changed, "QStatusBar");
+    QCOMPARE(status->font().family(), changed.family());
+    QCOMPARE(status->font().pointSize(), 15);
+    QApplication::setFont(desktopStatusFont_, "QStatusBar");
+    QCOMPARE(status->font(), desktopStatusFont_);
+}
+
+// Without a window manager to activate windows, nothing is active when the
+// field fails; the box still belongs to the main window, and closing it gives
+// the main window the keyboard.
+void MainWindowKeysTest::errorBoxStandsOverTheWindowAndGivesTheKeyboardBack()
+{
+    setErrorReporter({});
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!QApplication::activeWindow());
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        owner = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    get<QLineEdit>("blueField")->setText(QStringLiteral("x"));
+    QCOMPARE(owner, form_.get());
+    QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+}
+
+void MainWindowKeysTest::placementKeepsTheFrameOnScreen_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QRect laptop(0, 0, 960, 540); // 1920 x 1080 at 200 %
+    QTest::newRow("fits") << QPoint(207, 181) << QSize(511, 440) << QRect(0, 0, 1920, 1080)
+                          << QPoint(207, 181);
+    QTest::newRow("too low") << QPoint(207, 181) << QSize(511, 440) << laptop << QPoint(207, 100);
+    QTest::newRow("too far right")
+        << QPoint(800, 10) << QSize(300, 200) << laptop << QPoint(660, 10);
+    QTest::newRow("panel on top") << QPoint(207, 10) << QSize(300, 200) << QRect(0, 32, 960, 508)
+                                  << QPoint(207, 32);
+    QTest::newRow("larger than the screen")
+        << QPoint(207, 181) << QSize(1000, 600) << laptop << QPoint(0, 0);
+}
+
+void MainWindowKeysTest::placementKeepsTheFrameOnScreen()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(keptOnScreen(wanted, frame, available), placed);
+}
+
+void MainWindowKeysTest::windowsStayOnASmallScreen_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("120 dpi") << 120.0;
+    QTest::newRow("144 dpi") << 144.0;
+    QTest::newRow("160 dpi") << 160.0;
+}
+
+// The offscreen screen is 800 x 600: at a high resolution the windows'
+// designed places would put their lower right parts off it.
+void MainWindowKeysTest::windowsStayOnASmallScreen()
+{
+    QFETCH(double, dpi);
+    const QRect available = form_->screen()->availableGeometry();
+    MainWindow window(dpi);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())));
+    QRect box;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {
+            box = about->frameGeometry();
+            about->reject();
+        }
+    });
+    window.aboutBox().showModal();
+    QVERIFY(!box.isEmpty());
+    QVERIFY(available.contains(box));
+}
+
+void MainWindowKeysTest::cssRulesLineUpTheirBraces_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("96 dpi") << 96.0;
+    QTest::newRow("120 dpi") << 120.0;
+}
+
+void MainWindowKeysTest::cssRulesLineUpTheirBraces()
+{
+    QFETCH(double, dpi);
+    MainWindow window(dpi);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *css = window.findChild<QRadioButton *>(QStringLiteral("cssOption"));
+    QTest::mouseClick(css, Qt::LeftButton, Qt::NoModifier, optionClickPoint(css));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("generateButton")),
+                      Qt::LeftButton);
+    auto *area = window.findChild<QTextEdit *>(QStringLiteral("outputArea"));
+    QTextDocument *document = area->document();
+    QCOMPARE(document->blockCount(), 6); // five rules and the empty last line
+    int column = -1;
+    for (QTextBlock block = document->begin(); block.isValid() && !block.text().isEmpty();
+         block = block.next()) {
+        QCOMPARE(block.layout()->lineCount(), 1);
+        QTextCursor brace(block);
+        brace.setPosition(block.position() + int(block.text().indexOf(QLatin1Char('{'))));
+        const int x = area->cursorRect(brace).x();
+        if (column < 0)
+            column = x;
+        QVERIFY2(x == column, qPrintable(block.text()));
+    }
+}
+
+QTEST_MAIN(MainWindowKeysTest)
+#include "MainWindowKeysTest.moc"
