@@ -17,14 +17,23 @@ startup-animation=none
 INI
 }
 
-# Starts Weston; --debug offers the screenshooter and the protocol dump.
+# Starts Weston, headless or with "x11" in a window on $DISPLAY, whose keyboard
+# and pointer it then takes as its own; --debug offers the screenshooter and
+# the protocol dump.
 start_weston() {
+    # In a window smaller than the X screen, so the pointer can be parked
+    # outside it and leave no cursor in the pictures.
+    local backend=headless-backend.so size=(--width=1024 --height=768)
+    if [[ ${1:-} == x11 ]]; then
+        backend=x11-backend.so size=(--width=900 --height=700)
+    else
+        unset DISPLAY
+    fi
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WAYLAND_DISPLAY=velumo-test-$$
-    unset DISPLAY
     write_weston_ini
-    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+    weston --backend="$backend" --use-pixman "${size[@]}" \
         --socket="$WAYLAND_DISPLAY" --debug --config="$work/weston.ini" \
         --log="$work/weston.log" >/dev/null 2>&1 &
     WESTON_PID=$!
