@@ -1,12 +1,19 @@
+#include "DisplayCheck.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    if (!velumo::displayReachable(argc, argv)) {
+        std::fputs("cannot open the display\n", stderr);
+        return 1;
+    }
     // Whole device pixel ratios keep every position on whole pixels; the
     // windows scale the rest themselves from the logical resolution.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

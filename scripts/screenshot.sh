@@ -43,8 +43,9 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1;
 mkdir -p "$root/docs"
 shoot() { # dpi, output file
     echo "Xft.dpi: $1" | xrdb -merge
-    # A fixed locale and no inherited scaling, so every run draws the same window.
-    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+    # A fixed locale, no inherited scaling and this X server whatever platform
+    # the caller's environment names, so every run draws the same window.
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
         "$program" >/dev/null 2>&1 &
     program_pid=$!
     local window

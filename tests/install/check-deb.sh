@@ -23,11 +23,20 @@ fail() { echo "FAIL: $*"; failed=1; }
     fail "package version $(dpkg-deb -f "$deb" Version), build version $version"
 [[ $deb == */velumo_${version}_*.deb ]] || fail "file name $(basename "$deb") does not carry the version"
 
-# Computed from the program's libraries, plus the platform plugins Qt loads late.
+# Computed from the program's libraries, plus the platform plugins Qt loads
+# late and the fonts the window is measured with.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
-    [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+# One package name per line, versions and alternatives dropped.
+names() { tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sed '/^$/d'; }
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
+    fonts-dejavu-core fonts-liberation2; do
+    names <<<"$depends" | grep -qx "$pkg" || fail "Depends lacks $pkg: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for pkg in hicolor-icon-theme qt6-wayland; do
+    names <<<"$recommends" | grep -qx "$pkg" || fail "Recommends lacks $pkg: $recommends"
+done
+[[ $(dpkg-deb -f "$deb" Section) == graphics ]] || fail "Section is $(dpkg-deb -f "$deb" Section), want graphics"
 
 # The package holds the same files as an install into /usr.
 dest=$out/destdir

@@ -48,10 +48,11 @@ quit_with_alt_x() {
     [[ $status == 0 ]]
 }
 
-# Starts the program in the background and waits for its main window: sets
-# pid and window, or fails.
+# Starts the program in the background on this X server, whatever platform
+# the caller's environment names, and waits for its main window: sets pid and
+# window, or fails.
 start_program() {
-    "$1" &
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
     [[ -n $window ]] || { echo "no window"; return 1; }
