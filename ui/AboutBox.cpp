@@ -40,11 +40,39 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
 
     setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     const BuiltControls controls = buildControls(this, controlTable(), scale);
+    keepGapBelowDescription(controls, scale);
     move(ScreenPosition);
 
     okButton_ = controls.get<QPushButton>("okButton");
     okButton_->setDefault(true);
     connectEvent(okButton_, ControlEvent::Click, this, [this] { okButtonClicked(); });
+}
+
+void AboutBox::keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale)
+{
+    // The stand-in font can wrap the description a line more than the designed
+    // font did (at 96 dpi, or scaled by a fraction), and the label grows down
+    // over the credit; then the credit and all below it move down instead,
+    // keeping the designed gap, and the box grows as much.
+    const auto rows = controlTable();
+    const auto row = [&rows](std::string_view name) {
+        return *std::find_if(rows.begin(), rows.end(),
+                             [name](const ControlRow &r) { return r.name == name; });
+    };
+    const ControlRow &description = row("descriptionLabel");
+    const ControlRow &credit = row("copyrightLabel");
+    const int gap = scale.scaled(credit.top - (description.top + description.height));
+    const int shift = controls.get<QWidget>(description.name)->geometry().bottom() + 1 + gap -
+                      controls.get<QWidget>(credit.name)->y();
+    if (shift <= 0)
+        return;
+    for (const ControlRow &r : rows) {
+        if (r.top >= credit.top) {
+            QWidget *control = controls.get<QWidget>(r.name);
+            control->move(control->x(), control->y() + shift);
+        }
+    }
+    setFixedSize(width(), height() + shift);
 }
 
 AboutBox::DialogResult AboutBox::showModal()

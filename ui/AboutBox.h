@@ -10,6 +10,11 @@ class QPushButton;
 
 namespace velumo
 {
+class LayoutScale;
+}
+
+namespace velumo
+{
 
 // The About box: the program's name, what it is for and where to learn more.
 // Built once, hidden, and shown modally as often as asked.
@@ -41,6 +46,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale);
     void okButtonClicked();
 
     QPushButton *okButton_ = nullptr;

@@ -288,27 +288,46 @@ void AboutBoxTest::layoutScalesAndKeepsTextsWhole()
     QFETCH(double, dpi);
     const LayoutScale scale(makeFont("MS Sans Serif", 13), dpi);
     AboutBox box(dpi);
-    QCOMPARE(box.size(), QSize(scale.scaled(327), scale.scaled(267)));
+    // Where the description wraps a line more than designed, the credit and
+    // what lies below it move down together, and the box grows as much.
+    const int shift = box.height() - scale.scaled(267);
+    QVERIFY(shift >= 0);
+    QCOMPARE(box.width(), scale.scaled(327));
     QCOMPARE(box.pos(), QPoint(341, 245)); // the screen position is not scaled
     QCOMPARE(box.findChild<QWidget *>(QStringLiteral("titleLabel"))->font().pixelSize(),
              scale.scaled(23));
 
+    const auto rows = AboutBox::controlTable();
+    const auto rowOf = [&rows](const char *name) -> const ControlRow & {
+        return *std::find_if(rows.begin(), rows.end(),
+                             [&](const ControlRow &r) { return qstrcmp(r.name, name) == 0; });
+    };
+    const int creditTop = rowOf("copyrightLabel").top;
+    for (const ControlRow &row : rows) {
+        auto *control = box.findChild<QWidget *>(QLatin1String(row.name));
+        QVERIFY(control);
+        const int moved = row.top >= creditTop ? shift : 0;
+        QCOMPARE(control->pos(), QPoint(scale.scaled(row.left), scale.scaled(row.top) + moved));
+        QVERIFY2(box.rect().contains(control->geometry()), row.name);
+    }
+
     QList<QRect> texts;
     for (const char *name : {"titleLabel", "descriptionLabel", "websiteLabel", "copyrightLabel"}) {
         auto *label = box.findChild<Label *>(QLatin1String(name));
-        QVERIFY(label);
-        const ControlRow &row =
-            *std::find_if(AboutBox::controlTable().begin(), AboutBox::controlTable().end(),
-                          [&](const ControlRow &r) { return qstrcmp(r.name, name) == 0; });
-        QCOMPARE(label->pos(), QPoint(scale.scaled(row.left), scale.scaled(row.top)));
-        QCOMPARE(label->width(), scale.scaled(row.width));
+        QCOMPARE(label->width(), scale.scaled(rowOf(name).width));
         if (label->wordWrap())
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
         for (const QRect &other : texts)
             QVERIFY2(!other.intersects(label->geometry()), name);
         texts << label->geometry();
-        QVERIFY(box.rect().contains(label->geometry()));
     }
+    // The description and the credit keep the designed gap between them.
+    const ControlRow &description = rowOf("descriptionLabel");
+    const int gap = scale.scaled(creditTop - (description.top + description.height));
+    QVERIFY(gap > 0);
+    QVERIFY(box.findChild<QWidget *>(QStringLiteral("descriptionLabel"))->geometry().bottom() +
+                gap <
+            box.findChild<QWidget *>(QStringLiteral("copyrightLabel"))->y());
 }
 
 void AboutBoxTest::closing_data()

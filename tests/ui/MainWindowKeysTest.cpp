@@ -10,6 +10,7 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,6 +40,8 @@ private slots:
     void altAloneMovesToTheMenuBarAndKeysReachAbout();
     void focusedSliderShowsItsFocus();
     void statusBarKeepsTheDesktopFont();
+    void statusTextShowsWhole_data();
+    void statusTextShowsWhole();
     void errorBoxStandsOverTheWindowAndGivesTheKeyboardBack();
     void placementKeepsTheFrameOnScreen_data();
     void placementKeepsTheFrameOnScreen();
@@ -226,6 +229,33 @@ void MainWindowKeysTest::statusBarKeepsTheDesktopFont()
     QCOMPARE(status->font().pointSize(), 15);
     QApplication::setFont(desktopStatusFont_, "QStatusBar");
     QCOMPARE(status->font(), desktopStatusFont_);
+}
+
+void MainWindowKeysTest::statusTextShowsWhole_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("96 dpi") << 96.0;
+    QTest::newRow("120 dpi") << 120.0;
+    QTest::newRow("144 dpi") << 144.0;
+}
+
+// Descenders and all: the text's line fits inside the bar.
+void MainWindowKeysTest::statusTextShowsWhole()
+{
+    QFETCH(double, dpi);
+    MainWindow window(dpi);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<StatusBar *>(QStringLiteral("statusBar"));
+    bar->setSimpleText(QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"));
+    auto *text = bar->findChild<QLabel *>();
+    QVERIFY(text);
+    const QFontMetrics metrics(text->font());
+    const QRect line = text->contentsRect();
+    QVERIFY2(line.height() >= metrics.height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(line.height()).arg(metrics.height())));
+    QVERIFY(bar->rect().contains(text->geometry()));
+    QVERIFY(metrics.horizontalAdvance(bar->simpleText()) <= line.width());
 }
 
 // Without a window manager to activate windows, nothing is active when the

@@ -10,7 +10,9 @@ namespace velumo
 StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(this))
 {
     setSizeGripEnabled(false);
-    addWidget(text_, 1);
+    // Laid out by hand: QStatusBar keeps a strip above its widgets that, in a
+    // bar as low as the window's, cuts the descenders of the text.
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     useDesktopFont();
 }
 
@@ -22,6 +24,12 @@ QString StatusBar::simpleText() const
 void StatusBar::setSimpleText(const QString &text)
 {
     text_->setText(text);
+}
+
+void StatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    text_->setGeometry(rect().adjusted(2, 0, -2, 0));
 }
 
 bool StatusBar::event(QEvent *event)
