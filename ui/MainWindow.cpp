@@ -30,6 +30,8 @@ namespace
 
 constexpr QSize ClientSize{511, 395};
 constexpr QPoint ScreenPosition{207, 181};
+// Each further instance opens this much lower and to the right.
+constexpr QPoint CascadeStep{24, 24};
 
 } // namespace
 
@@ -56,7 +58,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     buildMenu();
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(ScreenPosition);
+    move(ScreenPosition + CascadeStep * Application::instanceSlot());
 
     bindControls(controls);
     // Tabs every eight columns of the area's own font, so the rules of the

@@ -18,6 +18,11 @@ QString &helpFileSetting()
     static QString helpFile;
     return helpFile;
 }
+int &instanceSlotSetting()
+{
+    static int slot = 0;
+    return slot;
+}
 } // namespace
 
 void setTitle(const QString &title)
@@ -38,6 +43,16 @@ void setHelpFile(const QString &path)
 QString helpFile()
 {
     return helpFileSetting();
+}
+
+void setInstanceSlot(int slot)
+{
+    instanceSlotSetting() = slot;
+}
+
+int instanceSlot()
+{
+    return instanceSlotSetting();
 }
 
 void installWindowIcon()
