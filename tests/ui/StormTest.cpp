@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/CharacterLimit.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
@@ -262,8 +263,8 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
     for (int i = 0; i < 3; ++i) {
         const QString text = fieldAt(i)->text();
         texts[i] = utf8(text);
-        if (text.size() > 3)
-            return fail(QStringLiteral("%1 holds more than 3 characters: %2")
+        if (CharacterLimit::count(text) > 3 || !QStringView(text).isValidUtf16())
+            return fail(QStringLiteral("%1 holds more than 3 whole characters: %2")
                             .arg(QLatin1String(Fields[i]), describe(text)));
         // A field always leaves its slider at its lenient value, and a value
         // past the ends never stays in it.
@@ -476,13 +477,13 @@ void StormTest::pasteInField()
                  whole ? Qt::ControlModifier : Qt::NoModifier);
     });
     const int sliderBefore = sliderAt(i)->value();
-    const bool changes = whole && field->text() != text.left(3) && !text.isEmpty();
+    const QString pasted = CharacterLimit::left(text, 3);
+    const bool changes = whole && field->text() != pasted && !text.isEmpty();
     step([this, field] { pressKey(field, Qt::Key_V, Qt::ControlModifier); });
     if (!changes)
         return;
     // Nothing typed is lost: the field keeps what fits in it, failing or not,
     // unless the slider's position replaces it.
-    const QString pasted = text.left(3);
     const int lenient = lenientToInt(utf8(pasted));
     const int position = std::clamp(lenient, 0, 255);
     const bool rewritten = position != sliderBefore || position != lenient;
