@@ -744,6 +744,10 @@ void StormTest::copyAction()
     if (outputArea()->toPlainText() != before)
         fail(QStringLiteral("Copy changed the output area"));
     const QString copied = QApplication::clipboard()->text();
+    if (!before.isEmpty() && QApplication::clipboard()->mimeData()->formats() !=
+                                 QStringList{QStringLiteral("text/plain")})
+        fail(QStringLiteral("Copy put %1 on the clipboard")
+                 .arg(QApplication::clipboard()->mimeData()->formats().join(QLatin1Char(' '))));
     if (copied != (before.isEmpty() ? clipboardBefore : before))
         fail(QStringLiteral("the clipboard holds %1 after Copy of %2")
                  .arg(describe(copied), describe(before)));
@@ -800,13 +804,24 @@ void StormTest::typeInArea()
         step([area] { area->setFocus(Qt::TabFocusReason); });
     }
     if (chance(10)) {
-        action_ += QStringLiteral(" paste rich text");
+        // Rich text as a hostile page would offer it: the area takes its text only, loads
+        // none of its images and follows none of its links.
+        static const char *const Rich[] = {
+            "<p align=center><b style='color:#ff0000'>pasted</b> "
+            "<i>code</i></p><ul><li>x</li></ul>",
+            "<p>pasted<img src=\"file:///dev/zero\"> code</p><p>x</p>",
+            "<a href=\"javascript:alert(1)\">pasted</a> code<br><img src=\"/etc/hostname\">x",
+        };
+        const char *rich = Rich[below(3)];
+        action_ += QStringLiteral(" paste rich text ") + QString::fromUtf8(rich);
         auto *mime = new QMimeData;
-        mime->setHtml(QStringLiteral("<p align=center><b style='color:#ff0000'>pasted</b> "
-                                     "<i>code</i></p><ul><li>x</li></ul>"));
+        mime->setHtml(QString::fromUtf8(rich));
         mime->setText(QStringLiteral("pasted code\nx"));
         QApplication::clipboard()->setMimeData(mime);
         step([this, area] { pressKey(area, Qt::Key_V, Qt::ControlModifier); });
+        if (!area->toPlainText().contains(QStringLiteral("pasted code\nx")) ||
+            area->toPlainText().contains(QChar::ObjectReplacementCharacter))
+            fail(QStringLiteral("the rich paste left %1").arg(describe(area->toPlainText())));
     }
     const int count = 1 + static_cast<int>(below(10));
     for (int k = 0; k < count; ++k) {
