@@ -468,7 +468,7 @@ void HelpViewerTest::unreadablePageShowsTheProblem()
     else if (kind == QLatin1String("loop"))
         QVERIFY(QFile::link(QStringLiteral("page.html"), page));
     else if (kind == QLatin1String("large"))
-        writeFile(page, "<p>" + QByteArray(4 * 1024 * 1024, 'x') + "</p>");
+        writeFile(page, "<p>" + QByteArray(qsizetype{4} * 1024 * 1024, 'x') + "</p>");
     else
         writeFile(page, QByteArray());
 

@@ -32,7 +32,7 @@ namespace
 {
 
 // A page, a style sheet or an image of the help is read whole into memory; none comes near this.
-constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
+constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
 
 enum class HelpFileState { Readable, Empty, Missing, Unreadable, Outside };
 
