@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -270,6 +272,41 @@ void dropSizeHintNotices(QtMsgType type, const QMessageLogContext &context, cons
 }
 
 } // namespace
+
+// Ctrl+V of 1 MB into the emptied output area, as rich text (with its plain
+// text beside it) or plain text, laid out and painted. The area takes the text
+// only, so both should cost the same.
+void BM_PasteMegabyte(benchmark::State &state, bool rich)
+{
+    MainWindow form;
+    form.show();
+    auto *output = find<QTextEdit>(&form, "outputArea");
+    auto *clearButton = find<QPushButton>(&form, "clearButton");
+    QString text;
+    while (text.size() < 1024 * 1024)
+        text += QStringLiteral("A:LINK\t\t{color: Blue;} /* 0123456789 abcdefghij */\n");
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearButton->click();
+        auto *mime = new QMimeData;
+        mime->setText(text);
+        if (rich)
+            mime->setHtml(QStringLiteral("<p><b>") + text.toHtmlEscaped() +
+                          QStringLiteral("<img src=\"file:///dev/zero\"></b></p>"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        output->setFocus();
+        state.ResumeTiming();
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(output, &press);
+        output->repaint();
+    }
+    if (output->toPlainText().size() != text.size() - 1 && output->toPlainText() != text)
+        state.SkipWithError("the paste did not leave the text in the area");
+}
+BENCHMARK_CAPTURE(BM_PasteMegabyte, plain, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PasteMegabyte, rich, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -17,12 +18,23 @@ namespace velumo
 namespace
 {
 
-// QTextEdit::clear() and setPlainText() keep the character format under the
-// caret, so code written after pasted rich text would take on its formatting;
-// clearing the document drops it and leaves the area's own font.
+// Each writer is one edit block on the document, so one Ctrl+Z brings back what the area held
+// before; clear() and setPlainText() would drop the whole undo history instead.
 void emptyArea(QTextEdit *area)
 {
-    area->document()->clear();
+    QTextCursor all(area->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+}
+
+void replaceAll(QTextEdit *area, const QString &text)
+{
+    QTextCursor all(area->document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    // An empty format is the area's own font, whatever the caret stood in.
+    all.insertText(text, QTextCharFormat());
+    all.endEditBlock();
 }
 
 void writeText(QTextEdit *area, const QString &text)
@@ -30,20 +42,23 @@ void writeText(QTextEdit *area, const QString &text)
     // Setting an equal text would still reset the caret and the selection.
     if (area->document()->toRawText() == text)
         return;
-    emptyArea(area);
-    area->setPlainText(text);
+    replaceAll(area, text);
+    // Where setPlainText() left it: at the start.
+    QTextCursor start = area->textCursor();
+    start.setPosition(0);
+    area->setTextCursor(start);
 }
 
 void writeLines(QTextEdit *area, const CodeLines &lines)
 {
-    emptyArea(area);
-    for (const std::string &line : lines) {
-        QTextCursor end = area->textCursor();
-        end.movePosition(QTextCursor::End);
-        end.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) +
-                       QLatin1Char('\n'));
-        area->setTextCursor(end);
-    }
+    QString text;
+    for (const std::string &line : lines)
+        text +=
+            QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + QLatin1Char('\n');
+    replaceAll(area, text);
+    QTextCursor end = area->textCursor();
+    end.movePosition(QTextCursor::End);
+    area->setTextCursor(end);
 }
 
 } // namespace

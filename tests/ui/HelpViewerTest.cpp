@@ -3,11 +3,13 @@
 #include "ui/help/HelpViewer.h"
 
 #include "HelpFixture.h"
+#include "OpenProbe.h"
 #include "ui/help/HelpContents.h"
 
 #include <memory>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -36,6 +38,11 @@ private slots:
     void linksOutsideTheHelpAreRefused();
     void missingTopicGivesNote();
     void resourcesLoadOnlyFromHelpFolder();
+    void nothingOutsideTheHelpIsRead_data();
+    void nothingOutsideTheHelpIsRead();
+    void unreadablePageShowsTheProblem_data();
+    void unreadablePageShowsTheProblem();
+    void pageUnreadableOnGoingBackShowsTheProblem();
     void escapeClosesViewer();
 
 private:
@@ -152,6 +159,14 @@ void HelpViewerTest::unusableFileShowsMessage_data()
                               << "The help file could not be read.";
     QTest::newRow("empty file") << "empty"
                                 << "The help file is empty.";
+    QTest::newRow("folder path is a file") << "under a file"
+                                           << "The help file could not be read.";
+    QTest::newRow("dangling symlink") << "dangling"
+                                      << "The help file could not be read.";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "The help file could not be read.";
+    QTest::newRow("folder without permission") << "no permission"
+                                               << "The help file could not be read.";
 }
 
 void HelpViewerTest::unusableFileShowsMessage()
@@ -167,6 +182,23 @@ void HelpViewerTest::unusableFileShowsMessage()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("contents.html")));
     else if (kind == QLatin1String("empty"))
         writeFile(file, QByteArray());
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(QStringLiteral("gone.html"), file));
+    std::unique_ptr<FifoProbe> fifo;
+    if (kind == QLatin1String("fifo"))
+        fifo = std::make_unique<FifoProbe>(file);
+    if (kind == QLatin1String("under a file")) {
+        writeFile(dir.filePath(QStringLiteral("help")), "not a folder");
+        file = dir.filePath(QStringLiteral("help/contents.html"));
+    }
+    if (kind == QLatin1String("no permission")) {
+        if (geteuid() == 0)
+            QSKIP("root reads a folder without permission");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        file = dir.filePath(QStringLiteral("locked/contents.html"));
+        writeFile(file, "<p>locked away</p>");
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), {}));
+    }
 
     HelpViewer *viewer = openContents(file);
     QVERIFY(viewer);
@@ -175,6 +207,9 @@ void HelpViewerTest::unusableFileShowsMessage()
     QVERIFY2(text.contains(message), qPrintable(text));
     QVERIFY2(text.contains(file), qPrintable(text));
     QVERIFY(!viewer->browser()->isBackwardAvailable());
+    QVERIFY(!fifo || !fifo->opened());
+    QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void HelpViewerTest::fileThatAppearsLaterIsShown()
@@ -256,6 +291,7 @@ void HelpViewerTest::linksOutsideTheHelpAreRefused_data()
     QTest::newRow("mail") << "mailto:someone@velumo.example.org";
     QTest::newRow("other file") << "file:///etc/hostname";
     QTest::newRow("up and out") << "../outside.html";
+    QTest::newRow("symlink out") << "link.html";
     QTest::newRow("resource") << "qrc:/velumo/velumo-32.png";
     QTest::newRow("script") << "javascript:alert(1)";
     QTest::newRow("data") << "data:text/html,<p>hi</p>";
@@ -268,6 +304,7 @@ void HelpViewerTest::linksOutsideTheHelpAreRefused()
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")));
     const QString file = root.filePath(QStringLiteral("help/contents.html"));
     writeFile(root.filePath(QStringLiteral("outside.html")), "<p>outside</p>");
+    QVERIFY(QFile::link(QStringLiteral("../outside.html"), root.filePath("help/link.html")));
     writeFile(file, QStringLiteral("<html><body><p><a href=\"%1\">away</a></p></body></html>")
                         .arg(href.toHtmlEscaped())
                         .toUtf8());
@@ -314,19 +351,155 @@ void HelpViewerTest::resourcesLoadOnlyFromHelpFolder()
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
 
+    // A refusal is an empty value, not a null one: on a null value the document
+    // would read the file itself.
     const int css = QTextDocument::StyleSheetResource;
-    QVERIFY(browser->loadResource(css, QUrl(QStringLiteral("inside.css"))).isValid());
-    QVERIFY(!browser->loadResource(css, QUrl(QStringLiteral("../outside.css"))).isValid());
-    QVERIFY(
-        !browser->loadResource(css, QUrl::fromLocalFile(root.filePath("outside.css"))).isValid());
-    QVERIFY(!browser
-                 ->loadResource(QTextDocument::ImageResource,
-                                QUrl(QStringLiteral("https://velumo.example.org/a.png")))
-                 .isValid());
-    QVERIFY(!browser
-                 ->loadResource(QTextDocument::ImageResource,
-                                QUrl(QStringLiteral("qrc:/velumo/velumo-32.png")))
-                 .isValid());
+    QCOMPARE(browser->loadResource(css, QUrl(QStringLiteral("inside.css"))).toByteArray(),
+             QByteArray("p { color: red; }"));
+    for (const QUrl &url : {QUrl(QStringLiteral("../outside.css")),
+                            QUrl::fromLocalFile(root.filePath("outside.css"))}) {
+        const QVariant refused = browser->loadResource(css, url);
+        QVERIFY(!refused.isNull());
+        QVERIFY(refused.toByteArray().isEmpty());
+    }
+    for (const char *url : {"https://velumo.example.org/a.png", "qrc:/velumo/velumo-32.png"}) {
+        const QVariant refused =
+            browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)));
+        QCOMPARE(refused.userType(), QMetaType::QImage);
+        QCOMPARE(qvariant_cast<QImage>(refused).size(), QSize(1, 1));
+    }
+}
+
+void HelpViewerTest::nothingOutsideTheHelpIsRead_data()
+{
+    QTest::addColumn<QString>("html");    // %ROOT% stands for the folder around the help
+    QTest::addColumn<QString>("witness"); // the file that must not be opened
+    QTest::newRow("image beside the folder") << "<img src=\"../outside.png\">"
+                                             << "outside.png";
+    QTest::newRow("image by file URL") << "<img src=\"file://%ROOT%/outside.png\">"
+                                       << "outside.png";
+    QTest::newRow("image by absolute path") << "<img src=\"%ROOT%/outside.png\">"
+                                            << "outside.png";
+    QTest::newRow("style sheet beside the folder")
+        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"../outside.css\">"
+        << "outside.css";
+    QTest::newRow("image through a symlink") << "<img src=\"link.png\">"
+                                             << "outside.png";
+    QTest::newRow("style sheet through a symlink")
+        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"link.css\">"
+        << "outside.css";
+    QTest::newRow("FIFO beside the folder") << "<img src=\"../pipe\">"
+                                            << "pipe";
+    QTest::newRow("FIFO through a symlink") << "<img src=\"pipe.png\">"
+                                            << "pipe";
+    QTest::newRow("FIFO inside the folder") << "<img src=\"inner.png\">"
+                                            << "help/inner.png";
+    QTest::newRow("device") << "<img src=\"file:///dev/zero\">"
+                            << "";
+}
+
+void HelpViewerTest::nothingOutsideTheHelpIsRead()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, witness);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(root.filePath(QStringLiteral("outside.png"))));
+    writeFile(root.filePath(QStringLiteral("outside.css")), "p { color: #00ff00; }");
+    QVERIFY(QFile::link(QStringLiteral("../outside.png"), root.filePath("help/link.png")));
+    QVERIFY(QFile::link(QStringLiteral("../outside.css"), root.filePath("help/link.css")));
+    QVERIFY(QFile::link(QStringLiteral("../pipe"), root.filePath("help/pipe.png")));
+    FifoProbe pipe(root.filePath(QStringLiteral("pipe")));
+    FifoProbe inner(root.filePath(QStringLiteral("help/inner.png")));
+    QVERIFY(pipe.isValid() && inner.isValid());
+    std::unique_ptr<OpenWatch> watch;
+    if (witness.endsWith(QLatin1String(".png")) || witness.endsWith(QLatin1String(".css"))) {
+        if (!witness.startsWith(QLatin1String("help/"))) {
+            watch = std::make_unique<OpenWatch>(root.filePath(witness));
+            QVERIFY(watch->isValid());
+        }
+    }
+    const QString file = root.filePath(QStringLiteral("help/contents.html"));
+    writeFile(file, QStringLiteral("<html><head>%1</head><body><p>the page</p>%1</body></html>")
+                        .arg(html.replace(QStringLiteral("%ROOT%"), root.path()))
+                        .toUtf8());
+
+    HelpViewer *viewer = openContents(file);
+    QVERIFY(viewer);
+    (void)viewer->browser()->grab(); // laid out and painted, images and all
+    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("the page")));
+    if (watch)
+        QVERIFY2(!watch->opened(), qPrintable(witness + " was opened"));
+    QVERIFY2(!pipe.opened(), "the FIFO beside the folder was opened");
+    QVERIFY2(!inner.opened(), "the FIFO inside the folder was opened");
+}
+
+void HelpViewerTest::unreadablePageShowsTheProblem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString unreadable = QStringLiteral("The help file could not be read.");
+    QTest::newRow("a folder") << "folder" << unreadable;
+    QTest::newRow("a FIFO") << "fifo" << unreadable;
+    QTest::newRow("a dangling symlink") << "dangling" << unreadable;
+    QTest::newRow("a symlink loop") << "loop" << unreadable;
+    QTest::newRow("larger than 4 MB") << "large" << unreadable;
+    QTest::newRow("empty") << "empty"
+                           << "The help file is empty.";
+}
+
+void HelpViewerTest::unreadablePageShowsTheProblem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("contents.html"));
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    writeFile(file, "<html><body><p><a href=\"page.html\">the page</a></p></body></html>");
+    std::unique_ptr<FifoProbe> fifo;
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("page.html")));
+    else if (kind == QLatin1String("fifo"))
+        fifo = std::make_unique<FifoProbe>(page);
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(QStringLiteral("gone.html"), page));
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(QStringLiteral("page.html"), page));
+    else if (kind == QLatin1String("large"))
+        writeFile(page, "<p>" + QByteArray(qsizetype{4} * 1024 * 1024, 'x') + "</p>");
+    else
+        writeFile(page, QByteArray());
+
+    HelpViewer *viewer = openContents(file);
+    QVERIFY(viewer);
+    QVERIFY(clickLink(viewer->browser(), QStringLiteral("the page")));
+    const QString text = viewer->browser()->toPlainText();
+    QVERIFY2(text.contains(message), qPrintable(text));
+    QVERIFY2(text.contains(page), qPrintable(text));
+    QVERIFY(!fifo || !fifo->opened());
+}
+
+void HelpViewerTest::pageUnreadableOnGoingBackShowsTheProblem()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("contents.html"));
+    writeFile(file, "<html><body><p><a href=\"next.html\">next</a></p></body></html>");
+    writeFile(dir.filePath(QStringLiteral("next.html")),
+              "<html><body><p>arrived</p></body></html>");
+    HelpViewer *viewer = openContents(file);
+    QVERIFY(viewer);
+    QVERIFY(clickLink(viewer->browser(), QStringLiteral("next")));
+    QCOMPARE(pageName(viewer->browser()), QStringLiteral("next.html"));
+
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("contents.html")));
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("HelpBack")), Qt::LeftButton);
+    QTRY_VERIFY2(viewer->browser()->toPlainText().contains(
+                     QStringLiteral("The help file could not be read.")),
+                 qPrintable(viewer->browser()->toPlainText()));
+    QVERIFY(viewer->browser()->toPlainText().contains(file));
 }
 
 void HelpViewerTest::escapeClosesViewer()

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void copyPutsPlainTextOnTheClipboard();
     void copyWithAnEmptyAreaKeepsTheClipboard();
     void clearEmptiesTheArea();
+    void clearAndGenerateAreOneUndoStepEach_data();
+    void clearAndGenerateAreOneUndoStepEach();
     void outputAreaTypesTabsAndNewLinesAndWraps();
     void selectionShowsOnlyWithTheFocus();
 
@@ -195,8 +197,8 @@ void MainWindowOutputTest::singleTextReplacesHandTypedAndPastedText()
     generate();
     QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
 
-    // Pasted rich text, with the caret inside its formatting: the code is
-    // still written in the area's own font, unformatted.
+    // Pasted rich text arrives as plain text, and the code written over it is
+    // in the area's own font, unformatted.
     auto *mime = new QMimeData;
     mime->setHtml(QStringLiteral("<p align=center><b style='color:#ff0000'>pasted</b></p>"));
     mime->setText(QStringLiteral("pasted"));
@@ -205,7 +207,7 @@ void MainWindowOutputTest::singleTextReplacesHandTypedAndPastedText()
     QTest::keyClick(outputArea(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(outputArea(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(outputArea()->toPlainText(), QStringLiteral("pasted"));
-    QVERIFY(outputArea()->currentCharFormat().fontWeight() > QFont::Normal);
+    QVERIFY(!outputArea()->currentCharFormat().hasProperty(QTextFormat::FontWeight));
 
     generate();
     QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
@@ -520,6 +522,78 @@ void MainWindowOutputTest::clearEmptiesTheArea()
     QCOMPARE(errors_, QStringList());
 }
 
+void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach_data()
+{
+    QTest::addColumn<QString>("before"); // "generate": a simple colour generated first
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("simple over typed text") << "typed\tby hand\nx"
+                                            << "generateButton"
+                                            << "simpleOption" << -1 << "#000000";
+    QTest::newRow("BODY tag over typed text") << "typed"
+                                              << "generateButton"
+                                              << "bodyOption" << -1 << StartBody;
+    QTest::newRow("complete CSS set over typed text") << "typed\n"
+                                                      << "generateButton"
+                                                      << "cssOption" << 0 << StartCss;
+    QTest::newRow("complete CSS set over generated code") << "generate"
+                                                          << "generateButton"
+                                                          << "cssOption" << 0 << StartCss;
+    QTest::newRow("CSS property over generated code") << "generate"
+                                                      << "generateButton"
+                                                      << "cssOption" << 4 << "color: #000000";
+    QTest::newRow("Clear of typed text") << "a\tb\nc"
+                                         << "clearButton"
+                                         << "" << -1 << "";
+    QTest::newRow("Clear of the complete CSS set") << "css"
+                                                   << "clearButton"
+                                                   << "" << -1 << "";
+}
+
+void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, button);
+    QFETCH(QString, option);
+    QFETCH(int, entry);
+    QFETCH(QString, after);
+
+    if (before == QLatin1String("generate")) {
+        generate();
+        before = QStringLiteral("#000000");
+    } else if (before == QLatin1String("css")) {
+        click("cssOption");
+        generate();
+        before = StartCss;
+    } else {
+        typeIntoArea(before);
+    }
+    QCOMPARE(outputArea()->toPlainText(), before);
+    if (!option.isEmpty())
+        click(option.toLatin1().constData());
+    if (entry >= 0)
+        chooseEntry(entry);
+    click(button.toLatin1().constData());
+    QCOMPARE(outputArea()->toPlainText(), after);
+
+    // One Ctrl+Z brings the whole text back, one redo the whole new one.
+    outputArea()->setFocus();
+    QTest::keySequence(outputArea(), QKeySequence::Undo);
+    QCOMPARE(outputArea()->toPlainText(), before);
+    QTest::keySequence(outputArea(), QKeySequence::Redo);
+    QCOMPARE(outputArea()->toPlainText(), after);
+    // Written in the area's own font.
+    QTextCursor inside(outputArea()->document());
+    inside.movePosition(QTextCursor::End);
+    QVERIFY(!inside.charFormat().hasProperty(QTextFormat::FontFamilies));
+    QVERIFY(!inside.charFormat().hasProperty(QTextFormat::FontPixelSize));
+    QCOMPARE(outputArea()->document()->defaultFont(), outputArea()->font());
+    QCOMPARE(errors_, QStringList());
+}
+
 void MainWindowOutputTest::outputAreaTypesTabsAndNewLinesAndWraps()
 {
     QTextEdit *area = outputArea();
@@ -529,7 +603,7 @@ void MainWindowOutputTest::outputAreaTypesTabsAndNewLinesAndWraps()
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!area->isReadOnly());
-    QVERIFY(area->acceptRichText());
+    QVERIFY(!area->acceptRichText());
 
     typeIntoArea(QStringLiteral("a\tb\nc"));
     QCOMPARE(area->toPlainText(), QStringLiteral("a\tb\nc"));

@@ -7,6 +7,7 @@
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/CharacterLimit.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void sliderKeysAreClassic();
     void typingInAFieldMovesTheSlider_data();
     void typingInAFieldMovesTheSlider();
+    void emojiPastedIntoAFieldStaysWhole();
     void failingFieldKeepsTheSwatch();
     void errorsNameBlueBeforeGreenBeforeRed();
     void nestedRunReportsTheSameErrorTwice();
@@ -128,7 +131,10 @@ void MainWindowTest::keyRowsAtTheirDesignedPlaces()
 {
     // Spot checks against the design, independent of the table's own data.
     QCOMPARE(get<QLineEdit>("redField")->geometry(), QRect(198, 6, 45, 26));
-    QCOMPARE(get<QLineEdit>("redField")->maxLength(), 3);
+    const auto *limit =
+        qobject_cast<const CharacterLimit *>(get<QLineEdit>("redField")->validator());
+    QVERIFY(limit);
+    QCOMPARE(limit->limit(), 3);
     QCOMPARE(get<QLineEdit>("blueField")->parentWidget()->objectName(),
              QStringLiteral("mixerPanel"));
     QCOMPARE(get<QTextEdit>("outputArea")->geometry(), QRect(0, 222, 509, 151));
@@ -347,6 +353,19 @@ void MainWindowTest::typingInAFieldMovesTheSlider()
     QCOMPARE(get<QLineEdit>("redField")->text(), field);
     QCOMPARE(swatch(), swatchRed);
     QCOMPARE(errors_, QStringList());
+}
+
+void MainWindowTest::emojiPastedIntoAFieldStaysWhole()
+{
+    // With the slider already where the digits put it, the mixer keeps the field's text.
+    get<QScrollBar>("redSlider")->setValue(12);
+    auto *field = get<QLineEdit>("redField");
+    field->setFocus();
+    field->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("12\U0001F600"));
+    QCOMPARE(errors_, QStringList{QStringLiteral("'12\U0001F600' is not a valid integer value.")});
 }
 
 void MainWindowTest::failingFieldKeepsTheSwatch()

@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/CharacterLimit.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
@@ -261,8 +262,8 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
     for (int i = 0; i < 3; ++i) {
         const QString text = fieldAt(i)->text();
         texts[i] = utf8(text);
-        if (text.size() > 3)
-            return fail(QStringLiteral("%1 holds more than 3 characters: %2")
+        if (CharacterLimit::count(text) > 3 || !QStringView(text).isValidUtf16())
+            return fail(QStringLiteral("%1 holds more than 3 whole characters: %2")
                             .arg(QLatin1String(Fields[i]), describe(text)));
         // A field always leaves its slider at its lenient value, and a value
         // past the ends never stays in it.
@@ -475,13 +476,13 @@ void StormTest::pasteInField()
                  whole ? Qt::ControlModifier : Qt::NoModifier);
     });
     const int sliderBefore = sliderAt(i)->value();
-    const bool changes = whole && field->text() != text.left(3) && !text.isEmpty();
+    const QString pasted = CharacterLimit::left(text, 3);
+    const bool changes = whole && field->text() != pasted && !text.isEmpty();
     step([this, field] { pressKey(field, Qt::Key_V, Qt::ControlModifier); });
     if (!changes)
         return;
     // Nothing typed is lost: the field keeps what fits in it, failing or not,
     // unless the slider's position replaces it.
-    const QString pasted = text.left(3);
     const int lenient = lenientToInt(utf8(pasted));
     const int position = std::clamp(lenient, 0, 255);
     const bool rewritten = position != sliderBefore || position != lenient;
@@ -742,6 +743,10 @@ void StormTest::copyAction()
     if (outputArea()->toPlainText() != before)
         fail(QStringLiteral("Copy changed the output area"));
     const QString copied = QApplication::clipboard()->text();
+    if (!before.isEmpty() && QApplication::clipboard()->mimeData()->formats() !=
+                                 QStringList{QStringLiteral("text/plain")})
+        fail(QStringLiteral("Copy put %1 on the clipboard")
+                 .arg(QApplication::clipboard()->mimeData()->formats().join(QLatin1Char(' '))));
     if (copied != (before.isEmpty() ? clipboardBefore : before))
         fail(QStringLiteral("the clipboard holds %1 after Copy of %2")
                  .arg(describe(copied), describe(before)));
@@ -798,13 +803,24 @@ void StormTest::typeInArea()
         step([area] { area->setFocus(Qt::TabFocusReason); });
     }
     if (chance(10)) {
-        action_ += QStringLiteral(" paste rich text");
+        // Rich text as a hostile page would offer it: the area takes its text only, loads
+        // none of its images and follows none of its links.
+        static const char *const Rich[] = {
+            "<p align=center><b style='color:#ff0000'>pasted</b> "
+            "<i>code</i></p><ul><li>x</li></ul>",
+            "<p>pasted<img src=\"file:///dev/zero\"> code</p><p>x</p>",
+            "<a href=\"javascript:alert(1)\">pasted</a> code<br><img src=\"/etc/hostname\">x",
+        };
+        const char *rich = Rich[below(3)];
+        action_ += QStringLiteral(" paste rich text ") + QString::fromUtf8(rich);
         auto *mime = new QMimeData;
-        mime->setHtml(QStringLiteral("<p align=center><b style='color:#ff0000'>pasted</b> "
-                                     "<i>code</i></p><ul><li>x</li></ul>"));
+        mime->setHtml(QString::fromUtf8(rich));
         mime->setText(QStringLiteral("pasted code\nx"));
         QApplication::clipboard()->setMimeData(mime);
         step([this, area] { pressKey(area, Qt::Key_V, Qt::ControlModifier); });
+        if (!area->toPlainText().contains(QStringLiteral("pasted code\nx")) ||
+            area->toPlainText().contains(QChar::ObjectReplacementCharacter))
+            fail(QStringLiteral("the rich paste left %1").arg(describe(area->toPlainText())));
     }
     const int count = 1 + static_cast<int>(below(10));
     for (int k = 0; k < count; ++k) {

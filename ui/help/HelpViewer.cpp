@@ -2,11 +2,19 @@
 
 #include "ui/layout/Fonts.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +22,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velumo
@@ -22,34 +31,163 @@ namespace velumo
 namespace
 {
 
-bool insideFolder(const QString &folder, const QUrl &url)
+// A page, a style sheet or an image of the help is read whole into memory; none comes near this.
+constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
+
+enum class HelpFileState { Readable, Empty, Missing, Unreadable, Outside };
+
+struct HelpFile {
+    HelpFileState state = HelpFileState::Outside;
+    QString error;    // why it cannot be read
+    QByteArray bytes; // when read
+};
+
+bool lexicallyInside(const QString &folder, const QString &path)
 {
-    if (folder.isEmpty() || !url.isLocalFile())
-        return false;
-    const QString path = QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath());
-    return path.startsWith(folder + QLatin1Char('/'));
+    return !folder.isEmpty() && QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+                                    .startsWith(folder + QLatin1Char('/'));
 }
 
-// Loads documents, style sheets and images only from the help folder; everything else (the
-// network, other files, resources) comes back empty.
+// Opens only a regular file whose real path, links resolved, lies inside the real help folder,
+// and reads it only when asked. Nothing else is opened: a device could give without end and a
+// FIFO would block the open itself.
+HelpFile openHelpFile(const QString &folder, const QString &realFolder, const QUrl &url, bool read)
+{
+    HelpFile file;
+    if (!url.isLocalFile())
+        return file;
+    const QString path = url.toLocalFile();
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info {
+    };
+    if (::stat(encoded.constData(), &info) != 0) {
+        const int error = errno;
+        if (!lexicallyInside(folder, path))
+            return file;
+        struct stat link {
+        };
+        const bool dangling = error == ENOENT && ::lstat(encoded.constData(), &link) == 0;
+        file.state =
+            error == ENOENT && !dangling ? HelpFileState::Missing : HelpFileState::Unreadable;
+        file.error = qt_error_string(error);
+        return file;
+    }
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/'))) {
+        file.error = QObject::tr("It lies outside the help folder.");
+        return file;
+    }
+    file.state = HelpFileState::Unreadable;
+    if (!S_ISREG(info.st_mode)) {
+        file.error = QObject::tr("It is not a regular file.");
+        return file;
+    }
+    // Opened without blocking and checked again by its descriptor, in case it was swapped since.
+    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        file.error = qt_error_string(errno);
+        return file;
+    }
+    QFile reader;
+    if (!reader.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        file.error = reader.errorString();
+        return file;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        file.error = QObject::tr("It is not a regular file.");
+        return file;
+    }
+    if (info.st_size > MaxHelpFileSize) {
+        file.error = QObject::tr("It is larger than 4 MB.");
+        return file;
+    }
+    if (read) {
+        file.bytes = reader.read(MaxHelpFileSize + 1);
+        if (file.bytes.size() > MaxHelpFileSize) {
+            file.bytes.clear();
+            file.error = QObject::tr("It is larger than 4 MB.");
+            return file;
+        }
+        file.state = file.bytes.isEmpty() ? HelpFileState::Empty : HelpFileState::Readable;
+    } else {
+        file.state = info.st_size == 0 ? HelpFileState::Empty : HelpFileState::Readable;
+    }
+    return file;
+}
+
+// What an image that is refused or cannot be decoded shows. It must not be null: for a null
+// image the document would load the file by its name itself.
+QImage noImage()
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Loads documents, style sheets and images only through openHelpFile. A refusal is an empty
+// value, never a null one, for on a null value QTextDocument reads the file itself.
 class folderBrowser final : public QTextBrowser
 {
 public:
     explicit folderBrowser(QWidget *parent) : QTextBrowser(parent) {}
 
-    void setFolder(const QString &folder) { folder_ = folder; }
+    void setFolder(const QString &folder, const QString &realFolder)
+    {
+        folder_ = folder;
+        realFolder_ = realFolder;
+    }
+
+    HelpFile open(const QUrl &url, bool read) const
+    {
+        return openHelpFile(folder_, realFolder_, url, read);
+    }
+
+    // The page a navigation could not load (Back and Forward load without asking the viewer).
+    std::optional<std::pair<QUrl, HelpFile>> takeRefusedPage()
+    {
+        return std::exchange(refused_, {});
+    }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (!insideFolder(folder_, url))
-            return {};
-        return QTextBrowser::loadResource(type, url);
+        HelpFile file = open(url, true);
+        if (type == QTextDocument::ImageResource) {
+            QImage image;
+            if (file.state == HelpFileState::Readable)
+                image.loadFromData(file.bytes);
+            return image.isNull() ? noImage() : image;
+        }
+        if (type == QTextDocument::HtmlResource && file.state != HelpFileState::Readable)
+            refused_.emplace(url, file);
+        return file.bytes;
     }
 
 private:
     QString folder_;
+    QString realFolder_;
+    std::optional<std::pair<QUrl, HelpFile>> refused_;
 };
+
+// The heading and detail of the problem page for a help file that cannot be shown.
+std::pair<QString, QString> problemOf(const QString &file, const HelpFile &found)
+{
+    switch (found.state) {
+    case HelpFileState::Missing:
+        return {HelpViewer::tr("The help file was not found."), file};
+    case HelpFileState::Empty:
+        return {HelpViewer::tr("The help file is empty."), file};
+    default:
+        return {HelpViewer::tr("The help file could not be read."),
+                file + QLatin1Char('\n') + found.error};
+    }
+}
+
+folderBrowser *asFolderBrowser(QTextBrowser *browser)
+{
+    return static_cast<folderBrowser *>(browser);
+}
 
 } // namespace
 
@@ -82,6 +220,13 @@ HelpViewer::HelpViewer(QWidget *owner)
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         setNote(QString());
         updateTitle();
+        // After the browser is done with the page, so the problem replaces the empty page.
+        if (auto refused = asFolderBrowser(browser_)->takeRefusedPage())
+            QTimer::singleShot(
+                0, this,
+                [this, problem = problemOf(refused->first.toLocalFile(), refused->second)] {
+                    showProblem(problem.first, problem.second);
+                });
     });
 
     back_->setObjectName(QStringLiteral("HelpBack"));
@@ -142,7 +287,7 @@ void HelpViewer::showContents(const QString &helpFile)
     const QFileInfo file(helpFile);
     folder_ = QDir::cleanPath(file.absolutePath());
     contents_ = QUrl::fromLocalFile(QDir::cleanPath(file.absoluteFilePath()));
-    static_cast<folderBrowser *>(browser_)->setFolder(folder_);
+    asFolderBrowser(browser_)->setFolder(folder_, QFileInfo(folder_).canonicalFilePath());
     contentsFile_ = helpFile;
     openContentsPage();
     if (!placed_)
@@ -172,18 +317,14 @@ void HelpViewer::placeBesideOwner()
 
 void HelpViewer::openContentsPage()
 {
-    const QFileInfo file(contentsFile_);
-    QFile reader(file.absoluteFilePath());
-    if (contentsFile_.isEmpty() || !file.exists())
-        showProblem(tr("The help file was not found."), contentsFile_);
-    else if (!file.isFile() || !reader.open(QIODevice::ReadOnly))
-        showProblem(tr("The help file could not be read."),
-                    contentsFile_ + QLatin1Char('\n') + reader.errorString());
-    else if (reader.size() == 0)
-        showProblem(tr("The help file is empty."), contentsFile_);
-    else
+    const HelpFile file = contentsFile_.isEmpty()
+                              ? HelpFile{HelpFileState::Missing, {}, {}}
+                              : asFolderBrowser(browser_)->open(contents_, false);
+    if (file.state == HelpFileState::Readable)
         // The contents page is HTML whatever its name says, so the type is not left to the suffix.
         browser_->setSource(contents_, QTextDocument::HtmlResource);
+    else
+        showProblem(problemOf(contentsFile_, file));
 }
 
 QString HelpViewer::note() const
@@ -203,16 +344,27 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
 void HelpViewer::followLink(const QUrl &link)
 {
     const QUrl target = browser_->source().resolved(link);
-    if (!isHelpPage(target)) {
+    const HelpFile file = asFolderBrowser(browser_)->open(target, false);
+    switch (file.state) {
+    case HelpFileState::Readable:
+        browser_->setSource(target, QTextDocument::HtmlResource);
+        break;
+    case HelpFileState::Outside:
         setNote(tr("Only pages of this help are opened here; this link was not followed: %1")
                     .arg(link.toDisplayString()));
-        return;
-    }
-    if (!QFileInfo(target.toLocalFile()).isFile()) {
+        break;
+    case HelpFileState::Missing:
         setNote(tr("This help page is missing: %1").arg(target.fileName()));
-        return;
+        break;
+    default:
+        showProblem(problemOf(target.toLocalFile(), file));
+        break;
     }
-    browser_->setSource(target, QTextDocument::HtmlResource);
+}
+
+void HelpViewer::showProblem(const std::pair<QString, QString> &problem)
+{
+    showProblem(problem.first, problem.second);
 }
 
 void HelpViewer::showProblem(const QString &heading, const QString &detail)
@@ -231,11 +383,6 @@ void HelpViewer::setNote(const QString &text)
 {
     note_->setText(text);
     note_->setVisible(!text.isEmpty());
-}
-
-bool HelpViewer::isHelpPage(const QUrl &url) const
-{
-    return insideFolder(folder_, url);
 }
 
 void HelpViewer::updateTitle()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QUrl>
 #include <QWidget>
 
@@ -43,8 +45,8 @@ private:
     void openContentsPage();
     void followLink(const QUrl &link);
     void showProblem(const QString &heading, const QString &detail);
+    void showProblem(const std::pair<QString, QString> &problem); // heading, detail
     void setNote(const QString &text);
-    bool isHelpPage(const QUrl &url) const;
     void updateTitle();
 
     QTextBrowser *browser_;
@@ -52,7 +54,7 @@ private:
     QPushButton *forward_;
     QPushButton *home_;
     QLabel *note_;
-    QString folder_;       // absolute, clean; pages outside it are never loaded
+    QString folder_;       // absolute, clean; nothing whose real path is outside it is loaded
     QString contentsFile_; // as given
     QUrl contents_;
     bool placed_ = false;

@@ -3,6 +3,8 @@
 #include "ui/layout/Fonts.h"
 #include "ui/layout/Scaling.h"
 #include "ui/widgets/Bevel.h"
+#include "ui/widgets/CharacterLimit.h"
+#include "ui/widgets/CodeArea.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
@@ -75,16 +77,16 @@ QWidget *createScrollBar(const ControlRow &row, QWidget *parent)
 QWidget *createLineEdit(const ControlRow &row, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
+    // The limit counts characters as the user sees them; QLineEdit's own counts UTF-16 units.
     if (row.maxLength > 0)
-        edit->setMaxLength(row.maxLength);
+        edit->setValidator(new CharacterLimit(row.maxLength, edit));
     edit->setText(text(row.text));
     return edit;
 }
 
 QWidget *createTextArea(const ControlRow &row, QWidget *parent)
 {
-    auto *edit = new QTextEdit(parent);
-    edit->setAcceptRichText(true);
+    auto *edit = new CodeArea(parent);
     edit->setTabChangesFocus(false);
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

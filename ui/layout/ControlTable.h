@@ -23,7 +23,7 @@ enum class ControlKind {
     ComboBox,    // QComboBox, list only
     ScrollBar,   // ScrollBar
     LineEdit,    // QLineEdit
-    TextArea,    // QTextEdit
+    TextArea,    // CodeArea, a plain-text QTextEdit
     StatusBar,   // StatusBar
     Bevel,       // Bevel
     Image,       // Image
@@ -65,7 +65,7 @@ struct ControlRow {
     FontSpec font = {};
     std::optional<Color> color = {}; // panels and opaque labels
     ControlFlags flags = {};
-    int maxLength = 0;                            // edits: 0 for no limit
+    int maxLength = 0;                            // edits, in characters: 0 for no limit
     std::span<const std::string_view> items = {}; // lists
     int itemHeight = 0;
     SliderRange range = {}; // scroll bars

@@ -1,0 +1,65 @@
+#include "ui/widgets/CharacterLimit.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+namespace velumo
+{
+
+CharacterLimit::CharacterLimit(int limit, QLineEdit *edit)
+    : QValidator(edit), limit_(limit), accepted_(edit->text())
+{
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { accepted_ = text; });
+}
+
+int CharacterLimit::count(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int characters = 0;
+    while (finder.toNextBoundary() != -1)
+        ++characters;
+    return characters;
+}
+
+QString CharacterLimit::left(const QString &text, int characters)
+{
+    if (characters <= 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < characters; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next == -1)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+QValidator::State CharacterLimit::validate(QString &input, int &pos) const
+{
+    if (count(input) <= limit_)
+        return Acceptable;
+    // What was inserted ends at the caret; what follows it was there before and stays.
+    const QString tail = input.mid(pos);
+    const int room = limit_ - count(tail);
+    QString clipped;
+    int caret = 0;
+    if (room < 0) {
+        clipped = left(input, limit_);
+        caret = static_cast<int>(std::min<qsizetype>(pos, clipped.size()));
+    } else {
+        const QString head = left(input.left(pos), room);
+        clipped = head + tail;
+        caret = static_cast<int>(head.size());
+    }
+    if (clipped == accepted_)
+        return Invalid;
+    input = clipped;
+    pos = caret;
+    return Acceptable;
+}
+
+} // namespace velumo
