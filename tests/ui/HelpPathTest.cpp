@@ -26,6 +26,7 @@ private slots:
     void mainWindowOpensContents_data();
     void mainWindowOpensContents();
     void secondF1ReusesTheViewer();
+    void closingTheViewerGivesTheMainWindowTheKeyboard();
     void mainWindowWithMissingFileShowsMessage();
     void emptySettingOpensNothing();
     void helpFilePrefersInstalledCopy();
@@ -180,6 +181,21 @@ void HelpPathTest::builtProgramFindsTheBuiltHelp()
     QCOMPARE(readAll(found), readAll(helpFile()));
     for (const QString &topic : QDir(helpDir).entryList({QStringLiteral("*.html")}, QDir::Files))
         QVERIFY2(QFileInfo::exists(QFileInfo(found).dir().filePath(topic)), qPrintable(topic));
+}
+
+void HelpPathTest::closingTheViewerGivesTheMainWindowTheKeyboard()
+{
+    auto form = mainWindow(helpFile());
+    QVERIFY(form);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+    HelpViewer *viewer = HelpViewer::existingFor(form.get());
+    QVERIFY(viewer);
+    // As a window manager would, the viewer takes the keyboard when it opens.
+    QApplication::setActiveWindow(viewer);
+    QTRY_COMPARE(QApplication::activeWindow(), viewer);
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
 }
 
 QTEST_MAIN(HelpPathTest)

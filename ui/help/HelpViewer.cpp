@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -339,6 +340,14 @@ void HelpViewer::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !event->spontaneous())
+        owner->activateWindow();
 }
 
 void HelpViewer::followLink(const QUrl &link)

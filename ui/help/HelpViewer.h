@@ -39,6 +39,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Gives the owner's window the keyboard back, which without a window
+    // manager nothing else would do.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void placeBesideOwner();
