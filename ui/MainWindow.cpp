@@ -10,6 +10,7 @@
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/widgets/TitleBar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace velumo
 {
@@ -41,9 +43,9 @@ MainWindow::MainWindow(QWidget *parent) : MainWindow(screenDpi(), parent) {}
 MainWindow::~MainWindow() = default;
 
 MainWindow::MainWindow(double dpi, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, titleBarFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint)),
       dpi_(dpi)
 {
     const LayoutScale scale = windowLayout(dpi);
@@ -55,6 +57,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     client->setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     setCentralWidget(client);
     const BuiltControls controls = buildControls(client, controlTable(), scale);
+    setUpMenuBar();
     buildMenu();
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,12 +74,30 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     simpleOption_->setFocus();
 }
 
+void MainWindow::setUpMenuBar()
+{
+    if (!drawsOwnTitleBar()) {
+        menuBar_ = menuBar();
+        return;
+    }
+    // The window's own title bar, above the menu bar.
+    auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("windowTop"));
+    auto *column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new TitleBar(this, TitleBar::Buttons::MinimiseAndClose, top));
+    menuBar_ = new QMenuBar(top);
+    column->addWidget(menuBar_);
+    setMenuWidget(top);
+}
+
 void MainWindow::buildMenu()
 {
     QMenu *menu = nullptr;
     for (const MenuRow &row : menuTable()) {
         if (!menu || menu->objectName() != QLatin1String(row.menuName)) {
-            menu = menuBar()->addMenu(QString::fromUtf8(row.menuText));
+            menu = menuBar_->addMenu(QString::fromUtf8(row.menuText));
             menu->setObjectName(QLatin1String(row.menuName));
         }
         QAction *action = menu->addAction(QString::fromUtf8(row.text));
@@ -93,8 +114,8 @@ void MainWindow::buildMenu()
     openMenu->setShortcut(QKeySequence(Qt::Key_F10));
     addAction(openMenu);
     connect(openMenu, &QAction::triggered, this, [this] {
-        if (!menuBar()->actions().isEmpty())
-            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+        if (!menuBar_->actions().isEmpty())
+            menuBar_->setActiveAction(menuBar_->actions().constFirst());
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class QComboBox;
+class QMenuBar;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -95,6 +96,7 @@ private:
         ScrollBar *slider;
     };
 
+    void setUpMenuBar();
     void buildMenu();
     void bindControls(const BuiltControls &controls);
     void connectEvents(const BuiltControls &controls);
@@ -123,6 +125,7 @@ private:
     void contentsTriggered();
     void aboutTriggered();
 
+    QMenuBar *menuBar_ = nullptr;
     Label *swatch_ = nullptr;
     QTextEdit *outputArea_ = nullptr;
     Panel *samplePage_ = nullptr;
