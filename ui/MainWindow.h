@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColorLogic.h"
+#include "core/VisionSimulation.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/EventBinding.h"
 
@@ -23,6 +24,7 @@ namespace velumo
 class AboutBox;
 class Label;
 class Panel;
+class SampleToolTips;
 class ScrollBar;
 class StatusBar;
 
@@ -123,6 +125,10 @@ private:
     void contentsTriggered();
     void aboutTriggered();
 
+    // View: the simulation of colour vision changes only what is drawn.
+    void buildViewMenu();
+    void simulationChosen(VisionSimulation simulation);
+
     Label *swatch_ = nullptr;
     QTextEdit *outputArea_ = nullptr;
     Panel *samplePage_ = nullptr;
@@ -134,6 +140,8 @@ private:
     QComboBox *cssPropertyList_ = nullptr;
     std::array<Channel, 3> channels_{};
     StatusBar *statusBar_ = nullptr;
+    SampleToolTips *toolTips_ = nullptr;
+    QString windowDescription_; // without the simulation
 
     bool shown_ = false;
     double dpi_;
