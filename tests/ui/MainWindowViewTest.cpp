@@ -16,12 +16,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace velumo;
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void clickOnTheCornerNameIsAClickOnThePage();
     void tooltipsTellTheColoursAndContrastAsSeen();
     void linkSeenInThePlainTextColourSaysSo();
+    void helpExampleIsWhatTheTooltipTells();
 
 private:
     static void simulations();
@@ -477,6 +480,19 @@ void MainWindowViewTest::linkSeenInThePlainTextColourSaysSo()
              qPrintable(link->accessibleDescription()));
     // A purple link still stands apart from the grey.
     QVERIFY(tips->toolTipText(get<Label>("visitedLinkSample")).endsWith(differs));
+}
+
+void MainWindowViewTest::helpExampleIsWhatTheTooltipTells()
+{
+    QFile file(QStringLiteral(VELUMO_HELP_SOURCE_DIR "/colour-vision.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(file.readAll()));
+    choose(QStringLiteral("deuteranopiaAction"));
+    const auto *tips = form_->findChild<SampleToolTips *>();
+    const QString tip = tips->toolTipText(get<Label>("normalLinkSample"));
+    // The page's preformatted block keeps its lines.
+    QVERIFY2(page.toPlainText().contains(tip), qPrintable(tip));
 }
 
 QTEST_MAIN(MainWindowViewTest)
