@@ -6,6 +6,7 @@
 // was rewritten, the swatch was painted, the code was written and copied) and
 // reports an error instead of a figure when it did not.
 
+#include "core/SimulatedColor.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -97,10 +99,20 @@ BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, AboutBox)->Unit(benchmark::kMillisecond
 // repainting the swatch. The per_step counter is the time of one of them.
 // With pending, each step also delivers the update the window has queued for
 // itself (slider, field and swatch), as the event loop would during a drag.
-void BM_SliderSweep(benchmark::State &state, bool pending)
+// With a simulation (a View menu entry), the swatch is drawn as seen with it.
+void BM_SliderSweep(benchmark::State &state, bool pending, const char *simulation)
 {
     MainWindow form;
     form.show();
+    QColor red(255, 0, 0);
+    VisionSimulation seen{VisionDeficiency::None};
+    if (simulation != nullptr) {
+        seen = {VisionDeficiency::Deuteranomaly, MaxSeverityTenths};
+        find<QAction>(&form, simulation)->trigger();
+        // Deuteranopia sees full red so, by the matrices of Machado, Oliveira
+        // and Fernandes (2009), worked out apart from this code.
+        red = QColor(163, 144, 0);
+    }
     auto *slider = find<QScrollBar>(&form, "redSlider");
     auto *field = find<QLineEdit>(&form, "redField");
     auto *swatch = find<QWidget>(&form, "swatch");
@@ -113,6 +125,15 @@ void BM_SliderSweep(benchmark::State &state, bool pending)
     for (int v = 254; v >= 0; --v)
         sweep.push_back(v);
     const auto steps = static_cast<std::int64_t>(sweep.size());
+    // A step whose red the simulation draws as the last one's has nothing new
+    // to paint, and Qt paints nothing.
+    std::int64_t drawnChanges = 0;
+    Color drawn = simulateColor(0, seen);
+    for (int v : sweep) {
+        const Color next = simulateColor(v, seen);
+        drawnChanges += next != drawn ? 1 : 0;
+        drawn = next;
+    }
 
     auto step = [&](int v) {
         slider->setValue(v);
@@ -127,7 +148,7 @@ void BM_SliderSweep(benchmark::State &state, bool pending)
     step(255);
     const QColor painted =
         swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2);
-    if (field->text() != QLatin1String("255") || painted != QColor(255, 0, 0)) {
+    if (field->text() != QLatin1String("255") || painted != red) {
         state.SkipWithError("a slider step did not rewrite the field and repaint the swatch");
         return;
     }
@@ -141,17 +162,23 @@ void BM_SliderSweep(benchmark::State &state, bool pending)
         ++sweeps;
     }
     const auto swatchPaints = static_cast<double>(paints->count - paintsBefore);
-    if (swatchPaints < static_cast<double>(sweeps * steps))
-        state.SkipWithError("the swatch was not repainted at every step");
+    if (swatchPaints < static_cast<double>(sweeps * drawnChanges))
+        state.SkipWithError("the swatch was not repainted at every step that changes its colour");
     state.counters["per_step"] = benchmark::Counter(static_cast<double>(steps),
                                                     benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
     state.counters["swatch_paints_per_step"] = swatchPaints / static_cast<double>(sweeps * steps);
 }
-BENCHMARK_CAPTURE(BM_SliderSweep, swatch_repaint, false)
+BENCHMARK_CAPTURE(BM_SliderSweep, swatch_repaint, false, nullptr)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SliderSweep, pending_updates, true)
+BENCHMARK_CAPTURE(BM_SliderSweep, pending_updates, true, nullptr)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderSweep, swatch_repaint_deuteranopia, false, "deuteranopiaAction")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SliderSweep, pending_updates_deuteranopia, true, "deuteranopiaAction")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

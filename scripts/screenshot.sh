@@ -2,7 +2,11 @@
 # Starts the built program on a virtual X screen and saves pictures of its main
 # window, with a colour mixed and its BODY tag generated, into docs/:
 # main-window.png at 120 dpi, the resolution the layout is
-# drawn for, and main-window-96dpi.png at the common 96 dpi.
+# drawn for, and main-window-96dpi.png at the common 96 dpi; and
+# colour-vision.png, the window under normal vision beside the same window
+# as seen with deuteranopia.
+# With MENU_SHOTS=folder it also saves, into that folder, the whole screen with
+# deuteranopia on and its View menu open, at 96 and 120 dpi, to look at.
 # Usage: scripts/screenshot.sh [build dir]   (default: build; run scripts/run.sh or
 # scripts/test.sh first). Needs xvfb, x11-utils, x11-xserver-utils, xdotool and imagemagick.
 set -euo pipefail
@@ -41,7 +45,7 @@ done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
 
 mkdir -p "$root/docs"
-shoot() { # dpi, output file
+shoot() { # dpi, output file[, simulation]
     echo "Xft.dpi: $1" | xrdb -merge
     # A fixed locale, no inherited scaling and this X server whatever platform
     # the caller's environment names, so every run draws the same window.
@@ -64,8 +68,20 @@ shoot() { # dpi, output file
     xdotool mousemove --window "$window" 150 70 click --repeat 2 --delay 100 1
     xdotool mousemove --window "$window" 500 300
     xdotool key --clearmodifiers alt+g
+    if [[ ${3:-} == deuteranopia ]]; then
+        # F10 opens File; Right moves on to View, S opens its submenu and D
+        # chooses Deuteranopia.
+        xdotool key F10 Right s d
+    fi
     sleep 1 # let it paint
     import -window "$window" png:- | convert - -strip "$2"
+    if [[ ${3:-} == deuteranopia && -n ${MENU_SHOTS:-} ]]; then
+        xdotool key F10 Right s
+        sleep 1
+        import -window root png:- | convert - -strip "$MENU_SHOTS/view-menu-$1dpi.png"
+        xdotool key Escape Escape Escape
+        echo "Saved $MENU_SHOTS/view-menu-$1dpi.png"
+    fi
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
@@ -73,3 +89,12 @@ shoot() { # dpi, output file
 }
 shoot 120 "$root/docs/main-window.png"
 shoot 96 "$root/docs/main-window-96dpi.png"
+shots=$(mktemp -d)
+trap 'cleanup; rm -rf "$shots"' EXIT
+shoot 120 "$shots/deuteranopia.png" deuteranopia
+convert "$root/docs/main-window.png" "$shots/deuteranopia.png" -background white -splice 0x0 \
+    +append -strip "$root/docs/colour-vision.png"
+echo "Saved $root/docs/colour-vision.png"
+if [[ -n ${MENU_SHOTS:-} ]]; then
+    shoot 96 "$shots/deuteranopia-96dpi.png" deuteranopia
+fi

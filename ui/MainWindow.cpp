@@ -59,6 +59,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     const BuiltControls controls = buildControls(client, controlTable(), scale);
     setUpMenuBar();
     buildMenu();
+    buildViewMenu();
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(ScreenPosition + CascadeStep * Application::instanceSlot());
@@ -68,7 +69,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     // complete CSS set line up their braces.
     outputArea_->setTabStopDistance(
         8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
-    new SampleToolTips(swatch_, samplePage_, textSamples_, this);
+    toolTips_ = new SampleToolTips(swatch_, samplePage_, textSamples_, this);
     connectEvents(controls);
     setTabOrder(controls);
     simpleOption_->setFocus();

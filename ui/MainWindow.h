@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColorLogic.h"
+#include "core/VisionSimulation.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/EventBinding.h"
 
@@ -24,6 +25,7 @@ namespace velumo
 class AboutBox;
 class Label;
 class Panel;
+class SampleToolTips;
 class ScrollBar;
 class StatusBar;
 
@@ -125,6 +127,10 @@ private:
     void contentsTriggered();
     void aboutTriggered();
 
+    // View: the simulation of colour vision changes only what is drawn.
+    void buildViewMenu();
+    void simulationChosen(VisionSimulation simulation);
+
     QMenuBar *menuBar_ = nullptr;
     Label *swatch_ = nullptr;
     QTextEdit *outputArea_ = nullptr;
@@ -137,6 +143,8 @@ private:
     QComboBox *cssPropertyList_ = nullptr;
     std::array<Channel, 3> channels_{};
     StatusBar *statusBar_ = nullptr;
+    SampleToolTips *toolTips_ = nullptr;
+    QString windowDescription_; // without the simulation
 
     bool shown_ = false;
     double dpi_;

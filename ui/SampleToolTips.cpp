@@ -2,6 +2,7 @@
 
 #include "core/ColorLogic.h"
 #include "core/Contrast.h"
+#include "core/SimulatedColor.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 
@@ -22,17 +23,19 @@ Color backgroundColor(const Panel *panel)
     return face.red() | (face.green() << 8) | (face.blue() << 16);
 }
 
-// "Silver, rgb(192, 192, 192)": the generated code's own spelling first.
-QString colorFacts(Color color)
+QString rgbText(Color color)
 {
     const auto byte = [color](int shift) {
         return (static_cast<quint32>(color) >> shift) & 0xFF;
     };
-    return QStringLiteral("%1, rgb(%2, %3, %4)")
-        .arg(QString::fromStdString(colorToHtml(color, ColorTextStyle::Bare)))
-        .arg(byte(0))
-        .arg(byte(8))
-        .arg(byte(16));
+    return QStringLiteral("rgb(%1, %2, %3)").arg(byte(0)).arg(byte(8)).arg(byte(16));
+}
+
+// "Silver, rgb(192, 192, 192)": the generated code's own spelling first.
+QString colorFacts(Color color)
+{
+    return QString::fromStdString(colorToHtml(color, ColorTextStyle::Bare)) + QStringLiteral(", ") +
+           rgbText(color);
 }
 
 QString levels(double ratio, TextSize size)
@@ -48,7 +51,7 @@ QString levels(double ratio, TextSize size)
 
 SampleToolTips::SampleToolTips(Label *swatch, Panel *background,
                                const std::array<Label *, 5> &texts, QObject *parent)
-    : QObject(parent), swatch_(swatch), background_(background)
+    : QObject(parent), swatch_(swatch), background_(background), plainText_(texts[0])
 {
     setObjectName(QStringLiteral("SampleToolTips"));
     elements_.push_back({swatch, Role::Swatch, QStringLiteral("Swatch"), {}});
@@ -75,23 +78,64 @@ QStringList SampleToolTips::facts(const Element &element) const
 {
     const Color background = backgroundColor(background_);
     switch (element.role) {
-    case Role::Swatch:
-        return {element.title + QStringLiteral(": ") + colorFacts(swatch_->color().value_or(0))};
+    case Role::Swatch: {
+        const Color swatch = swatch_->color().value_or(0);
+        return QStringList{element.title + QStringLiteral(": ") + colorFacts(swatch)} +
+               simulatedFacts(element, swatch, background);
+    }
     case Role::Background:
-        return {element.title + QStringLiteral(": ") + colorFacts(background)};
+        return QStringList{element.title + QStringLiteral(": ") + colorFacts(background)} +
+               simulatedFacts(element, background, background);
     case Role::Text:
         break;
     }
     const Color text = static_cast<const Label *>(element.control)->fontColor();
     const double ratio = contrastRatio(text, background);
-    return {
-        element.title + QStringLiteral(": ") + colorFacts(text),
-        QStringLiteral("Contrast on %1: %2")
-            .arg(QString::fromStdString(colorToHtml(background, ColorTextStyle::Bare)),
-                 QString::fromStdString(contrastRatioText(ratio))),
-        QStringLiteral("Normal text: ") + levels(ratio, TextSize::Normal),
-        QStringLiteral("Large text: ") + levels(ratio, TextSize::Large),
-    };
+    return QStringList{
+               element.title + QStringLiteral(": ") + colorFacts(text),
+               QStringLiteral("Contrast on %1: %2")
+                   .arg(QString::fromStdString(colorToHtml(background, ColorTextStyle::Bare)),
+                        QString::fromStdString(contrastRatioText(ratio))),
+               QStringLiteral("Normal text: ") + levels(ratio, TextSize::Normal),
+               QStringLiteral("Large text: ") + levels(ratio, TextSize::Large),
+           } +
+           simulatedFacts(element, text, background);
+}
+
+QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
+                                           Color background) const
+{
+    if (simulation_.deficiency == VisionDeficiency::None)
+        return {};
+    QString seen = QStringLiteral("As seen with %1: %2")
+                       .arg(QString::fromUtf8(simulationNameInText(simulation_)),
+                            rgbText(simulateColor(color, simulation_)));
+    if (element.role != Role::Text)
+        return {seen};
+    seen += QStringLiteral(", contrast ") +
+            QString::fromStdString(
+                contrastRatioText(simulatedContrastRatio(color, background, simulation_)));
+    if (element.control == plainText_)
+        return {seen};
+    // A link that the simulated eye sees in the plain text's colour is told
+    // apart only by what its font adds.
+    const bool sameColor =
+        simulateColor(color, simulation_) == simulateColor(plainText_->fontColor(), simulation_);
+    const bool underlined = element.control->font().underline();
+    QString apart;
+    if (sameColor)
+        apart = underlined ? QStringLiteral("Looks like the plain text but for its underline")
+                           : QStringLiteral("Looks like the plain text");
+    else
+        apart = underlined ? QStringLiteral("Differs from the plain text by colour and underline")
+                           : QStringLiteral("Differs from the plain text by colour alone");
+    return {seen, apart};
+}
+
+void SampleToolTips::setSimulation(VisionSimulation simulation)
+{
+    simulation_ = simulation;
+    updateDescriptions();
 }
 
 QString SampleToolTips::toolTipText(const QWidget *control) const
@@ -134,7 +178,11 @@ bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
         // and a new page background reaches each text as a palette change of its
         // own, so each element renews only its own facts. The swatch changes at
         // every slider step, so it must not renew the other six.
-        if (const Element *element = find(watched))
+        // The links tell whether they look like the plain text, so a new
+        // plain-text colour renews them as well while a simulation is on.
+        if (watched == plainText_ && simulation_.deficiency != VisionDeficiency::None)
+            updateDescriptions();
+        else if (const Element *element = find(watched))
             updateDescription(*element);
         return false;
     default:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ColorLogic.h"
+#include "core/VisionSimulation.h"
+
 #include <array>
 #include <vector>
 
@@ -20,7 +23,10 @@ class Panel;
 // page background with the levels it passes. The same facts, in one line, end
 // the accessible description of each element, so a screen reader hears them
 // too. Nothing is kept: the texts are made from the controls' colours when
-// asked for, and the descriptions renewed whenever a colour changes.
+// asked for, and the descriptions renewed whenever a colour changes. While a
+// simulation of colour vision is on, each also tells the colour as seen with
+// it, the texts their contrast as seen, and the links whether their colour
+// still sets them apart from the plain text.
 class SampleToolTips : public QObject
 {
     Q_OBJECT
@@ -33,6 +39,9 @@ public:
 
     // The tooltip of a watched control as its colours stand now; empty for others.
     QString toolTipText(const QWidget *control) const;
+
+    VisionSimulation simulation() const { return simulation_; }
+    void setSimulation(VisionSimulation simulation);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,12 +58,15 @@ private:
 
     const Element *find(const QObject *control) const;
     QStringList facts(const Element &element) const;
+    QStringList simulatedFacts(const Element &element, Color color, Color background) const;
     void updateDescriptions();
     void updateDescription(const Element &element);
 
     Label *swatch_;
     Panel *background_;
+    Label *plainText_;
     std::vector<Element> elements_;
+    VisionSimulation simulation_{VisionDeficiency::None};
 };
 
 } // namespace velumo

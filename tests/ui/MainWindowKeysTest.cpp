@@ -185,7 +185,8 @@ void MainWindowKeysTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
     auto *helpMenu = form_->findChild<QMenu *>(QStringLiteral("helpMenu"));
     QVERIFY(!helpMenu->isVisible());
 
-    QTest::keyClick(bar, Qt::Key_Right);
+    // Left from the first menu wraps round to the last.
+    QTest::keyClick(bar, Qt::Key_Left);
     QCOMPARE(bar->activeAction(), helpMenu->menuAction());
     QTest::keyClick(bar, Qt::Key_Down);
     QTRY_VERIFY(helpMenu->isVisible());

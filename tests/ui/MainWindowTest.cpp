@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -234,14 +235,19 @@ void MainWindowTest::tabVisitsTheControlsInOrder()
 void MainWindowTest::menuHasItsItemsAndShortcuts()
 {
     const QList<QAction *> menus = form_->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("View"));
+    QCOMPARE(menus[1]->menu(), get<QMenu>("viewMenu"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
     QCOMPARE(get<QAction>("exitAction")->text(), QStringLiteral("Exit"));
     QCOMPARE(get<QAction>("exitAction")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     QCOMPARE(get<QAction>("contentsAction")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(get<QAction>("aboutAction")->text(), QStringLiteral("About..."));
     QVERIFY(get<QAction>("aboutAction")->shortcut().isEmpty());
+    // The simulation entries are reached through the menu alone.
+    for (const QAction *action : get<QMenu>("viewMenu")->findChildren<QAction *>())
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
 }
 
 void MainWindowTest::deferredStyleIconsStillDraw()

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/QtColor.h"
 
+#include <utility>
+
 namespace velumo
 {
 
@@ -16,13 +18,23 @@ Label::Label(QWidget *parent) : QLabel(parent), clicks_(new ClickEvents(this))
 void Label::setFontColor(Color color)
 {
     fontColor_ = color;
-    setPaletteColor(this, QPalette::WindowText, color);
+    hasFontColor_ = true;
+    setPaletteColor(this, QPalette::WindowText, displayed(transform_, color));
 }
 
 void Label::setColor(Color color)
 {
     color_ = color;
-    setPaletteColor(this, QPalette::Window, color);
+    setPaletteColor(this, QPalette::Window, displayed(transform_, color));
+}
+
+void Label::setDisplayTransform(DisplayTransform transform)
+{
+    transform_ = std::move(transform);
+    if (hasFontColor_)
+        setPaletteColor(this, QPalette::WindowText, displayed(transform_, fontColor_));
+    if (color_)
+        setPaletteColor(this, QPalette::Window, displayed(transform_, *color_));
 }
 
 void Label::setTransparent(bool transparent)

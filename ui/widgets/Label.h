@@ -2,6 +2,7 @@
 
 #include "core/ColorLogic.h"
 #include "ui/widgets/ClickEvents.h"
+#include "ui/widgets/DisplayTransform.h"
 
 #include <optional>
 
@@ -32,9 +33,16 @@ public:
 
     ClickEvents *clicks() const { return clicks_; }
 
+    // Draws the font colour and the fill colour through the transform, and
+    // again at once when it changes; fontColor() and color() are untouched.
+    void setDisplayTransform(DisplayTransform transform);
+
 private:
     Color fontColor_ = 0;
+    // A label without a font colour of its own keeps the system's text colour.
+    bool hasFontColor_ = false;
     std::optional<Color> color_;
+    DisplayTransform transform_;
     ClickEvents *clicks_;
 };
 

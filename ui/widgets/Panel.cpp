@@ -1,8 +1,13 @@
 #include "ui/widgets/Panel.h"
 
+#include "core/Contrast.h"
 #include "ui/widgets/QtColor.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 
 namespace velumo
@@ -30,7 +35,22 @@ Panel::Panel(QWidget *parent) : QWidget(parent), clicks_(new ClickEvents(this))
 void Panel::setColor(Color color)
 {
     color_ = color;
-    setPaletteColor(this, QPalette::Window, color);
+    setPaletteColor(this, QPalette::Window, displayed(transform_, color));
+}
+
+void Panel::setDisplayTransform(DisplayTransform transform)
+{
+    transform_ = std::move(transform);
+    if (color_)
+        setPaletteColor(this, QPalette::Window, displayed(transform_, *color_));
+}
+
+void Panel::setCornerText(const QString &text)
+{
+    if (text == cornerText_)
+        return;
+    cornerText_ = text;
+    update();
 }
 
 void Panel::paintEvent(QPaintEvent *)
@@ -42,6 +62,25 @@ void Panel::paintEvent(QPaintEvent *)
     drawBevel(painter, outer, system.color(QPalette::Dark), system.color(QPalette::Light));
     drawBevel(painter, outer.adjusted(1, 1, -1, -1), system.color(QPalette::Light),
               system.color(QPalette::Dark));
+    if (!cornerText_.isEmpty())
+        drawCornerText(painter);
+}
+
+void Panel::drawCornerText(QPainter &painter) const
+{
+    // Four fifths of the panel's type: small, and still readable at 96 dpi.
+    QFont small = font();
+    small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() * 4 / 5));
+    painter.setFont(small);
+    // Black or white, whichever stands out more from the fill as drawn.
+    const QColor fill = palette().color(QPalette::Window);
+    const Color drawn = fill.red() | (fill.green() << 8) | (fill.blue() << 16);
+    constexpr Color Black = 0x00000000;
+    constexpr Color White = 0x00FFFFFF;
+    painter.setPen(
+        toQColor(contrastRatio(drawn, Black) >= contrastRatio(drawn, White) ? Black : White));
+    // Inside the two bevels, with a margin of their width again.
+    painter.drawText(rect().adjusted(4, 4, -4, -3), Qt::AlignRight | Qt::AlignBottom, cornerText_);
 }
 
 } // namespace velumo

@@ -2,10 +2,14 @@
 
 #include "core/ColorLogic.h"
 #include "ui/widgets/ClickEvents.h"
+#include "ui/widgets/DisplayTransform.h"
 
 #include <optional>
 
+#include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace velumo
 {
@@ -26,11 +30,25 @@ public:
 
     ClickEvents *clicks() const { return clicks_; }
 
+    // Draws the colour through the transform, and again at once when it
+    // changes; color() is untouched. Children that have no colour of their
+    // own inherit the drawn colour.
+    void setDisplayTransform(DisplayTransform transform);
+
+    // A note in small type in the lower right corner, painted as part of the
+    // panel, so a click on it is a click on the panel; empty shows none.
+    QString cornerText() const { return cornerText_; }
+    void setCornerText(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawCornerText(QPainter &painter) const;
+
     std::optional<Color> color_;
+    DisplayTransform transform_;
+    QString cornerText_;
     ClickEvents *clicks_;
 };
 
