@@ -62,7 +62,7 @@ void MainWindow::buildViewMenu()
     QAction *before = nullptr;
     if (auto *help = findChild<QMenu *>(QStringLiteral("helpMenu")))
         before = help->menuAction();
-    menuBar()->insertMenu(before, view);
+    menuBar_->insertMenu(before, view);
 
     QMenu *simulate = view->addMenu(QStringLiteral("&Simulate Colour Vision"));
     simulate->setObjectName(QStringLiteral("colourVisionMenu"));
