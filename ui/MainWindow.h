@@ -6,13 +6,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include <QKeyCombination>
 #include <QMainWindow>
 
+class QColor;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -23,12 +26,18 @@ namespace velumo
 class AboutBox;
 class Label;
 class Panel;
+class ScreenColorPicker;
 class ScrollBar;
 class StatusBar;
+struct Rgb;
+struct TakenColor;
 
 // The six coloured elements of the sample page, in the order the generated
 // code names them.
 enum class SampleElement { Background, PlainText, NormalLink, VisitedLink, ActiveLink, HoverLink };
+
+// The text forms Edit > Copy Colour As writes the mixed colour in.
+enum class ColorForm { Hex, Rgb, Hsl, Name };
 
 // The main window: the colour mixer, the sample page, the generation options
 // and the output area. Its state lives in its controls.
@@ -74,8 +83,15 @@ public:
         const char *menuText;
         const char *name;
         const char *text;
-        QKeyCombination shortcut;
-        Handler handler;
+        QKeyCombination shortcut{};
+        Handler handler = nullptr;
+        // An entry of a submenu: the submenu stands where its first entry would.
+        const char *submenuName = nullptr;
+        const char *submenuText = nullptr;
+        // Entries without a handler of their own: they copy the mixed colour in
+        // a form, or give it to a sample element as its double-click does.
+        std::optional<ColorForm> copyForm{};
+        std::optional<SampleElement> sample{};
     };
 
     static std::span<const ControlRow> controlTable();
@@ -123,6 +139,18 @@ private:
     void contentsTriggered();
     void aboutTriggered();
 
+    // Edit: colours taken in from outside the mixer, and the mixed colour
+    // given out
+    void setUpEdit();
+    void runMenuRow(const MenuRow &row);
+    void pasteColorTriggered();
+    void pickColorTriggered();
+    void copyColorAs(ColorForm form);
+    void updateCopyEntries();
+    void takeColor(const TakenColor &taken);
+    void setMixerColor(Rgb rgb);
+    Rgb mixedColor() const;
+
     Label *swatch_ = nullptr;
     QTextEdit *outputArea_ = nullptr;
     Panel *samplePage_ = nullptr;
@@ -134,6 +162,11 @@ private:
     QComboBox *cssPropertyList_ = nullptr;
     std::array<Channel, 3> channels_{};
     StatusBar *statusBar_ = nullptr;
+    QMenu *swatchMenu_ = nullptr;
+    ScreenColorPicker *picker_ = nullptr;
+    // While a taken colour is written into the three fields, the fields not yet
+    // written would raise their errors; the mixer runs once after all three.
+    bool takingColor_ = false;
 
     bool shown_ = false;
     double dpi_;

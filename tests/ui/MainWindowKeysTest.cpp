@@ -176,6 +176,10 @@ void MainWindowKeysTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
     QVERIFY(!helpMenu->isVisible());
 
     QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), bar->actions().at(1));
+    // Round from the first menu to the last, Help.
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
     QCOMPARE(bar->activeAction(), helpMenu->menuAction());
     QTest::keyClick(bar, Qt::Key_Down);
     QTRY_VERIFY(helpMenu->isVisible());

@@ -10,6 +10,8 @@ namespace velumo
 StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(this))
 {
     setSizeGripEnabled(false);
+    // Texts from outside (a pasted colour) are quoted as they are, never read as markup.
+    text_->setTextFormat(Qt::PlainText);
     addWidget(text_, 1);
     useDesktopFont();
 }
