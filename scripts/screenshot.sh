@@ -2,9 +2,10 @@
 # Starts the built program on a virtual X screen and saves pictures of its main
 # window, with a colour mixed and its BODY tag generated, into docs/:
 # main-window.png at 120 dpi, the resolution the layout is
-# drawn for, and main-window-96dpi.png at the common 96 dpi; and
-# colour-vision.png, the window under normal vision beside the same window
-# as seen with deuteranopia.
+# drawn for, and main-window-96dpi.png at the common 96 dpi; then the same
+# window with its Edit menu and Copy Colour As open, edit-menu.png and
+# edit-menu-96dpi.png; and colour-vision.png, the window under normal vision
+# beside the same window as seen with deuteranopia.
 # With MENU_SHOTS=folder it also saves, into that folder, the whole screen with
 # deuteranopia on and its View menu open, at 96 and 120 dpi, to look at.
 # Usage: scripts/screenshot.sh [build dir]   (default: build; run scripts/run.sh or
@@ -87,6 +88,37 @@ shoot() { # dpi, output file[, simulation]
     program_pid=
     echo "Saved $2"
 }
+# The window with Edit > Copy Colour As open: the menus are windows of their
+# own, so the picture is cut from the whole screen.
+shoot_menu() {
+    echo "Xft.dpi: $1" | xrdb -merge
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+        "$program" >/dev/null 2>&1 &
+    program_pid=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name 'Velumo' | head -n 1)
+    [[ -n $window ]] || { echo "The main window did not appear" >&2; exit 1; }
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    for value in 255 99 71; do
+        xdotool key Tab ctrl+a
+        xdotool type --delay 50 "$value"
+    done
+    # F10 opens File; Right moves to Edit, Down to Copy Colour As.
+    xsetroot -solid '#808080'
+    xdotool key F10
+    sleep 0.3
+    xdotool key Right
+    sleep 0.3
+    xdotool key Down Down Right
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "$((WIDTH + 240))x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "Saved $2"
+}
 shoot 120 "$root/docs/main-window.png"
 shoot 96 "$root/docs/main-window-96dpi.png"
 shots=$(mktemp -d)
@@ -98,3 +130,5 @@ echo "Saved $root/docs/colour-vision.png"
 if [[ -n ${MENU_SHOTS:-} ]]; then
     shoot 96 "$shots/deuteranopia-96dpi.png" deuteranopia
 fi
+shoot_menu 120 "$root/docs/edit-menu.png"
+shoot_menu 96 "$root/docs/edit-menu-96dpi.png"

@@ -71,6 +71,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
         8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
     toolTips_ = new SampleToolTips(swatch_, samplePage_, textSamples_, this);
     connectEvents(controls);
+    setUpEdit();
     setTabOrder(controls);
     simpleOption_->setFocus();
 }
@@ -96,17 +97,25 @@ void MainWindow::setUpMenuBar()
 void MainWindow::buildMenu()
 {
     QMenu *menu = nullptr;
+    QMenu *submenu = nullptr;
     for (const MenuRow &row : menuTable()) {
         if (!menu || menu->objectName() != QLatin1String(row.menuName)) {
             menu = menuBar_->addMenu(QString::fromUtf8(row.menuText));
             menu->setObjectName(QLatin1String(row.menuName));
+            submenu = nullptr;
         }
-        QAction *action = menu->addAction(QString::fromUtf8(row.text));
+        if (!row.submenuName) {
+            submenu = nullptr;
+        } else if (!submenu || submenu->objectName() != QLatin1String(row.submenuName)) {
+            submenu = menu->addMenu(QString::fromUtf8(row.submenuText));
+            submenu->setObjectName(QLatin1String(row.submenuName));
+        }
+        QAction *action = (submenu ? submenu : menu)->addAction(QString::fromUtf8(row.text));
         action->setObjectName(QLatin1String(row.name));
         if (row.shortcut.key() != Qt::Key_unknown)
             action->setShortcut(QKeySequence(row.shortcut));
         connect(action, &QAction::triggered, this,
-                [this, handler = row.handler] { runGuarded([&] { (this->*handler)(); }); });
+                [this, &row] { runGuarded([&] { runMenuRow(row); }); });
     }
     // The captions have no mnemonics, so F10 is the keyboard's way into the
     // menus besides Alt alone (see the program style).
@@ -118,6 +127,23 @@ void MainWindow::buildMenu()
         if (!menuBar_->actions().isEmpty())
             menuBar_->setActiveAction(menuBar_->actions().constFirst());
     });
+}
+
+void MainWindow::runMenuRow(const MenuRow &row)
+{
+    if (row.copyForm) {
+        copyColorAs(*row.copyForm);
+    } else if (row.sample) {
+        for (const SampleRow &sample : sampleTable()) {
+            // A double-click's first click tells what the element stands for.
+            if (sample.element == *row.sample) {
+                sampleClicked(sample);
+                sampleDoubleClicked(sample);
+            }
+        }
+    } else {
+        (this->*row.handler)();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -7,14 +7,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include <QKeyCombination>
 #include <QMainWindow>
 
+class QColor;
 class QComboBox;
 class QMenuBar;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -26,12 +29,18 @@ class AboutBox;
 class Label;
 class Panel;
 class SampleToolTips;
+class ScreenColorPicker;
 class ScrollBar;
 class StatusBar;
+struct Rgb;
+struct TakenColor;
 
 // The six coloured elements of the sample page, in the order the generated
 // code names them.
 enum class SampleElement { Background, PlainText, NormalLink, VisitedLink, ActiveLink, HoverLink };
+
+// The text forms Edit > Copy Colour As writes the mixed colour in.
+enum class ColorForm { Hex, Rgb, Hsl, Name };
 
 // The main window: the colour mixer, the sample page, the generation options
 // and the output area. Its state lives in its controls.
@@ -77,8 +86,15 @@ public:
         const char *menuText;
         const char *name;
         const char *text;
-        QKeyCombination shortcut;
-        Handler handler;
+        QKeyCombination shortcut{};
+        Handler handler = nullptr;
+        // An entry of a submenu: the submenu stands where its first entry would.
+        const char *submenuName = nullptr;
+        const char *submenuText = nullptr;
+        // Entries without a handler of their own: they copy the mixed colour in
+        // a form, or give it to a sample element as its double-click does.
+        std::optional<ColorForm> copyForm{};
+        std::optional<SampleElement> sample{};
     };
 
     static std::span<const ControlRow> controlTable();
@@ -132,6 +148,18 @@ private:
     void simulationChosen(VisionSimulation simulation);
 
     QMenuBar *menuBar_ = nullptr;
+    // Edit: colours taken in from outside the mixer, and the mixed colour
+    // given out
+    void setUpEdit();
+    void runMenuRow(const MenuRow &row);
+    void pasteColorTriggered();
+    void pickColorTriggered();
+    void copyColorAs(ColorForm form);
+    void updateCopyEntries();
+    void takeColor(const TakenColor &taken);
+    void setMixerColor(Rgb rgb);
+    Rgb mixedColor() const;
+
     Label *swatch_ = nullptr;
     QTextEdit *outputArea_ = nullptr;
     Panel *samplePage_ = nullptr;
@@ -145,6 +173,11 @@ private:
     StatusBar *statusBar_ = nullptr;
     SampleToolTips *toolTips_ = nullptr;
     QString windowDescription_; // without the simulation
+    QMenu *swatchMenu_ = nullptr;
+    ScreenColorPicker *picker_ = nullptr;
+    // While a taken colour is written into the three fields, the fields not yet
+    // written would raise their errors; the mixer runs once after all three.
+    bool takingColor_ = false;
 
     bool shown_ = false;
     double dpi_;

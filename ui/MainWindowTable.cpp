@@ -162,12 +162,42 @@ std::span<const MainWindow::ChannelRow> MainWindow::channelTable()
 
 std::span<const MainWindow::MenuRow> MainWindow::menuTable()
 {
+    using C = ColorForm;
+    using S = SampleElement;
+    // clang-format off
     static constexpr MenuRow Menu[] = {
         {"fileMenu", "File", "exitAction", "Exit", Qt::ALT | Qt::Key_X, &F::exitTriggered},
+        // Ctrl with Shift: the plain Ctrl keys belong to the fields and the output area.
+        {"editMenu", "Edit", "pasteColorAction", "Paste Colour", Qt::CTRL | Qt::SHIFT | Qt::Key_V,
+         &F::pasteColorTriggered},
+        {"editMenu", "Edit", "pickColorAction", "Pick Colour from Screen",
+         Qt::CTRL | Qt::SHIFT | Qt::Key_P, &F::pickColorTriggered},
+        // The copy entries show the colour itself once the menu opens.
+        {.menuName = "editMenu", .menuText = "Edit", .name = "copyHexAction", .text = "#rrggbb",
+         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Hex},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "copyRgbAction", .text = "rgb(r g b)",
+         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Rgb},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "copyHslAction", .text = "hsl(h s% l%)",
+         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Hsl},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "copyNameAction", .text = "CSS name",
+         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Name},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "giveBackgroundAction", .text = "Background",
+         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::Background},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "givePlainTextAction", .text = "Plain Text",
+         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::PlainText},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "giveNormalLinkAction", .text = "Normal Link",
+         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::NormalLink},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "giveVisitedLinkAction", .text = "Visited Link",
+         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::VisitedLink},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "giveActiveLinkAction", .text = "Active Link",
+         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::ActiveLink},
+        {.menuName = "editMenu", .menuText = "Edit", .name = "giveHoverLinkAction", .text = "Hover Link",
+         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::HoverLink},
         {"helpMenu", "Help", "contentsAction", "Contents", QKeyCombination(Qt::Key_F1),
          &F::contentsTriggered},
         {"helpMenu", "Help", "aboutAction", "About...", QKeyCombination(), &F::aboutTriggered},
     };
+    // clang-format on
     return Menu;
 }
 

@@ -185,7 +185,10 @@ void MainWindowKeysTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
     auto *helpMenu = form_->findChild<QMenu *>(QStringLiteral("helpMenu"));
     QVERIFY(!helpMenu->isVisible());
 
-    // Left from the first menu wraps round to the last.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), bar->actions().at(1));
+    // Round from the first menu to the last, Help.
+    QTest::keyClick(bar, Qt::Key_Left);
     QTest::keyClick(bar, Qt::Key_Left);
     QCOMPARE(bar->activeAction(), helpMenu->menuAction());
     QTest::keyClick(bar, Qt::Key_Down);

@@ -235,11 +235,12 @@ void MainWindowTest::tabVisitsTheControlsInOrder()
 void MainWindowTest::menuHasItsItemsAndShortcuts()
 {
     const QList<QAction *> menus = form_->menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("View"));
-    QCOMPARE(menus[1]->menu(), get<QMenu>("viewMenu"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("View"));
+    QCOMPARE(menus[2]->menu(), get<QMenu>("viewMenu"));
+    QCOMPARE(menus[3]->text(), QStringLiteral("Help"));
     QCOMPARE(get<QAction>("exitAction")->text(), QStringLiteral("Exit"));
     QCOMPARE(get<QAction>("exitAction")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     QCOMPARE(get<QAction>("contentsAction")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -253,11 +253,14 @@ void MainWindowViewTest::everyEntryHasItsOwnMnemonic()
 
 void MainWindowViewTest::keysChooseASeverity()
 {
-    // F10 opens File, Right moves on to View; then each mnemonic opens or
-    // chooses within the open menu.
+    // F10 opens File, Left wraps round to Help and once more reaches View,
+    // the menu before it; then each mnemonic opens or chooses within the open
+    // menu.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QTRY_VERIFY(get<QMenu>("fileMenu")->isVisible());
-    QTest::keyClick(get<QMenu>("fileMenu"), Qt::Key_Right);
+    QTest::keyClick(get<QMenu>("fileMenu"), Qt::Key_Left);
+    QTRY_VERIFY(get<QMenu>("helpMenu")->isVisible());
+    QTest::keyClick(get<QMenu>("helpMenu"), Qt::Key_Left);
     QTRY_VERIFY(get<QMenu>("viewMenu")->isVisible());
     QTest::keyClick(get<QMenu>("viewMenu"), Qt::Key_S);
     QTRY_VERIFY(get<QMenu>("colourVisionMenu")->isVisible());

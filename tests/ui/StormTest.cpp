@@ -7,6 +7,7 @@
 // of actions; a failure prints the seed and the last actions to repeat it.
 
 #include "core/ColorLogic.h"
+#include "core/CssColor.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
@@ -27,9 +28,11 @@
 #include <string>
 #include <variant>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -64,6 +67,13 @@ constexpr std::array<const char *, 23> Symbols{
 constexpr std::array<const char *, 3> Fields{"redField", "greenField", "blueField"};
 constexpr std::array<const char *, 3> Sliders{"redSlider", "greenSlider", "blueSlider"};
 constexpr std::array<const char *, 3> Options{"simpleOption", "bodyOption", "cssOption"};
+
+// What a colour taken in may be: colours in several forms, with and without
+// alpha, and texts that name none.
+constexpr std::array<const char *, 12> ColorTexts{
+    "tomato",      "#336699",      " #FFF ; ", "rgb(255 0 0 / 50%)", "hsl(120 100% 25%)",
+    "transparent", "not a colour", "",         "currentcolor",       "#12345",
+    "rgb(1 2",     "<b>red</b>"};
 
 std::uint32_t envNumber(const char *name, std::uint32_t fallback)
 {
@@ -163,6 +173,10 @@ private:
     void sampleClick(bool twice);
     void typeInArea();
     void tabAround();
+    void pasteColor();
+    void pickColor();
+    void dropColor();
+    void expectTaken(std::optional<Rgb> rgb, const QString &verb);
 
     std::mt19937 rng_;
     int fieldRuns_ = 0;
@@ -173,6 +187,8 @@ private:
         int listIndex = 0;
         std::array<Color, 6> samples{};
         QString status;
+        // A colour taken in: its status text is known by its start only.
+        bool statusIsPrefix = false;
     } model_;
 
     QString failure_;
@@ -328,7 +344,8 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
                             .arg(QLatin1String(SampleElements[i]))
                             .arg(sampleOf(i), 8, 16, QLatin1Char('0'))
                             .arg(model_.samples[i], 8, 16, QLatin1Char('0')));
-    if (get<StatusBar>("statusBar")->simpleText() != model_.status)
+    const QString status = get<StatusBar>("statusBar")->simpleText();
+    if (model_.statusIsPrefix ? !status.startsWith(model_.status) : status != model_.status)
         return fail(QStringLiteral("status ") + get<StatusBar>("statusBar")->simpleText());
 }
 
@@ -788,6 +805,7 @@ void StormTest::sampleClick(bool twice)
             clickAt(panel, at);
         }
         model_.status = SampleStatusTexts[element];
+        model_.statusIsPrefix = false;
     });
 }
 
@@ -857,6 +875,93 @@ void StormTest::tabAround()
     });
 }
 
+void StormTest::expectTaken(std::optional<Rgb> rgb, const QString &verb)
+{
+    // Whatever the fields held, a colour taken in overwrites all three and
+    // shows no error box; check() sees to the sliders, the swatch and the boxes.
+    model_.statusIsPrefix = true;
+    if (!rgb) {
+        model_.status = QStringLiteral("Nothing %1: ").arg(verb.toLower());
+        return;
+    }
+    model_.status = verb + QLatin1Char(' ');
+    const std::array<int, 3> values{rgb->red, rgb->green, rgb->blue};
+    for (int i = 0; i < 3; ++i)
+        if (fieldAt(i)->text() != QString::number(values[static_cast<std::size_t>(i)]))
+            fail(QStringLiteral("%1 holds %2 after a colour was taken in")
+                     .arg(QLatin1String(Fields[i]), describe(fieldAt(i)->text())));
+}
+
+namespace
+{
+std::optional<Rgb> cssColorOf(const char *text)
+{
+    const CssColorResult result = parseCssColor(text);
+    if (const auto *parsed = std::get_if<ParsedCssColor>(&result))
+        return parsed->rgb;
+    return std::nullopt;
+}
+} // namespace
+
+void StormTest::pasteColor()
+{
+    const char *text = ColorTexts[below(ColorTexts.size())];
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    const bool byKey = chance(60);
+    action_ += QStringLiteral("paste colour %1 by %2")
+                   .arg(describe(QString::fromUtf8(text)), byKey ? "Ctrl+Shift+V" : "the menu");
+    step([this, byKey, text] {
+        if (byKey) {
+            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+            pressKey(from, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            get<QAction>("pasteColorAction")->trigger();
+        }
+        expectTaken(cssColorOf(text), QStringLiteral("Pasted"));
+    });
+}
+
+void StormTest::pickColor()
+{
+    // The offscreen platform has no screen to pick from: it says so at once.
+    action_ += QStringLiteral("pick colour");
+    step([this] {
+        QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+        pressKey(from, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        model_.status = QStringLiteral("Nothing picked: ");
+        model_.statusIsPrefix = true;
+    });
+}
+
+void StormTest::dropColor()
+{
+    auto *swatchLabel = get<Label>("swatch");
+    auto data = std::make_unique<QMimeData>();
+    std::optional<Rgb> expected;
+    if (chance(30)) {
+        const Rgb rgb{static_cast<std::uint8_t>(below(256)), static_cast<std::uint8_t>(below(256)),
+                      static_cast<std::uint8_t>(below(256))};
+        data->setColorData(QColor(rgb.red, rgb.green, rgb.blue));
+        expected = rgb;
+        action_ += QStringLiteral("drop colour %1").arg(QString::fromStdString(cssHex(rgb)));
+    } else {
+        const char *text = ColorTexts[below(ColorTexts.size())];
+        data->setText(QString::fromUtf8(text));
+        expected = cssColorOf(text);
+        action_ += QStringLiteral("drop text %1").arg(describe(QString::fromUtf8(text)));
+    }
+    const QPointF at(below(static_cast<std::uint32_t>(swatchLabel->width())),
+                     below(static_cast<std::uint32_t>(swatchLabel->height())));
+    step([this, swatchLabel, &data, at, expected] {
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(swatchLabel, &enter);
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(swatchLabel, &drop);
+        expectTaken(expected, QStringLiteral("Dropped"));
+    });
+}
+
 void StormTest::randomUserActionsKeepTheWindowConsistent()
 {
     const std::uint32_t seed = envNumber("VELUMO_STORM_SEED", DefaultSeed);
@@ -885,6 +990,9 @@ void StormTest::randomUserActionsKeepTheWindowConsistent()
         {"Clear", 2, &StormTest::clearAction},
         {"output area", 4, &StormTest::typeInArea},
         {"Tab", 3, &StormTest::tabAround},
+        {"paste colour", 3, &StormTest::pasteColor},
+        {"pick colour", 1, &StormTest::pickColor},
+        {"drop colour", 2, &StormTest::dropColor},
     };
     int total = 0;
     for (const auto &k : kinds)

@@ -1,0 +1,491 @@
+// The Edit menu and the swatch's menu: colours pasted, dropped and picked go
+// through the mixer's fields, the mixed colour goes out as CSS text or to the
+// sample page, and none of it takes a key the window already uses.
+
+#include "MainWindowFixture.h"
+#include "ui/MainWindow.h"
+#include "ui/SampleToolTips.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Panel.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <array>
+#include <map>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace velumo;
+
+namespace
+{
+constexpr std::array<const char *, 3> Fields{"redField", "greenField", "blueField"};
+constexpr std::array<const char *, 3> Sliders{"redSlider", "greenSlider", "blueSlider"};
+constexpr std::array<const char *, 6> GiveActions{"giveBackgroundAction", "givePlainTextAction",
+                                                  "giveNormalLinkAction", "giveVisitedLinkAction",
+                                                  "giveActiveLinkAction", "giveHoverLinkAction"};
+} // namespace
+
+class MainWindowEditTest : public QObject, private MainWindowFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initApplication(); }
+    void init() { QVERIFY(openForm()); }
+    void cleanup() { closeForm(); }
+
+    void editMenuStandsBetweenFileAndHelp();
+    void pasteGoesThroughTheMixer_data();
+    void pasteGoesThroughTheMixer();
+    void pasteLooksAsIfTyped();
+    void refusedPasteChangesNothing_data();
+    void refusedPasteChangesNothing();
+    void pasteOverABrokenFieldShowsNoError_data();
+    void pasteOverABrokenFieldShowsNoError();
+    void ctrlShiftVPastesWhereverTheFocusIs_data();
+    void ctrlShiftVPastesWhereverTheFocusIs();
+    void giveSwatchColourEqualsADoubleClick_data();
+    void giveSwatchColourEqualsADoubleClick();
+    void copyColourAsWritesEachFormAndPastesBack_data();
+    void copyColourAsWritesEachFormAndPastesBack();
+    void dropOnTheSwatchTakesTheColour_data();
+    void dropOnTheSwatchTakesTheColour();
+    void swatchMenuHoldsTheEditEntries();
+    void pickWithoutAWayToPickSaysSo();
+    void shortcutsCollideWithNothing();
+
+private:
+    void paste(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        get<QAction>("pasteColorAction")->trigger();
+    }
+    QString status() const { return get<StatusBar>("statusBar")->simpleText(); }
+    void checkMixer(int red, int green, int blue) const
+    {
+        const std::array<int, 3> values{red, green, blue};
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(get<QLineEdit>(Fields[i])->text(), QString::number(values[i]));
+            QCOMPARE(get<QScrollBar>(Sliders[i])->value(), values[i]);
+        }
+        QCOMPARE(swatch(), red | green << 8 | blue << 16);
+    }
+    QMenu *menu(const char *name) const
+    {
+        auto *found = form_->findChild<QMenu *>(QLatin1String(name));
+        if (!found)
+            qFatal("no menu %s", name);
+        return found;
+    }
+};
+
+void MainWindowEditTest::editMenuStandsBetweenFileAndHelp()
+{
+    const QList<QAction *> menus = form_->menuBar()->actions();
+    QCOMPARE(menus.constFirst()->text(), QStringLiteral("File"));
+    QCOMPARE(menus.constLast()->text(), QStringLiteral("Help"));
+    QCOMPARE(menus[1], menu("editMenu")->menuAction());
+    QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
+    QStringList entries;
+    for (QAction *action : menu("editMenu")->actions())
+        entries << action->text();
+    QCOMPARE(entries, (QStringList{"Paste Colour", "Pick Colour from Screen", "Copy Colour As",
+                                   "Give Swatch Colour To"}));
+    QCOMPARE(get<QAction>("pasteColorAction")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    QCOMPARE(get<QAction>("pickColorAction")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QStringList give;
+    for (QAction *action : menu("giveColorMenu")->actions())
+        give << action->text();
+    QCOMPARE(give, (QStringList{"Background", "Plain Text", "Normal Link", "Visited Link",
+                                "Active Link", "Hover Link"}));
+    QCOMPARE(menu("copyColorMenu")->actions().size(), 4);
+}
+
+void MainWindowEditTest::pasteGoesThroughTheMixer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("name") << "tomato" << 255 << 99 << 71
+                          << QStringLiteral("Pasted tomato: rgb(255 99 71)");
+    QTest::newRow("hex") << "#336699" << 51 << 102 << 153
+                         << QStringLiteral("Pasted #336699: rgb(51 102 153)");
+    QTest::newRow("hsl with spaces and ';'")
+        << "  hsl(120 100% 25%);\n"
+        << 0 << 128 << 0 << QStringLiteral("Pasted hsl(120 100% 25%);: rgb(0 128 0)");
+    QTest::newRow("half transparent")
+        << "rgb(255 0 0 / 50%)" << 255 << 0 << 0
+        << QStringLiteral("Pasted rgb(255 0 0 / 50%) without its transparency: rgb(255 0 0)");
+    QTest::newRow("transparent") << "transparent" << 0 << 0 << 0
+                                 << QStringLiteral(
+                                        "Pasted transparent without its transparency: rgb(0 0 0)");
+}
+
+void MainWindowEditTest::pasteGoesThroughTheMixer()
+{
+    QFETCH(QString, text);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, shown);
+    mix(1, 2, 3);
+    paste(text);
+    checkMixer(red, green, blue);
+    QCOMPARE(status(), shown);
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowEditTest::pasteLooksAsIfTyped()
+{
+    // The tooltip and the screen reader's description renew with every change
+    // of the swatch; after a paste they must be those that typing gives.
+    const auto *tips = form_->findChild<SampleToolTips *>();
+    auto *swatchLabel = get<Label>("swatch");
+    paste(QStringLiteral("#c0c0c0"));
+    const QString tip = tips->toolTipText(swatchLabel);
+    const QString description = swatchLabel->accessibleDescription();
+    QVERIFY2(tip.contains(QLatin1String("Silver")), qPrintable(tip));
+    mix(0, 0, 0);
+    QVERIFY(tips->toolTipText(swatchLabel) != tip);
+    mix(192, 192, 192);
+    QCOMPARE(tips->toolTipText(swatchLabel), tip);
+    QCOMPARE(swatchLabel->accessibleDescription(), description);
+}
+
+void MainWindowEditTest::refusedPasteChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << QStringLiteral("Nothing pasted: the clipboard holds no colour");
+    QTest::newRow("spaces") << " \n "
+                            << QStringLiteral("Nothing pasted: the clipboard holds no colour");
+    QTest::newRow("words") << "not a colour"
+                           << QStringLiteral(
+                                  "Nothing pasted: \"not a colour\" is not a CSS colour");
+    QTest::newRow("markup") << "<b>red</b>"
+                            << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS colour");
+    QTest::newRow("no colour of its own")
+        << "currentcolor"
+        << QStringLiteral("Nothing pasted: \"currentcolor\" has no fixed sRGB colour without a "
+                          "page around it");
+    QTest::newRow("lines and controls")
+        << "red\nand\tblue\x1b"
+        << QStringLiteral("Nothing pasted: \"red and blue\\x1B\" is not a CSS colour");
+    QTest::newRow("right to left")
+        << QString::fromUtf8("\u05d0\u05d3\u05d5\u05dd")
+        << QString::fromUtf8(
+               "Nothing pasted: \"\u2068\u05d0\u05d3\u05d5\u05dd\u2069\" is not a CSS "
+               "colour");
+    QTest::newRow("long") << QString(60, QLatin1Char('z'))
+                          << QStringLiteral("Nothing pasted: \"") + QString(40, QLatin1Char('z')) +
+                                 QChar(0x2026) + QStringLiteral("\" is not a CSS colour");
+    QTest::newRow("far too long")
+        << QStringLiteral("#fff") + QString(5000, QLatin1Char(' '))
+        << QStringLiteral("Nothing pasted: the clipboard holds a text far too long for a colour");
+}
+
+void MainWindowEditTest::refusedPasteChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    mix(10, 20, 30);
+    paste(text);
+    checkMixer(10, 20, 30);
+    QCOMPARE(status(), shown);
+    QVERIFY(errors_.isEmpty());
+    // Shown as the plain text it is, whatever it looks like.
+    const auto labels = get<StatusBar>("statusBar")->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text() == shown)
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+}
+
+void MainWindowEditTest::pasteOverABrokenFieldShowsNoError_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("broken");
+    for (int field = 0; field < 3; ++field) {
+        QTest::addRow("%s holds x", Fields[field]) << field << QStringLiteral("x");
+        QTest::addRow("%s empty", Fields[field]) << field << QString();
+        QTest::addRow("%s holds $", Fields[field]) << field << QStringLiteral("$");
+    }
+}
+
+void MainWindowEditTest::pasteOverABrokenFieldShowsNoError()
+{
+    QFETCH(int, field);
+    QFETCH(QString, broken);
+    // A broken text stays only in a field whose slider already stands at 0.
+    std::array<int, 3> start{200, 100, 50};
+    start[static_cast<std::size_t>(field)] = 0;
+    mix(start[0], start[1], start[2]);
+    typeOver(Fields[field], broken);
+    QCOMPARE(get<QLineEdit>(Fields[field])->text(), broken);
+    QVERIFY(!errors_.isEmpty()); // the field really is broken
+    errors_.clear();
+    paste(QStringLiteral("#102030"));
+    QCOMPARE(errors_, QStringList());
+    checkMixer(16, 32, 48);
+}
+
+void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    for (const char *name : {"redField", "blueField", "outputArea", "generateButton",
+                             "simpleOption", "greenSlider", "cssPropertyList"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    auto *area = get<QTextEdit>("outputArea");
+    area->setPlainText(QStringLiteral("code"));
+    auto *target = get<QWidget>(focus.toLatin1().constData());
+    if (!target->isEnabled())
+        target->setEnabled(true);
+    target->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("rgb(255 128 64)"));
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    // Taken by the menu, not pasted into the field or the area as text.
+    checkMixer(255, 128, 64);
+    QCOMPARE(area->toPlainText(), QStringLiteral("code"));
+    QCOMPARE(status(), QStringLiteral("Pasted rgb(255 128 64): rgb(255 128 64)"));
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowEditTest::giveSwatchColourEqualsADoubleClick_data()
+{
+    QTest::addColumn<int>("element");
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(SampleElements[i]) << i;
+}
+
+void MainWindowEditTest::giveSwatchColourEqualsADoubleClick()
+{
+    QFETCH(int, element);
+    const auto index = static_cast<std::size_t>(element);
+    mix(12, 34, 56);
+    get<QAction>(GiveActions[index])->trigger();
+    const std::array<Color, 6> byMenu = sampleColors();
+    const QString statusByMenu = status();
+
+    closeForm();
+    QVERIFY(openForm());
+    mix(12, 34, 56);
+    // The background where no label covers it.
+    auto *target = get<QWidget>(SampleElements[index]);
+    const QPoint local =
+        element == 0 ? QPoint(target->width() - 5, target->height() - 5) : target->rect().center();
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       target->mapTo(form_.get(), local));
+    QCOMPARE(byMenu, sampleColors());
+    QCOMPARE(statusByMenu, status());
+    QCOMPARE(sampleColor(index), 12 | 34 << 8 | 56 << 16);
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowEditTest::copyColourAsWritesEachFormAndPastesBack_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QStringList>("texts"); // hex, rgb, hsl, name ("" for none)
+    QTest::newRow("tomato") << 255 << 99 << 71
+                            << QStringList{"#ff6347", "rgb(255 99 71)", "hsl(9 100% 64%)",
+                                           "tomato"};
+    QTest::newRow("no name") << 51 << 102 << 153
+                             << QStringList{"#336699", "rgb(51 102 153)", "hsl(210 50% 40%)", ""};
+    QTest::newRow("two names") << 0 << 255 << 255
+                               << QStringList{"#00ffff", "rgb(0 255 255)", "hsl(180 100% 50%)",
+                                              "aqua"};
+    QTest::newRow("black") << 0 << 0 << 0
+                           << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "black"};
+}
+
+void MainWindowEditTest::copyColourAsWritesEachFormAndPastesBack()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QStringList, texts);
+    const char *const actions[] = {"copyHexAction", "copyRgbAction", "copyHslAction",
+                                   "copyNameAction"};
+    for (int form = 0; form < 4; ++form) {
+        mix(red, green, blue);
+        QMenu *copyMenu = menu("copyColorMenu");
+        copyMenu->popup(form_->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(copyMenu->isVisible());
+        auto *action = get<QAction>(actions[form]);
+        const QString expected = texts[form];
+        if (expected.isEmpty()) {
+            QVERIFY(!action->isEnabled());
+            QCOMPARE(action->text(), QStringLiteral("No CSS name"));
+            copyMenu->close();
+            continue;
+        }
+        // The entry shows what it copies.
+        QCOMPARE(action->text(), expected);
+        QVERIFY(action->isEnabled());
+        copyMenu->close();
+        QApplication::clipboard()->clear();
+        action->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QCOMPARE(status(), QStringLiteral("Copied ") + expected);
+        mix(1, 2, 3);
+        get<QAction>("pasteColorAction")->trigger();
+        checkMixer(red, green, blue);
+    }
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowEditTest::dropOnTheSwatchTakesTheColour_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("text") << "text/plain"
+                          << "tomato" << true << 255 << 99 << 71
+                          << QStringLiteral("Dropped tomato: rgb(255 99 71)");
+    QTest::newRow("colour") << "application/x-color"
+                            << "#336699" << true << 51 << 102 << 153
+                            << QStringLiteral("Dropped #336699: rgb(51 102 153)");
+    QTest::newRow("colour with alpha")
+        << "application/x-color"
+        << "#80ff0000" << true << 255 << 0 << 0
+        << QStringLiteral("Dropped a colour without its transparency: rgb(255 0 0)");
+    QTest::newRow("text naming no colour")
+        << "text/plain"
+        << "hello" << true << 10 << 20 << 30
+        << QStringLiteral("Nothing dropped: \"hello\" is not a CSS colour");
+    QTest::newRow("markup only") << "text/html"
+                                 << "<b>red</b>" << false << 10 << 20 << 30 << QString();
+}
+
+void MainWindowEditTest::dropOnTheSwatchTakesTheColour()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, payload);
+    QFETCH(bool, accepted);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, shown);
+    mix(10, 20, 30);
+    QMimeData data;
+    if (kind == QLatin1String("text/plain"))
+        data.setText(payload);
+    else if (kind == QLatin1String("application/x-color"))
+        data.setColorData(QColor::fromString(payload));
+    else
+        data.setHtml(payload);
+    auto *swatchLabel = get<Label>("swatch");
+    const QPointF at(swatchLabel->width() / 2.0, swatchLabel->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(swatchLabel, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted) {
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(swatchLabel, &drop);
+        QVERIFY(drop.isAccepted());
+        // The source keeps what it dragged.
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    checkMixer(red, green, blue);
+    QCOMPARE(status(), shown);
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowEditTest::swatchMenuHoldsTheEditEntries()
+{
+    mix(255, 99, 71);
+    auto *swatchLabel = get<Label>("swatch");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, swatchLabel->rect().center(),
+                            swatchLabel->mapToGlobal(swatchLabel->rect().center()));
+    QApplication::sendEvent(swatchLabel, &event);
+    QMenu *swatchMenu = menu("swatchMenu");
+    QTRY_VERIFY(swatchMenu->isVisible());
+    QCOMPARE(swatchMenu->actions(), menu("editMenu")->actions());
+    // Opening it shows the colour of this moment in the copy entries.
+    QCOMPARE(get<QAction>("copyHexAction")->text(), QStringLiteral("#ff6347"));
+    QCOMPARE(get<QAction>("copyNameAction")->text(), QStringLiteral("tomato"));
+    swatchMenu->close();
+    QTRY_VERIFY(!swatchMenu->isVisible());
+    // Its Give entry changes the page as the menu bar's does.
+    get<QAction>("giveNormalLinkAction")->trigger();
+    QCOMPARE(sampleColor(2), 255 | 99 << 8 | 71 << 16);
+}
+
+void MainWindowEditTest::pickWithoutAWayToPickSaysSo()
+{
+    mix(10, 20, 30);
+    QTest::keyClick(get<QLineEdit>("redField"), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(status(), QStringLiteral("Nothing picked: the offscreen platform offers no way to "
+                                      "pick from the screen"));
+    checkMixer(10, 20, 30);
+    QCOMPARE(get<QLineEdit>("redField")->text(), QStringLiteral("10"));
+    QVERIFY(errors_.isEmpty());
+}
+
+void MainWindowEditTest::shortcutsCollideWithNothing()
+{
+    // Every key the window answers, and who answers it.
+    std::multimap<QKeySequence, QString> taken;
+    for (const QAction *action : form_->findChildren<QAction *>()) {
+        for (const QKeySequence &key : action->shortcuts())
+            taken.emplace(key, action->objectName());
+    }
+    for (const QShortcut *shortcut : form_->findChildren<QShortcut *>())
+        taken.emplace(shortcut->key(), shortcut->objectName());
+    for (const QAbstractButton *button : form_->findChildren<QAbstractButton *>()) {
+        const QString text = button->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar letter = text[amp + 1].toUpper();
+        // Alt with the letter, and the plain letter on buttons and options.
+        taken.emplace(QKeySequence(QStringLiteral("Alt+") + letter), button->objectName());
+        taken.emplace(QKeySequence(QString(letter)), button->objectName());
+    }
+    QVERIFY(taken.count(QKeySequence(Qt::ALT | Qt::Key_G)) == 1); // the gathering works
+    for (auto it = taken.begin(); it != taken.end(); it = taken.upper_bound(it->first))
+        QVERIFY2(taken.count(it->first) == 1,
+                 qPrintable(it->first.toString() + QStringLiteral(" is taken twice")));
+
+    // The keys the fields and the output area use themselves.
+    QList<QKeySequence> editing;
+    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key)
+        editing << QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key));
+    for (const char *name : {"pasteColorAction", "pickColorAction"}) {
+        const QKeySequence key = get<QAction>(name)->shortcut();
+        QVERIFY(!key.isEmpty());
+        QVERIFY2(!editing.contains(key), qPrintable(key.toString()));
+    }
+}
+
+QTEST_MAIN(MainWindowEditTest)
+#include "MainWindowEditTest.moc"

@@ -1,0 +1,137 @@
+// The portal way of picking against a stand-in portal on the private session
+// bus that dbus-run-session gives this test: a colour returned, a cancel, a
+// refusal, no portal at all, and a portal that never answers.
+
+#include "ui/PortalColorPicker.h"
+#include "ui/ScreenColorPicker.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using namespace velumo;
+using namespace std::chrono_literals;
+
+class PortalPickerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void portalAnswers_data();
+    void portalAnswers();
+    void silentPortalEndsAtTheTimeLimit();
+
+private:
+    void startPortal(const QStringList &mode);
+    QProcess *portal_ = nullptr;
+};
+
+void PortalPickerTest::initTestCase()
+{
+    // A private bus, never the desktop's: the stand-in takes the portal's name.
+    QVERIFY2(qEnvironmentVariableIsSet("VELUMO_PRIVATE_BUS"),
+             "run under dbus-run-session through CTest");
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+}
+
+void PortalPickerTest::cleanup()
+{
+    if (portal_) {
+        portal_->kill();
+        portal_->waitForFinished();
+        delete portal_;
+        portal_ = nullptr;
+    }
+    QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.portal.Desktop")));
+}
+
+void PortalPickerTest::startPortal(const QStringList &mode)
+{
+    portal_ = new QProcess;
+    portal_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    portal_->start(QStringLiteral(VELUMO_STAND_IN_PORTAL), mode);
+    QVERIFY(portal_->waitForStarted());
+    QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.portal.Desktop")));
+}
+
+void PortalPickerTest::portalAnswers_data()
+{
+    QTest::addColumn<QStringList>("mode"); // empty: no portal runs
+    QTest::addColumn<QColor>("color");     // invalid: nothing picked
+    QTest::addColumn<QString>("why");
+    QTest::newRow("colour") << QStringList{"color", "0.2", "0.4", "0.6"} << QColor(51, 102, 153)
+                            << QString();
+    QTest::newRow("colour out of range")
+        << QStringList{"color", "-0.5", "1.5", "0.5"} << QColor(0, 255, 128) << QString();
+    QTest::newRow("cancel") << QStringList{"cancel"} << QColor() << QStringLiteral("cancelled");
+    QTest::newRow("ended") << QStringList{"end"} << QColor()
+                           << QStringLiteral("the desktop portal ended the pick");
+    QTest::newRow("answer without a colour")
+        << QStringList{"nocolor"} << QColor()
+        << QStringLiteral("the desktop portal answered without a colour");
+    QTest::newRow("refusal") << QStringList{"refuse"} << QColor()
+                             << QStringLiteral(
+                                    "the desktop portal refused (picking is not allowed)");
+    QTest::newRow("no portal") << QStringList{} << QColor()
+                               << QStringLiteral("no desktop portal is running");
+}
+
+void PortalPickerTest::portalAnswers()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(QColor, color);
+    QFETCH(QString, why);
+    if (!mode.isEmpty())
+        startPortal(mode);
+    QWidget owner;
+    ScreenColorPicker picker(ScreenColorPicker::Method::Portal, 10s, &owner);
+    QSignalSpy picked(&picker, &ScreenColorPicker::picked);
+    QSignalSpy nothing(&picker, &ScreenColorPicker::nothingPicked);
+    picker.pick();
+    // Asked, not waited for: the answer comes through the event loop.
+    QVERIFY(picker.isPicking());
+    QCOMPARE(picked.size() + nothing.size(), 0);
+    QTRY_COMPARE(picked.size() + nothing.size(), 1);
+    QVERIFY(!picker.isPicking());
+    if (color.isValid())
+        QCOMPARE(picked.at(0).at(0).value<QColor>(), color);
+    else
+        QCOMPARE(nothing.at(0).at(0).toString(), why);
+    // One answer only.
+    QTest::qWait(300);
+    QCOMPARE(picked.size() + nothing.size(), 1);
+}
+
+void PortalPickerTest::silentPortalEndsAtTheTimeLimit()
+{
+    startPortal({QStringLiteral("silent")});
+    QWidget owner;
+    ScreenColorPicker picker(ScreenColorPicker::Method::Portal, 400ms, &owner);
+    QSignalSpy picked(&picker, &ScreenColorPicker::picked);
+    QSignalSpy nothing(&picker, &ScreenColorPicker::nothingPicked);
+    picker.pick();
+    QTest::qWait(200);
+    QCOMPARE(nothing.size(), 0);
+    QTRY_COMPARE(nothing.size(), 1);
+    QCOMPARE(nothing.at(0).at(0).toString(), QStringLiteral("no colour came within 0.4 seconds"));
+    QCOMPARE(picked.size(), 0);
+    // The portal is told to close its picker.
+    QByteArray said;
+    QTRY_VERIFY((said += portal_->readAllStandardOutput()).contains("closed"));
+    // And a new pick can start.
+    picker.pick();
+    QVERIFY(picker.isPicking());
+}
+
+QTEST_MAIN(PortalPickerTest)
+#include "PortalPickerTest.moc"

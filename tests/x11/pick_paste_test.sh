@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# On its own X server: Ctrl+Shift+P and a click on the root window painted
+# #336699 put 51, 102, 153 into the fields; Esc and a right click cancel with
+# nothing changed; a click on the program's own window takes its colour; Ctrl+Shift+V takes a colour from the X11 clipboard and
+# leaves the fields alone when the clipboard names none. The fields are read
+# back as the simple code that Alt+G writes and "Copy to clipboard" copies.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xvfb.sh"
+start_xvfb 120
+work=$(mktemp -d)
+trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+
+xsetroot -solid '#336699'
+start_program "$program"
+sleep 0.3
+activate() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    sleep 0.2
+}
+activate
+eval "$(xdotool getwindowgeometry --shell "$window")"
+copy_x=$((X + 118 + 67))
+copy_y=$((Y + HEIGHT - 395 + 153 + 14))
+
+# Generates the simple code and copies it until the clipboard holds the
+# expected text: Alt+G generates only when its animated click ends.
+expect_code() {
+    local i
+    activate
+    xdotool key alt+g
+    for i in $(seq 25); do
+        xdotool mousemove "$copy_x" "$copy_y" click 1
+        sleep 0.2
+        timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
+        [[ $(cat "$work/clipboard") == "$1" ]] && { echo "fields give $1"; return 0; }
+    done
+    echo "expected $1, the clipboard holds: $(cat "$work/clipboard")"
+    return 1
+}
+
+pick_at() { # x y button
+    activate
+    xdotool key ctrl+shift+p
+    sleep 0.5
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click "$3"
+    sleep 0.3
+}
+
+# Far from the window (which stands at the top left of the screen).
+pick_at 1000 740 1
+expect_code '#336699'
+
+# Cancelled: another root colour, and neither Esc nor a right click takes it.
+xsetroot -solid '#ff0000'
+activate
+xdotool key ctrl+shift+p
+sleep 0.5
+xdotool mousemove 1000 740 key Escape
+sleep 0.3
+expect_code '#336699'
+pick_at 1000 740 3
+expect_code '#336699'
+
+# The program's own window is on the screen too: the sample page's Silver
+# background, beside its labels.
+pick_at $((X + 200)) $((Y + HEIGHT - 395 + 100)) 1
+expect_code '#C0C0C0'
+
+# Paste from the X11 clipboard, then a text that names no colour.
+printf 'rgb(255 128 64)' | xclip -selection clipboard
+activate
+xdotool key ctrl+shift+v
+expect_code '#FF8040'
+printf 'not a colour' | xclip -selection clipboard
+activate
+xdotool key ctrl+shift+v
+expect_code '#FF8040'
+
+quit_with_alt_x "$pid"

@@ -1,0 +1,45 @@
+#include "ui/ColorDropTarget.h"
+
+#include <QDropEvent>
+#include <QWidget>
+
+namespace velumo
+{
+
+ColorDropTarget::ColorDropTarget(QWidget *target) : QObject(target)
+{
+    setObjectName(QStringLiteral("colorDropTarget"));
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (mayHoldColor(drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!mayHoldColor(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
+        // Copy, never move: the source keeps its text.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        Q_EMIT dropped(colorFromMimeData(drop->mimeData(), Intake::Drop));
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+} // namespace velumo

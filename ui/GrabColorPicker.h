@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/ScreenColorPicker.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace velumo
+{
+
+// Picks on X11: a one-pixel window off the screen takes the mouse pointer
+// and the keyboard, so the next click anywhere lands here; a left click takes
+// the pixel under the pointer as the screen shows it, Esc or a right click
+// cancels.
+class GrabColorPicker : public ColorPickMethod
+{
+    Q_OBJECT
+
+public:
+    // owner: the window the helper belongs to.
+    GrabColorPicker(QWidget *owner, QObject *parent = nullptr);
+    ~GrabColorPicker() override;
+
+    void start() override;
+    void cancel() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tryGrab(int triesLeft);
+    void release();
+    void report(const QString &why);
+
+    // Owned by the owner window, which may delete it first; by this without one.
+    QPointer<QWidget> helper_;
+    bool ownsHelper_;
+    bool active_ = false;
+};
+
+} // namespace velumo

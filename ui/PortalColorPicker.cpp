@@ -1,0 +1,155 @@
+#include "ui/PortalColorPicker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QColor>
+#include <QDBusArgument>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace velumo
+{
+
+namespace
+{
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+int channel(double value)
+{
+    return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+}
+
+QString callError(const QDBusError &error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+        return QStringLiteral("no desktop portal is running");
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownObject:
+        return QStringLiteral("the desktop portal cannot pick colours");
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return QStringLiteral("the desktop portal did not answer");
+    default:
+        return QStringLiteral("the desktop portal refused (%1)").arg(error.message());
+    }
+}
+
+} // namespace
+
+PortalColorPicker::PortalColorPicker(QDBusConnection bus, QObject *parent)
+    : ColorPickMethod(parent), bus_(std::move(bus))
+{
+}
+
+void PortalColorPicker::start()
+{
+    cancel();
+    if (!bus_.isConnected()) {
+        Q_EMIT nothingPicked(QStringLiteral("there is no session bus to reach the desktop portal"));
+        return;
+    }
+    active_ = true;
+    const unsigned attempt = ++attempt_;
+    // The portal names the request after our unique name and this token.
+    const QString token = QStringLiteral("velumo%1").arg(attempt);
+    QString sender = bus_.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    listen(PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Screenshot"),
+        QStringLiteral("PickColor"));
+    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, attempt] {
+        watcher->deleteLater();
+        if (!active_ || attempt != attempt_)
+            return;
+        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+        if (reply.isError()) {
+            report(callError(reply.error()));
+            return;
+        }
+        // An older portal chooses the path itself.
+        if (const QString path = reply.value().path(); path != requestPath_) {
+            stopListening();
+            listen(path);
+        }
+    });
+}
+
+void PortalColorPicker::cancel()
+{
+    if (!active_)
+        return;
+    // The portal closes its picker; nobody waits for the answer.
+    bus_.asyncCall(QDBusMessage::createMethodCall(PortalService, requestPath_, RequestInterface,
+                                                  QStringLiteral("Close")));
+    stopListening();
+    active_ = false;
+}
+
+void PortalColorPicker::listen(const QString &requestPath)
+{
+    requestPath_ = requestPath;
+    bus_.connect(PortalService, requestPath_, RequestInterface, QStringLiteral("Response"), this,
+                 SLOT(response(uint, QVariantMap)));
+}
+
+void PortalColorPicker::stopListening()
+{
+    bus_.disconnect(PortalService, requestPath_, RequestInterface, QStringLiteral("Response"), this,
+                    SLOT(response(uint, QVariantMap)));
+}
+
+void PortalColorPicker::report(const QString &why)
+{
+    stopListening();
+    active_ = false;
+    Q_EMIT nothingPicked(why);
+}
+
+void PortalColorPicker::response(uint code, const QVariantMap &results)
+{
+    if (!active_)
+        return;
+    if (code == 1) {
+        report(QStringLiteral("cancelled"));
+        return;
+    }
+    if (code != 0) {
+        report(QStringLiteral("the desktop portal ended the pick"));
+        return;
+    }
+    const QVariant color = results.value(QStringLiteral("color"));
+    if (!color.canConvert<QDBusArgument>()) {
+        report(QStringLiteral("the desktop portal answered without a colour"));
+        return;
+    }
+    const auto argument = color.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)")) {
+        report(QStringLiteral("the desktop portal answered without a colour"));
+        return;
+    }
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    argument.beginStructure();
+    argument >> red >> green >> blue;
+    argument.endStructure();
+    stopListening();
+    active_ = false;
+    Q_EMIT picked(QColor(channel(red), channel(green), channel(blue)));
+}
+
+} // namespace velumo

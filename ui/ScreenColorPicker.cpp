@@ -1,0 +1,91 @@
+#include "ui/ScreenColorPicker.h"
+
+#include "ui/GrabColorPicker.h"
+#include "ui/PortalColorPicker.h"
+
+#include <QColor>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace velumo
+{
+
+ScreenColorPicker::Method ScreenColorPicker::methodFor(const QString &platformName)
+{
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return Method::Portal;
+    if (platformName == QLatin1String("xcb"))
+        return Method::PointerGrab;
+    return Method::None;
+}
+
+std::chrono::milliseconds ScreenColorPicker::defaultTimeLimit()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELUMO_PICK_TIME_LIMIT_MS", &ok);
+    return std::chrono::milliseconds(ok && ms > 0 ? ms : 60000);
+}
+
+ScreenColorPicker::ScreenColorPicker(QWidget *owner)
+    : ScreenColorPicker(methodFor(QGuiApplication::platformName()), defaultTimeLimit(), owner)
+{
+}
+
+ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds timeLimit,
+                                     QWidget *owner)
+    : QObject(owner), method_(method), timeLimit_(timeLimit), timer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("screenColorPicker"));
+    timer_->setSingleShot(true);
+    switch (method_) {
+    case Method::Portal:
+        backend_ = new PortalColorPicker(QDBusConnection::sessionBus(), this);
+        break;
+    case Method::PointerGrab:
+        backend_ = new GrabColorPicker(owner, this);
+        break;
+    case Method::None:
+        break;
+    }
+    if (backend_) {
+        connect(backend_, &ColorPickMethod::picked, this, [this](const QColor &color) {
+            finish();
+            Q_EMIT picked(color);
+        });
+        connect(backend_, &ColorPickMethod::nothingPicked, this, [this](const QString &why) {
+            finish();
+            Q_EMIT nothingPicked(why);
+        });
+    }
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (backend_)
+            backend_->cancel();
+        finish();
+        Q_EMIT nothingPicked(QStringLiteral("no colour came within %1 seconds")
+                                 .arg(static_cast<double>(timeLimit_.count()) / 1000.0));
+    });
+}
+
+void ScreenColorPicker::pick()
+{
+    if (picking_)
+        return;
+    if (!backend_) {
+        Q_EMIT nothingPicked(QStringLiteral("the %1 platform offers no way to pick from the screen")
+                                 .arg(QGuiApplication::platformName()));
+        return;
+    }
+    picking_ = true;
+    timer_->start(timeLimit_);
+    backend_->start();
+}
+
+void ScreenColorPicker::finish()
+{
+    picking_ = false;
+    timer_->stop();
+}
+
+} // namespace velumo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+
+#include <QObject>
+#include <QPointer>
+
+class QColor;
+class QTimer;
+class QWidget;
+
+namespace velumo
+{
+
+// One way of taking a colour from the screen. After start() it reports
+// exactly one of picked or nothingPicked, unless cancel() comes first.
+class ColorPickMethod : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual void start() = 0;
+    // Ends a pick in progress without a report.
+    virtual void cancel() = 0;
+
+Q_SIGNALS:
+    void picked(const QColor &color);
+    // why: a phrase that follows "Nothing picked: ".
+    void nothingPicked(const QString &why);
+};
+
+// Picks a colour from the screen the way the platform allows: the desktop
+// portal on Wayland, where no program may read the screen itself, and a grab
+// of the mouse pointer on X11. Never waits: the answer comes as a signal, and
+// a pick that takes longer than the time limit ends with nothingPicked.
+class ScreenColorPicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Method { Portal, PointerGrab, None };
+
+    // The method of a Qt platform plug-in.
+    static Method methodFor(const QString &platformName);
+    // VELUMO_PICK_TIME_LIMIT_MS when set, else a minute: long enough to find
+    // the pixel, short enough that a silent portal is noticed.
+    static std::chrono::milliseconds defaultTimeLimit();
+
+    // The method of the running platform. owner: the window the pointer grab
+    // belongs to.
+    explicit ScreenColorPicker(QWidget *owner);
+    ScreenColorPicker(Method method, std::chrono::milliseconds timeLimit, QWidget *owner);
+
+    // Starts a pick unless one is in progress. A method that cannot even start
+    // reports before this returns.
+    void pick();
+    bool isPicking() const { return picking_; }
+
+Q_SIGNALS:
+    void picked(const QColor &color);
+    void nothingPicked(const QString &why);
+
+private:
+    void finish();
+
+    Method method_;
+    std::chrono::milliseconds timeLimit_;
+    QPointer<ColorPickMethod> backend_;
+    QTimer *timer_;
+    bool picking_ = false;
+};
+
+} // namespace velumo

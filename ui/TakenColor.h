@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/CssColor.h"
+
+#include <optional>
+
+#include <QString>
+
+class QColor;
+class QMimeData;
+
+namespace velumo
+{
+
+// How a colour reached the window; it names the status text's verb.
+enum class Intake { Paste, Drop };
+
+// A colour taken in from outside the mixer, or why none was, in the words the
+// status bar shows.
+struct TakenColor {
+    std::optional<Rgb> rgb;
+    QString status;
+};
+
+// The colour a text names as CSS.
+TakenColor colorFromText(const QString &text, Intake intake);
+
+// The colour a clipboard or a drag carries: a colour of its own
+// (application/x-color) first, else its plain text read as CSS.
+TakenColor colorFromMimeData(const QMimeData *data, Intake intake);
+
+// Whether a drag carries anything colorFromMimeData reads.
+bool mayHoldColor(const QMimeData *data);
+
+// A colour picked from the screen.
+TakenColor pickedColor(const QColor &color);
+
+// A text from outside, fit to quote in one status line: control characters as
+// escapes, line breaks as spaces, a direction-changing text isolated, and a
+// long one cut with an ellipsis.
+QString quotedForStatus(const QString &text);
+
+} // namespace velumo
