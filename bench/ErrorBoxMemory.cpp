@@ -1,5 +1,7 @@
 // Resident memory across many error boxes: the main window with a failing
-// field, Generate pressed again and again, each box closed as it opens. Prints
+// field, Generate pressed again and again (or, with VELUMO_ERRORS_BY_TYPING,
+// the field's text changed), each box closed once it is on the screen and
+// painted (by done(), or with VELUMO_CLOSE_BY_KEY by Enter). Prints
 // the resident size after a warm-up and after every further block of boxes; a
 // box that leaves something behind shows as steady growth.
 // Usage: error_box_memory [boxes, default 1000]
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -49,7 +52,8 @@ int main(int argc, char *argv[])
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, &app, [] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        // Only once it is on the screen and painted, as a user sees it.
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
             return;
         if (qEnvironmentVariableIsSet("VELUMO_CLOSE_BY_KEY")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -58,7 +62,7 @@ int main(int argc, char *argv[])
             box->done(QMessageBox::Ok);
         }
     });
-    closer.start(0);
+    closer.start(5);
     // Emptying the field already shows the first box.
     window.findChild<QLineEdit *>(QStringLiteral("greenField"))->setText(QString());
     auto *generate = window.findChild<QPushButton *>(QStringLiteral("generateButton"));

@@ -253,6 +253,14 @@ void MainWindowTest::menuHasItsItemsAndShortcuts()
 
 void MainWindowTest::deferredStyleIconsStillDraw()
 {
+    // A message box's icons are the same icon every time, so their scaled
+    // pixmaps are found in Qt's pixmap cache instead of filling it box by box.
+    QStyle *style = form_->style();
+    for (const auto pixmap : {QStyle::SP_MessageBoxCritical, QStyle::SP_DialogOkButton}) {
+        const QIcon first = style->standardIcon(pixmap);
+        QVERIFY(!first.isNull());
+        QCOMPARE(style->standardIcon(pixmap).cacheKey(), first.cacheKey());
+    }
     // The menu bar's overflow arrow is read only when drawn, and then it is the style's own.
     for (const auto pixmap :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {

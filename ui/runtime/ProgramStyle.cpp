@@ -1,5 +1,7 @@
 #include "ui/runtime/ProgramStyle.h"
 
+#include <map>
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -59,6 +61,17 @@ public:
         if (pixmap == SP_ToolBarHorizontalExtensionButton ||
             pixmap == SP_ToolBarVerticalExtensionButton)
             return QIcon(new DeferredIconEngine(baseStyle(), pixmap));
+        if (isBoxIcon(pixmap)) {
+            // Every message box asks for its icon and its buttons' icons anew,
+            // and the base style reads new ones each time, whose scaled
+            // pixmaps then take new places in Qt's pixmap cache: about 2 kB
+            // more for every error box. One icon of each kind instead, drawn
+            // from the cache after the first box.
+            QIcon &icon = boxIcons_[pixmap];
+            if (icon.isNull())
+                icon = QProxyStyle::standardIcon(pixmap, option, widget);
+            return icon;
+        }
         return QProxyStyle::standardIcon(pixmap, option, widget);
     }
 
@@ -69,6 +82,16 @@ public:
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+private:
+    static bool isBoxIcon(StandardPixmap pixmap)
+    {
+        return (pixmap >= SP_MessageBoxInformation && pixmap <= SP_MessageBoxQuestion) ||
+               (pixmap >= SP_DialogOkButton && pixmap <= SP_DialogNoButton) ||
+               (pixmap >= SP_DialogYesToAllButton && pixmap <= SP_DialogIgnoreButton);
+    }
+
+    mutable std::map<StandardPixmap, QIcon> boxIcons_;
 };
 
 } // namespace

@@ -9,6 +9,8 @@ namespace velumo
 //   fit never shows, is decoded only if it is ever drawn: the first icon read
 //   loads Qt's image plugins, which would otherwise happen while the main
 //   window is being built;
+// - the message boxes' icons are read once, not again for every box, which
+//   would fill Qt's pixmap cache box by box;
 // - pressing and releasing Alt alone moves the keyboard to the menu bar, as
 //   desktop programs do, whatever the platform style says.
 void installProgramStyle();
