@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velumo
@@ -65,10 +66,6 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     move(ScreenPosition + CascadeStep * Application::instanceSlot());
 
     bindControls(controls);
-    // Tabs every eight columns of the area's own font, so the rules of the
-    // complete CSS set line up their braces.
-    outputArea_->setTabStopDistance(
-        8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
     toolTips_ = new SampleToolTips(swatch_, samplePage_, textSamples_, this);
     connectEvents(controls);
     setUpEdit();
@@ -156,6 +153,16 @@ void MainWindow::showEvent(QShowEvent *event)
     // Without a window manager (or with one that does not do it) nothing else
     // would give the new window the keyboard.
     activateWindow();
+    QTimer::singleShot(0, this, &MainWindow::finishSetUp);
+}
+
+void MainWindow::finishSetUp()
+{
+    // Tabs every eight columns of the area's own font, so the rules of the
+    // complete CSS set line up their braces.
+    outputArea_->setTabStopDistance(
+        8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
+    fillViewMenu();
 }
 
 void MainWindow::bindControls(const BuiltControls &controls)

@@ -145,6 +145,12 @@ private:
 
     // View: the simulation of colour vision changes only what is drawn.
     void buildViewMenu();
+    // The View menu's entries, built once the window is up, off the start-up
+    // path, or when the menu is first opened before that.
+    void fillViewMenu();
+    // What the first frame does without: the output area's tab stops (which
+    // load its font), the View menu's entries.
+    void finishSetUp();
     void simulationChosen(VisionSimulation simulation);
 
     QMenuBar *menuBar_ = nullptr;

@@ -63,7 +63,14 @@ void MainWindow::buildViewMenu()
     if (auto *help = findChild<QMenu *>(QStringLiteral("helpMenu")))
         before = help->menuAction();
     menuBar_->insertMenu(before, view);
+    connect(view, &QMenu::aboutToShow, this, &MainWindow::fillViewMenu);
+}
 
+void MainWindow::fillViewMenu()
+{
+    auto *view = findChild<QMenu *>(QStringLiteral("viewMenu"));
+    if (!view || !view->isEmpty())
+        return;
     QMenu *simulate = view->addMenu(QStringLiteral("&Simulate Colour Vision"));
     simulate->setObjectName(QStringLiteral("colourVisionMenu"));
     auto *group = new QActionGroup(this);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace velumo
 {
@@ -15,7 +16,6 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(thi
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Texts from outside (a pasted colour) are quoted as they are, never read as markup.
     text_->setTextFormat(Qt::PlainText);
-    useDesktopFont();
 }
 
 QString StatusBar::simpleText() const
@@ -26,6 +26,15 @@ QString StatusBar::simpleText() const
 void StatusBar::setSimpleText(const QString &text)
 {
     text_->setText(text);
+}
+
+void StatusBar::showEvent(QShowEvent *event)
+{
+    QStatusBar::showEvent(event);
+    // Once the window is up: loading a second font would hold up its first
+    // frame, and the bar shows no text before the user's first click.
+    if (!desktopFontSet_)
+        QTimer::singleShot(0, this, &StatusBar::useDesktopFont);
 }
 
 void StatusBar::resizeEvent(QResizeEvent *event)
@@ -44,6 +53,7 @@ bool StatusBar::event(QEvent *event)
 
 void StatusBar::useDesktopFont()
 {
+    desktopFontSet_ = true;
     // Every property counts as set, so none is taken from the window's font.
     QFont font = QApplication::font(this);
     font.setResolveMask(QFont::AllPropertiesResolved);

@@ -22,11 +22,13 @@ public:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void useDesktopFont();
 
     QLabel *text_;
+    bool desktopFontSet_ = false;
 };
 
 } // namespace velumo
