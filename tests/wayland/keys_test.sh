@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the real program natively on Weston running in a window of its own X
+# server, which takes real keys from xdotool (headless Weston has no input
+# devices): Alt+X ends the program with status 0, and F1 opens the help at
+# its contents page.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../x11/xvfb.sh"
+work=$(mktemp -d)
+WESTON_PID= pid= dump_pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    [[ -n $dump_pid ]] && kill "$dump_pid" 2>/dev/null
+    [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null
+    [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# In the sanitizer build: libwayland-client and Qt's Wayland plugins keep
+# allocations past the end that LeakSanitizer would report; the windows' own
+# memory is checked on the offscreen platform.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
+fi
+start_xvfb 96
+source "$here/weston.sh"
+start_weston x11
+weston-debug proto -o "$work/proto.log" 2>/dev/null &
+dump_pid=$!
+
+# Waits until the protocol log shows a request matching the pattern.
+wait_for_request() {
+    local _
+    for _ in $(seq 100); do
+        grep -q "$1" "$work/proto.log" && return 0
+        sleep 0.1
+    done
+    echo "never seen: $1"
+    return 1
+}
+
+# Starts the program and waits for its main window; the new window has
+# Weston's keyboard, and Weston's own window the X keyboard.
+start_main() {
+    env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=wayland \
+        QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
+    pid=$!
+    wait_for_request 'set_title("Velumo 1.0")'
+    xdotool windowfocus --sync "$(xdotool search --sync --class weston | head -n 1)"
+    sleep 1
+}
+
+start_main
+xdotool key alt+x
+status=
+for _ in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" && status=0 || status=$?
+        break
+    fi
+    sleep 0.1
+done
+pid=
+[[ $status == 0 ]] || { echo "Alt+X did not end the program with status 0 ('$status')"; cat "$work/program.log"; exit 1; }
+echo "Alt+X ended the program with status 0"
+
+# A second run for the help, ended by signal as the help stands over the
+# main window.
+: >"$work/proto.log"
+start_main
+xdotool key F1
+wait_for_request 'set_title("Velumo Help: Contents")'
+echo "F1 opened the help at its contents page"
