@@ -17,7 +17,6 @@ cleanup() {
     wait 2>/dev/null
     rm -rf "$work"
 }
-trap cleanup EXIT
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins keep
 # allocations past the end that LeakSanitizer would report; the windows' own
 # memory is checked on the offscreen platform.
@@ -25,6 +24,9 @@ if [[ -n ${ASAN_OPTIONS:-} ]]; then
     export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 fi
 start_xvfb 96
+# After start_xvfb, whose own trap stops only the X server: Weston's X11
+# backend left without its server would spin.
+trap cleanup EXIT
 source "$here/weston.sh"
 start_weston x11
 weston-debug proto -o "$work/proto.log" 2>/dev/null &
