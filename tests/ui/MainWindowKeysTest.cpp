@@ -15,12 +15,12 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QSysInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
