@@ -1,5 +1,7 @@
 #include "ui/TakenColor.h"
 
+#include "ui/runtime/ShownText.h"
+
 #include <QColor>
 #include <QMimeData>
 
@@ -33,52 +35,11 @@ QString rgbText(Rgb rgb)
     return QString::fromStdString(cssRgb(rgb));
 }
 
-bool changesDirection(char32_t c)
-{
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 QString quotedForStatus(const QString &text)
 {
-    const QList<uint> chars = text.simplified().toUcs4();
-    QString shown;
-    bool reorders = false;
-    qsizetype count = 0;
-    for (const char32_t c : chars) {
-        if (count == MaxQuoted) {
-            shown += QChar(0x2026);
-            break;
-        }
-        ++count;
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-            shown += QStringLiteral("\\x") +
-                     QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(2, u'0');
-        } else {
-            shown += QString::fromUcs4(&c, 1);
-        }
-        reorders = reorders || changesDirection(c);
-    }
-    if (reorders)
-        shown = QChar(0x2068) + shown + QChar(0x2069); // first-strong isolate ... pop
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    return QLatin1Char('"') + shownAsGiven(text.simplified(), MaxQuoted) + QLatin1Char('"');
 }
 
 TakenColor colorFromText(const QString &text, Intake intake)

@@ -2,6 +2,7 @@
 
 #include "ui/runtime/Application.h"
 #include "ui/runtime/MouseCapture.h"
+#include "ui/runtime/ShownText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,39 +38,8 @@ QString conversionErrorText(const ConversionError &error)
     const std::string message = error.message();
     // The message is the quoted text and then the rest of the sentence.
     const std::string rest = message.substr(1 + text.size());
-    QString shown;
-    bool reorders = false;
-    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
-        if (c == 0) {
-            shown += QStringLiteral("\\0");
-        } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-            shown += QStringLiteral("\\x") +
-                     QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(2, u'0');
-        } else {
-            shown += QString::fromUcs4(&c, 1);
-        }
-        switch (QChar::direction(c)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
-            reorders = true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (reorders)
-        shown = QChar(0x2068) + shown + QChar(0x2069); // first-strong isolate ... pop
-    return QLatin1Char('\'') + shown + QString::fromStdString(rest);
+    return QLatin1Char('\'') + shownAsGiven(QString::fromStdString(text)) +
+           QString::fromStdString(rest);
 }
 
 namespace
