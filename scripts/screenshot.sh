@@ -29,7 +29,7 @@ while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
 done
 export DISPLAY=:$display
 
-server_pid= program_pid=
+server_pid= program_pid= window=
 cleanup() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
@@ -46,21 +46,25 @@ done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
 
 mkdir -p "$root/docs"
-shoot() { # dpi, output file[, simulation]
+# Starts the program at the given dpi and sets program_pid and window, the
+# main window, focused. A fixed locale, no inherited scaling and this X server
+# whatever platform the caller's environment names, so every run draws the
+# same window.
+start_program() {
     echo "Xft.dpi: $1" | xrdb -merge
-    # A fixed locale, no inherited scaling and this X server whatever platform
-    # the caller's environment names, so every run draws the same window.
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
         "$program" >/dev/null 2>&1 &
     program_pid=$!
-    local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name 'Velumo' | head -n 1)
     [[ -n $window ]] || { echo "The main window did not appear" >&2; exit 1; }
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+}
+shoot() { # dpi, output file[, simulation]
+    start_program "$1"
     # A typical use: choose the BODY tag (Alt+B), mix 255, 128, 64 in the three
     # fields that follow in the Tab order, give it to the sample page's
     # background by a double-click beside its labels, and generate (Alt+G).
-    xdotool windowfocus --sync "$window"
-    sleep 0.5
     xdotool key --clearmodifiers alt+b
     for value in 255 128 64; do
         xdotool key Tab ctrl+a
@@ -91,15 +95,7 @@ shoot() { # dpi, output file[, simulation]
 # The window with Edit > Copy Colour As open: the menus are windows of their
 # own, so the picture is cut from the whole screen.
 shoot_menu() {
-    echo "Xft.dpi: $1" | xrdb -merge
-    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        "$program" >/dev/null 2>&1 &
-    program_pid=$!
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name 'Velumo' | head -n 1)
-    [[ -n $window ]] || { echo "The main window did not appear" >&2; exit 1; }
-    xdotool windowfocus --sync "$window"
-    sleep 0.5
+    start_program "$1"
     for value in 255 99 71; do
         xdotool key Tab ctrl+a
         xdotool type --delay 50 "$value"
