@@ -1,7 +1,5 @@
 #include "ui/widgets/TitleBar.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -60,7 +58,7 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, QWidget *parent)
 
 QSize TitleBar::sizeHint() const
 {
-    return {QWidget::sizeHint().width(), std::max(close_->sizeHint().height(), 0) + 4};
+    return {QWidget::sizeHint().width(), close_->sizeHint().height() + 4};
 }
 
 void TitleBar::mousePressEvent(QMouseEvent *event)
