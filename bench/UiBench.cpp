@@ -95,7 +95,7 @@ BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, MainWindow)->Unit(benchmark::kMilliseco
 BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, AboutBox)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One iteration is a full sweep of the red slider, 0 to 255 and back to 0: 510
-// position changes, each rewriting the field, recomposing the colour and
+// position changes, each rewriting the field, recomposing the color and
 // repainting the swatch. The per_step counter is the time of one of them.
 // With pending, each step also delivers the update the window has queued for
 // itself (slider, field and swatch), as the event loop would during a drag.
@@ -144,7 +144,7 @@ void BM_SliderSweep(benchmark::State &state, bool pending, const char *simulatio
     };
 
     // Before timing: a step must rewrite the field and paint the swatch in
-    // the new colour, read back from the swatch's own frame.
+    // the new color, read back from the swatch's own frame.
     step(255);
     const QColor painted =
         swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2);
@@ -163,7 +163,7 @@ void BM_SliderSweep(benchmark::State &state, bool pending, const char *simulatio
     }
     const auto swatchPaints = static_cast<double>(paints->count - paintsBefore);
     if (swatchPaints < static_cast<double>(sweeps * drawnChanges))
-        state.SkipWithError("the swatch was not repainted at every step that changes its colour");
+        state.SkipWithError("the swatch was not repainted at every step that changes its color");
     state.counters["per_step"] = benchmark::Counter(static_cast<double>(steps),
                                                     benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);

@@ -1,6 +1,6 @@
 #include "ui/AboutBox.h"
 
-#include "ui/layout/EventBinding.h"
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/widgets/TitleBar.h"
@@ -48,7 +48,7 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
 
     okButton_ = controls.get<QPushButton>("okButton");
     okButton_->setDefault(true);
-    connectEvent(okButton_, ControlEvent::Click, this, [this] { okButtonClicked(); });
+    connectGuarded(okButton_, &QPushButton::clicked, this, &AboutBox::okButtonClicked);
 }
 
 void AboutBox::keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale)

@@ -1,29 +1,33 @@
 #include "ui/MainWindow.h"
 
 #include "ui/AboutBox.h"
+#include "ui/help/HelpContents.h"
+#include "ui/intake/ColorDropTarget.h"
+#include "ui/intake/ScreenColorPicker.h"
+#include "ui/intake/TakenColor.h"
+#include "ui/layout/ControlTable.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
-#include "ui/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
-#include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/widgets/TitleBar.h"
+#include "ui/window/Generator.h"
+#include "ui/window/MainWindowControls.h"
+#include "ui/window/Mixer.h"
+#include "ui/window/SamplePage.h"
+#include "ui/window/SampleToolTips.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QFontMetricsF>
+#include <QApplication>
+#include <QClipboard>
+#include <QColor>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <utility>
 
 namespace velumo
 {
@@ -33,8 +37,13 @@ namespace
 
 constexpr QSize ClientSize{511, 395};
 constexpr QPoint ScreenPosition{207, 181};
-// Each further instance opens this much lower and to the right.
-constexpr QPoint CascadeStep{24, 24};
+
+void setUpTabOrder(const BuiltControls &controls)
+{
+    const auto order = mainWindowTabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(controls.get<QWidget>(order[i - 1]), controls.get<QWidget>(order[i]));
+}
 
 } // namespace
 
@@ -44,9 +53,9 @@ MainWindow::MainWindow(QWidget *parent) : MainWindow(screenDpi(), parent) {}
 MainWindow::~MainWindow() = default;
 
 MainWindow::MainWindow(double dpi, QWidget *parent)
-    : QMainWindow(parent, titleBarFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint)),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       dpi_(dpi)
 {
     const LayoutScale scale = windowLayout(dpi);
@@ -57,90 +66,55 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     setCentralWidget(client);
-    const BuiltControls controls = buildControls(client, controlTable(), scale);
-    setUpMenuBar();
-    buildMenu();
-    buildViewMenu();
+    const BuiltControls controls = buildControls(client, mainWindowControls(), scale);
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(ScreenPosition + CascadeStep * Application::instanceSlot());
+    move(ScreenPosition);
+    windowDescription_ = accessibleDescription();
 
-    bindControls(controls);
-    toolTips_ = new SampleToolTips(swatch_, samplePage_, textSamples_, this);
-    connectEvents(controls);
-    setUpEdit();
-    setTabOrder(controls);
-    simpleOption_->setFocus();
+    mixer_ = new Mixer(controls, this);
+    samplePage_ = new SamplePage(controls, this);
+    generator_ = new Generator(controls, this);
+    menus_ = new Menus(menuBar(), this);
+    statusBar_ = controls.get<StatusBar>("statusBar");
+    toolTips_ = new SampleToolTips(controls.get<Label>("swatch"), samplePage_->page(),
+                                   samplePage_->texts(), this);
+    picker_ = new ScreenColorPicker(this);
+    connectComponents(new ColorDropTarget(mixer_->swatch()));
+    setUpTabOrder(controls);
+    controls.get<QWidget>("simpleOption")->setFocus();
 }
 
-void MainWindow::setUpMenuBar()
+void MainWindow::connectComponents(ColorDropTarget *drops)
 {
-    if (!drawsOwnTitleBar()) {
-        menuBar_ = menuBar();
-        return;
-    }
-    // The window's own title bar, above the menu bar.
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("windowTop"));
-    auto *column = new QVBoxLayout(top);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new TitleBar(this, TitleBar::Buttons::MinimiseAndClose, top));
-    menuBar_ = new QMenuBar(top);
-    column->addWidget(menuBar_);
-    setMenuWidget(top);
-}
-
-void MainWindow::buildMenu()
-{
-    QMenu *menu = nullptr;
-    QMenu *submenu = nullptr;
-    for (const MenuRow &row : menuTable()) {
-        if (!menu || menu->objectName() != QLatin1String(row.menuName)) {
-            menu = menuBar_->addMenu(QString::fromUtf8(row.menuText));
-            menu->setObjectName(QLatin1String(row.menuName));
-            submenu = nullptr;
-        }
-        if (!row.submenuName) {
-            submenu = nullptr;
-        } else if (!submenu || submenu->objectName() != QLatin1String(row.submenuName)) {
-            submenu = menu->addMenu(QString::fromUtf8(row.submenuText));
-            submenu->setObjectName(QLatin1String(row.submenuName));
-        }
-        QAction *action = (submenu ? submenu : menu)->addAction(QString::fromUtf8(row.text));
-        action->setObjectName(QLatin1String(row.name));
-        if (row.shortcut.key() != Qt::Key_unknown)
-            action->setShortcut(QKeySequence(row.shortcut));
-        connect(action, &QAction::triggered, this,
-                [this, &row] { runGuarded([&] { runMenuRow(row); }); });
-    }
-    // The captions have no mnemonics, so F10 is the keyboard's way into the
-    // menus besides Alt alone (see the program style).
-    auto *openMenu = new QAction(this);
-    openMenu->setObjectName(QStringLiteral("openMenuAction"));
-    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
-    addAction(openMenu);
-    connect(openMenu, &QAction::triggered, this, [this] {
-        if (!menuBar_->actions().isEmpty())
-            menuBar_->setActiveAction(menuBar_->actions().constFirst());
+    // Fields, then swatch, then samples, then generated code.
+    connectGuarded(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
+    connectGuarded(samplePage_, &SamplePage::swatchColorWanted, this, [this](SampleElement element) {
+        samplePage_->setColor(element, mixer_->swatchColor());
     });
-}
+    connectGuarded(generator_, &Generator::generateClicked, this, [this] {
+        generator_->generate(mixer_->fieldTexts(), samplePage_->colors());
+    });
 
-void MainWindow::runMenuRow(const MenuRow &row)
-{
-    if (row.copyForm) {
-        copyColorAs(*row.copyForm);
-    } else if (row.sample) {
-        for (const SampleRow &sample : sampleTable()) {
-            // A double-click's first click tells what the element stands for.
-            if (sample.element == *row.sample) {
-                sampleClicked(sample);
-                sampleDoubleClicked(sample);
-            }
-        }
-    } else {
-        (this->*row.handler)();
-    }
+    connectGuarded(menus_, &Menus::commandTriggered, this, &MainWindow::commandTriggered);
+    connectGuarded(menus_, &Menus::copyColorAsTriggered, this, &MainWindow::copyColorAs);
+    connectGuarded(menus_, &Menus::giveSwatchColorTriggered, samplePage_,
+                   &SamplePage::doubleClick);
+    connectGuarded(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
+    connectGuarded(menus_, &Menus::copyEntriesShown, this,
+                   [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
+
+    QWidget *swatch = mixer_->swatch();
+    swatch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectGuarded(swatch, &QWidget::customContextMenuRequested, this, [this, swatch](QPoint at) {
+        menus_->swatchMenu()->popup(swatch->mapToGlobal(at));
+    });
+    connectGuarded(drops, &ColorDropTarget::dropped, this, &MainWindow::takeColor);
+    connectGuarded(picker_, &ScreenColorPicker::picked, this,
+                   [this](const QColor &color) { takeColor(pickedColor(color)); });
+    connectGuarded(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
+        statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
+    });
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -158,69 +132,105 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::finishSetUp()
 {
-    // Tabs every eight columns of the area's own font, so the rules of the
-    // complete CSS set line up their braces.
-    outputArea_->setTabStopDistance(
-        8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
-    fillViewMenu();
+    runGuarded([this] {
+        generator_->setTabStops();
+        menus_->fillSimulationMenu();
+    });
 }
 
-void MainWindow::bindControls(const BuiltControls &controls)
+void MainWindow::commandTriggered(Menus::Command command)
 {
-    swatch_ = controls.get<Label>("swatch");
-    outputArea_ = controls.get<QTextEdit>("outputArea");
-    samplePage_ = controls.get<Panel>("samplePage");
-    for (const SampleRow &row : sampleTable()) {
-        if (row.element != SampleElement::Background)
-            textSamples_[static_cast<std::size_t>(row.element) - 1] =
-                controls.get<Label>(row.control);
-    }
-    simpleOption_ = controls.get<QRadioButton>("simpleOption");
-    bodyOption_ = controls.get<QRadioButton>("bodyOption");
-    cssOption_ = controls.get<QRadioButton>("cssOption");
-    cssPropertyList_ = controls.get<QComboBox>("cssPropertyList");
-    const auto channels = channelTable();
-    for (std::size_t i = 0; i < channels_.size(); ++i)
-        channels_[i] = {controls.get<QLineEdit>(channels[i].field),
-                        controls.get<ScrollBar>(channels[i].slider)};
-    statusBar_ = controls.get<StatusBar>("statusBar");
-}
-
-void MainWindow::connectEvents(const BuiltControls &controls)
-{
-    const auto connectRow = [this, &controls](const char *control, ControlEvent event,
-                                              std::function<void()> handler) {
-        [[maybe_unused]] const bool connected =
-            connectEvent(controls.get<QWidget>(control), event, this, std::move(handler));
-        Q_ASSERT_X(connected, control, "control has no such event");
+    using Handler = void (MainWindow::*)();
+    struct CommandRow {
+        Menus::Command command;
+        Handler handler;
     };
-    for (const EventRow &row : eventTable())
-        connectRow(row.control, row.event, [this, handler = row.handler] { (this->*handler)(); });
-    for (const SampleRow &row : sampleTable()) {
-        connectRow(row.control, ControlEvent::Click, [this, &row] { sampleClicked(row); });
-        connectRow(row.control, ControlEvent::DoubleClick,
-                   [this, &row] { sampleDoubleClicked(row); });
+    static constexpr CommandRow Commands[] = {
+        {Menus::Command::Exit, &MainWindow::exitTriggered},
+        {Menus::Command::PasteColor, &MainWindow::pasteColorTriggered},
+        {Menus::Command::PickColor, &MainWindow::pickColorTriggered},
+        {Menus::Command::Contents, &MainWindow::contentsTriggered},
+        {Menus::Command::About, &MainWindow::aboutTriggered},
+    };
+    for (const CommandRow &row : Commands) {
+        if (row.command == command)
+            (this->*row.handler)();
     }
-    const auto channels = channelTable();
-    for (std::size_t i = 0; i < channels_.size(); ++i) {
-        const Channel *channel = &channels_[i];
-        connectRow(channels[i].slider, ControlEvent::Change,
-                   [this, channel] { sliderChanged(*channel); });
-        connectRow(channels[i].field, ControlEvent::Change,
-                   [this, channel] { fieldChanged(*channel); });
-    }
-}
-
-void MainWindow::setTabOrder(const BuiltControls &controls)
-{
-    const auto order = tabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(controls.get<QWidget>(order[i - 1]), controls.get<QWidget>(order[i]));
 }
 
 void MainWindow::exitTriggered()
 {
     close();
+}
+
+void MainWindow::pasteColorTriggered()
+{
+    takeColor(colorFromMimeData(QApplication::clipboard()->mimeData(), Intake::Paste));
+}
+
+void MainWindow::pickColorTriggered()
+{
+    if (picker_->isPicking())
+        return;
+    statusBar_->setSimpleText(
+        QStringLiteral("Picking: click the color to take, or press Esc to cancel"));
+    picker_->pick();
+}
+
+void MainWindow::contentsTriggered()
+{
+    const QString helpFile = Application::helpFile();
+    if (helpFile.isEmpty())
+        return;
+    showHelpContents(this, helpFile);
+}
+
+AboutBox &MainWindow::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = std::make_unique<AboutBox>(dpi_);
+    return *aboutBox_;
+}
+
+void MainWindow::aboutTriggered()
+{
+    aboutBox().showModal();
+}
+
+void MainWindow::copyColorAs(ColorForm form)
+{
+    const std::optional<QString> text = colorFormText(form, mixer_->mixedColor());
+    if (!text) {
+        statusBar_->setSimpleText(QStringLiteral("Nothing copied: the color has no CSS name"));
+        return;
+    }
+    QApplication::clipboard()->setText(*text);
+    statusBar_->setSimpleText(QStringLiteral("Copied ") + *text);
+}
+
+void MainWindow::takeColor(const TakenColor &taken)
+{
+    if (taken.rgb)
+        mixer_->takeColor(*taken.rgb);
+    statusBar_->setSimpleText(taken.status);
+}
+
+void MainWindow::simulationChosen(VisionSimulation simulation)
+{
+    // The tooltips first: the palette changes below renew the descriptions.
+    toolTips_->setSimulation(simulation);
+    samplePage_->setSimulation(simulation);
+    mixer_->setSimulation(simulation);
+
+    QString description = windowDescription_;
+    if (simulation.deficiency != VisionDeficiency::None) {
+        if (!description.isEmpty())
+            description += QLatin1Char(' ');
+        description += QStringLiteral("The sample page and the swatch show their colors as seen "
+                                      "with %1; the generated code keeps the colors themselves.")
+                           .arg(QString::fromUtf8(simulationNameInText(simulation)));
+    }
+    setAccessibleDescription(description);
 }
 
 } // namespace velumo

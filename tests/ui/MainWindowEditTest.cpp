@@ -1,10 +1,10 @@
-// The Edit menu and the swatch's menu: colours pasted, dropped and picked go
-// through the mixer's fields, the mixed colour goes out as CSS text or to the
+// The Edit menu and the swatch's menu: colors pasted, dropped and picked go
+// through the mixer's fields, the mixed color goes out as CSS text or to the
 // sample page, and none of it takes a key the window already uses.
 
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
-#include "ui/SampleToolTips.h"
+#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
@@ -58,12 +58,12 @@ private Q_SLOTS:
     void pasteOverABrokenFieldShowsNoError();
     void ctrlShiftVPastesWhereverTheFocusIs_data();
     void ctrlShiftVPastesWhereverTheFocusIs();
-    void giveSwatchColourEqualsADoubleClick_data();
-    void giveSwatchColourEqualsADoubleClick();
-    void copyColourAsWritesEachFormAndPastesBack_data();
-    void copyColourAsWritesEachFormAndPastesBack();
-    void dropOnTheSwatchTakesTheColour_data();
-    void dropOnTheSwatchTakesTheColour();
+    void giveSwatchColorEqualsADoubleClick_data();
+    void giveSwatchColorEqualsADoubleClick();
+    void copyColorAsWritesEachFormAndPastesBack_data();
+    void copyColorAsWritesEachFormAndPastesBack();
+    void dropOnTheSwatchTakesTheColor_data();
+    void dropOnTheSwatchTakesTheColor();
     void swatchMenuHoldsTheEditEntries();
     void pickWithoutAWayToPickSaysSo();
     void shortcutsCollideWithNothing();
@@ -103,8 +103,8 @@ void MainWindowEditTest::editMenuStandsBetweenFileAndHelp()
     QStringList entries;
     for (QAction *action : menu("editMenu")->actions())
         entries << action->text();
-    QCOMPARE(entries, (QStringList{"Paste Colour", "Pick Colour from Screen", "Copy Colour As",
-                                   "Give Swatch Colour To"}));
+    QCOMPARE(entries, (QStringList{"Paste Color", "Pick Color from Screen", "Copy Color As",
+                                   "Give Swatch Color To"}));
     QCOMPARE(get<QAction>("pasteColorAction")->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     QCOMPARE(get<QAction>("pickColorAction")->shortcut(),
@@ -174,32 +174,32 @@ void MainWindowEditTest::refusedPasteChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << QStringLiteral("Nothing pasted: the clipboard holds no colour");
+    QTest::newRow("empty") << "" << QStringLiteral("Nothing pasted: the clipboard holds no color");
     QTest::newRow("spaces") << " \n "
-                            << QStringLiteral("Nothing pasted: the clipboard holds no colour");
-    QTest::newRow("words") << "not a colour"
+                            << QStringLiteral("Nothing pasted: the clipboard holds no color");
+    QTest::newRow("words") << "not a color"
                            << QStringLiteral(
-                                  "Nothing pasted: \"not a colour\" is not a CSS colour");
+                                  "Nothing pasted: \"not a color\" is not a CSS color");
     QTest::newRow("markup") << "<b>red</b>"
-                            << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS colour");
-    QTest::newRow("no colour of its own")
+                            << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS color");
+    QTest::newRow("no color of its own")
         << "currentcolor"
-        << QStringLiteral("Nothing pasted: \"currentcolor\" has no fixed sRGB colour without a "
+        << QStringLiteral("Nothing pasted: \"currentcolor\" has no fixed sRGB color without a "
                           "page around it");
     QTest::newRow("lines and controls")
         << "red\nand\tblue\x1b"
-        << QStringLiteral("Nothing pasted: \"red and blue\\x1B\" is not a CSS colour");
+        << QStringLiteral("Nothing pasted: \"red and blue\\x1B\" is not a CSS color");
     QTest::newRow("right to left")
         << QString::fromUtf8("\u05d0\u05d3\u05d5\u05dd")
         << QString::fromUtf8(
                "Nothing pasted: \"\u2068\u05d0\u05d3\u05d5\u05dd\u2069\" is not a CSS "
-               "colour");
+               "color");
     QTest::newRow("long") << QString(60, QLatin1Char('z'))
                           << QStringLiteral("Nothing pasted: \"") + QString(40, QLatin1Char('z')) +
-                                 QChar(0x2026) + QStringLiteral("\" is not a CSS colour");
+                                 QChar(0x2026) + QStringLiteral("\" is not a CSS color");
     QTest::newRow("far too long")
         << QStringLiteral("#fff") + QString(5000, QLatin1Char(' '))
-        << QStringLiteral("Nothing pasted: the clipboard holds a text far too long for a colour");
+        << QStringLiteral("Nothing pasted: the clipboard holds a text far too long for a color");
 }
 
 void MainWindowEditTest::refusedPasteChangesNothing()
@@ -273,14 +273,14 @@ void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::giveSwatchColourEqualsADoubleClick_data()
+void MainWindowEditTest::giveSwatchColorEqualsADoubleClick_data()
 {
     QTest::addColumn<int>("element");
     for (int i = 0; i < 6; ++i)
         QTest::newRow(SampleElements[i]) << i;
 }
 
-void MainWindowEditTest::giveSwatchColourEqualsADoubleClick()
+void MainWindowEditTest::giveSwatchColorEqualsADoubleClick()
 {
     QFETCH(int, element);
     const auto index = static_cast<std::size_t>(element);
@@ -304,7 +304,7 @@ void MainWindowEditTest::giveSwatchColourEqualsADoubleClick()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::copyColourAsWritesEachFormAndPastesBack_data()
+void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack_data()
 {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
@@ -322,7 +322,7 @@ void MainWindowEditTest::copyColourAsWritesEachFormAndPastesBack_data()
                            << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "black"};
 }
 
-void MainWindowEditTest::copyColourAsWritesEachFormAndPastesBack()
+void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack()
 {
     QFETCH(int, red);
     QFETCH(int, green);
@@ -358,7 +358,7 @@ void MainWindowEditTest::copyColourAsWritesEachFormAndPastesBack()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::dropOnTheSwatchTakesTheColour_data()
+void MainWindowEditTest::dropOnTheSwatchTakesTheColor_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("payload");
@@ -370,22 +370,22 @@ void MainWindowEditTest::dropOnTheSwatchTakesTheColour_data()
     QTest::newRow("text") << "text/plain"
                           << "tomato" << true << 255 << 99 << 71
                           << QStringLiteral("Dropped tomato: rgb(255 99 71)");
-    QTest::newRow("colour") << "application/x-color"
+    QTest::newRow("color") << "application/x-color"
                             << "#336699" << true << 51 << 102 << 153
                             << QStringLiteral("Dropped #336699: rgb(51 102 153)");
-    QTest::newRow("colour with alpha")
+    QTest::newRow("color with alpha")
         << "application/x-color"
         << "#80ff0000" << true << 255 << 0 << 0
-        << QStringLiteral("Dropped a colour without its transparency: rgb(255 0 0)");
-    QTest::newRow("text naming no colour")
+        << QStringLiteral("Dropped a color without its transparency: rgb(255 0 0)");
+    QTest::newRow("text naming no color")
         << "text/plain"
         << "hello" << true << 10 << 20 << 30
-        << QStringLiteral("Nothing dropped: \"hello\" is not a CSS colour");
+        << QStringLiteral("Nothing dropped: \"hello\" is not a CSS color");
     QTest::newRow("markup only") << "text/html"
                                  << "<b>red</b>" << false << 10 << 20 << 30 << QString();
 }
 
-void MainWindowEditTest::dropOnTheSwatchTakesTheColour()
+void MainWindowEditTest::dropOnTheSwatchTakesTheColor()
 {
     QFETCH(QString, kind);
     QFETCH(QString, payload);
@@ -430,7 +430,7 @@ void MainWindowEditTest::swatchMenuHoldsTheEditEntries()
     QMenu *swatchMenu = menu("swatchMenu");
     QTRY_VERIFY(swatchMenu->isVisible());
     QCOMPARE(swatchMenu->actions(), menu("editMenu")->actions());
-    // Opening it shows the colour of this moment in the copy entries.
+    // Opening it shows the color of this moment in the copy entries.
     QCOMPARE(get<QAction>("copyHexAction")->text(), QStringLiteral("#ff6347"));
     QCOMPARE(get<QAction>("copyNameAction")->text(), QStringLiteral("tomato"));
     swatchMenu->close();

@@ -6,7 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
-#include "ui/SampleToolTips.h"
+#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
@@ -38,8 +38,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void startTooltipsTellColoursAndContrast_data();
-    void startTooltipsTellColoursAndContrast();
+    void startTooltipsTellColorsAndContrast_data();
+    void startTooltipsTellColorsAndContrast();
     void hoveringShowsTheTooltip();
     void tooltipsFollowTheMixerAndDoubleClicks();
     void otherControlsKeepTheirOwnTooltips();
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
     void listIsNamedAndDescribed();
-    void descriptionsFollowTheColours();
+    void descriptionsFollowTheColors();
 
     void menusBoxesAndTipsUseTheWindowFont();
 
@@ -105,7 +105,7 @@ QString MainWindowExtrasTest::accessible(QWidget *control, QAccessible::Text tex
     return iface ? iface->text(text) : QStringLiteral("<no accessible interface>");
 }
 
-void MainWindowExtrasTest::startTooltipsTellColoursAndContrast_data()
+void MainWindowExtrasTest::startTooltipsTellColorsAndContrast_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tooltip");
@@ -145,7 +145,7 @@ void MainWindowExtrasTest::startTooltipsTellColoursAndContrast_data()
                               "Large text: AA fail, AAA fail";
 }
 
-void MainWindowExtrasTest::startTooltipsTellColoursAndContrast()
+void MainWindowExtrasTest::startTooltipsTellColorsAndContrast()
 {
     QFETCH(QString, name);
     QFETCH(QString, tooltip);
@@ -202,7 +202,7 @@ void MainWindowExtrasTest::tooltipsFollowTheMixerAndDoubleClicks()
     QCOMPARE(showToolTip("hoverLinkSample").section(QLatin1Char('\n'), 1, 1),
              QStringLiteral("Contrast on #336699: 1.50:1"));
 
-    // Giving a text the background's own colour: nothing to read.
+    // Giving a text the background's own color: nothing to read.
     doubleClick("plainTextSample");
     QCOMPARE(showToolTip("plainTextSample").section(QLatin1Char('\n'), 0, 1),
              QStringLiteral("Plain Text: #336699, rgb(51, 102, 153)\nContrast on #336699: 1.00:1"));
@@ -228,22 +228,22 @@ void MainWindowExtrasTest::controlsHaveAccessibleNamesAndDescriptions_data()
     const auto row = [](const char *name, const char *accessibleName, const char *description) {
         QTest::newRow(name) << name << accessibleName << description;
     };
-    row("redField", "Red component", "The red component of the mixed colour, 0 to 255.");
-    row("greenField", "Green component", "The green component of the mixed colour, 0 to 255.");
-    row("blueField", "Blue component", "The blue component of the mixed colour, 0 to 255.");
+    row("redField", "Red component", "The red component of the mixed color, 0 to 255.");
+    row("greenField", "Green component", "The green component of the mixed color, 0 to 255.");
+    row("blueField", "Blue component", "The blue component of the mixed color, 0 to 255.");
     row("redSlider", "Red slider", "Sets the red component");
     row("greenSlider", "Green slider", "Sets the green component");
     row("blueSlider", "Blue slider", "Sets the blue component");
-    row("swatch", "Colour swatch", "The colour mixed from the red, green and blue");
+    row("swatch", "Color swatch", "The color mixed from the red, green and blue");
     row("samplePage", "Page background sample", "The background of the sample page.");
-    row("plainTextSample", "Plain Text sample", "The colour of the text of the sample page.");
-    row("normalLinkSample", "Normal Link sample", "The colour of a link not yet visited.");
-    row("visitedLinkSample", "Visited Link sample", "The colour of a visited link.");
-    row("activeLinkSample", "Active Link sample", "The colour of a link while it is clicked.");
-    row("hoverLinkSample", "Hover Link sample", "The colour of a link under the mouse pointer.");
+    row("plainTextSample", "Plain Text sample", "The color of the text of the sample page.");
+    row("normalLinkSample", "Normal Link sample", "The color of a link not yet visited.");
+    row("visitedLinkSample", "Visited Link sample", "The color of a visited link.");
+    row("activeLinkSample", "Active Link sample", "The color of a link while it is clicked.");
+    row("hoverLinkSample", "Hover Link sample", "The color of a link under the mouse pointer.");
     row("outputArea", "Generated code", "The code Generate Code writes");
     // Named by their captions, without the accelerator marks.
-    row("simpleOption", "Simply generare color", "Generate the mixed colour");
+    row("simpleOption", "Simply generare color", "Generate the mixed color");
     row("bodyOption", "Code for <BODY> tag", "Generate an HTML BODY tag");
     row("cssOption", "Code for CSS", "Generate CSS");
     row("generateButton", "Generate Code", "Writes the code of the chosen option");
@@ -277,16 +277,16 @@ void MainWindowExtrasTest::listIsNamedAndDescribed()
 #endif
 }
 
-void MainWindowExtrasTest::descriptionsFollowTheColours()
+void MainWindowExtrasTest::descriptionsFollowTheColors()
 {
     auto *swatch = get<Label>("swatch");
     auto *link = get<Label>("normalLinkSample");
     QCOMPARE(accessible(swatch, QAccessible::Description),
-             QStringLiteral("The colour mixed from the red, green and blue components. "
+             QStringLiteral("The color mixed from the red, green and blue components. "
                             "Swatch: Black, rgb(0, 0, 0)."));
     QCOMPARE(accessible(link, QAccessible::Description),
-             QStringLiteral("The colour of a link not yet visited. A double-click gives it the "
-                            "swatch colour. Normal Link: Blue, rgb(0, 0, 255). Contrast on "
+             QStringLiteral("The color of a link not yet visited. A double-click gives it the "
+                            "swatch color. Normal Link: Blue, rgb(0, 0, 255). Contrast on "
                             "Silver: 4.72:1. Normal text: AA pass, AAA fail. Large text: AA "
                             "pass, AAA pass."));
 

@@ -143,7 +143,7 @@ protected:
             .center();
     }
 
-    // The colour of a sample element, in the order of SampleElements.
+    // The color of a sample element, in the order of SampleElements.
     Color sampleColor(std::size_t element) const
     {
         if (element == 0)

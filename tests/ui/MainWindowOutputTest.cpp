@@ -524,7 +524,7 @@ void MainWindowOutputTest::clearEmptiesTheArea()
 
 void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach_data()
 {
-    QTest::addColumn<QString>("before"); // "generate": a simple colour generated first
+    QTest::addColumn<QString>("before"); // "generate": a simple color generated first
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("entry");

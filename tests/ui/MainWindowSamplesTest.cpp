@@ -31,7 +31,7 @@ using namespace velumo;
 namespace
 {
 
-// The six colours as the generated code writes them, in element order.
+// The six colors as the generated code writes them, in element order.
 using Names = std::array<QString, 6>;
 const Names StartNames{"Silver", "Black", "Blue", "Purple", "Red", "Red"};
 
@@ -102,12 +102,12 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void pageStartsWithItsColours();
+    void pageStartsWithItsColors();
     void clickShowsTheElementsText_data();
     void clickShowsTheElementsText();
     void doubleClickIsAClickThenADoubleClick();
-    void doubleClickGivesTheSwatchColour_data();
-    void doubleClickGivesTheSwatchColour();
+    void doubleClickGivesTheSwatchColor_data();
+    void doubleClickGivesTheSwatchColor();
     void untouchedMixerMakesEveryElementBlack();
     void silverMixedOnTheBackgroundIsWrittenSilver();
     void darkBackgroundShowsBehindEveryLabel();
@@ -156,7 +156,7 @@ QPoint MainWindowSamplesTest::gap(const char *name) const
     const int from = metrics.horizontalAdvance(first);
     const int to = from + metrics.horizontalAdvance(QLatin1Char(' '));
     const int y = label->height() / 2;
-    // What is drawn there: the panel's colour, not the caption's.
+    // What is drawn there: the panel's color, not the caption's.
     auto *panel = get<Panel>("samplePage");
     const QImage page = panel->grab().toImage();
     const QRgb background = page.pixel(panel->width() - 5, panel->height() / 2);
@@ -204,7 +204,7 @@ QString MainWindowSamplesTest::generate(const char *option)
     return get<QTextEdit>("outputArea")->toPlainText();
 }
 
-void MainWindowSamplesTest::pageStartsWithItsColours()
+void MainWindowSamplesTest::pageStartsWithItsColors()
 {
     QCOMPARE(sampleColors(),
              (std::array<Color, 6>{0xC0C0C0, 0x000000, 0xFF0000, 0x800080, 0x0000FF, 0x0000FF}));
@@ -265,7 +265,7 @@ void MainWindowSamplesTest::doubleClickIsAClickThenADoubleClick()
     QCOMPARE(log_, (QStringList{"samplePage:click", "samplePage:click"}));
 }
 
-void MainWindowSamplesTest::doubleClickGivesTheSwatchColour_data()
+void MainWindowSamplesTest::doubleClickGivesTheSwatchColor_data()
 {
     QTest::addColumn<int>("element");
     QTest::addColumn<QString>("place");
@@ -274,7 +274,7 @@ void MainWindowSamplesTest::doubleClickGivesTheSwatchColour_data()
         QTest::newRow(SampleElements[i]) << i << "gap";
 }
 
-void MainWindowSamplesTest::doubleClickGivesTheSwatchColour()
+void MainWindowSamplesTest::doubleClickGivesTheSwatchColor()
 {
     QFETCH(int, element);
     QFETCH(QString, place);
@@ -295,7 +295,7 @@ void MainWindowSamplesTest::doubleClickGivesTheSwatchColour()
 
     Names names = StartNames;
     names[element] = QStringLiteral("#FF8040");
-    // The hover colour has no BODY attribute.
+    // The hover color has no BODY attribute.
     QCOMPARE(generate("bodyOption"), body(names));
     QCOMPARE(generate("cssOption"), css(names));
     QCOMPARE(errors_, QStringList());
@@ -362,7 +362,7 @@ void MainWindowSamplesTest::darkBackgroundShowsBehindEveryLabel()
         auto *label = get<Label>(SampleElements[i]);
         const QRect box(label->mapTo(panel, QPoint(0, 0)), label->size());
         QCOMPARE(page.pixel(label->mapTo(panel, gap(SampleElements[i]))), dark);
-        // Each caption is drawn, in its own colour.
+        // Each caption is drawn, in its own color.
         int inCaption = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)

@@ -1,4 +1,4 @@
-// The main window's layout and its colour mixer, driven through real input.
+// The main window's layout and its color mixer, driven through real input.
 
 #include "ui/MainWindow.h"
 
@@ -46,7 +46,6 @@ private Q_SLOTS:
     void cleanup();
 
     void windowIsFixedAndTitled();
-    void controlsFollowTheTable();
     void keyRowsAtTheirDesignedPlaces();
     void layoutScalesOnceAtOtherResolutions();
     void startsWithFocusOnTheFirstOption();
@@ -100,32 +99,6 @@ void MainWindowTest::windowIsFixedAndTitled()
     QCOMPARE(
         icon.convertToFormat(QImage::Format_ARGB32),
         QImage(QStringLiteral(":/velumo/velumo-32.png")).convertToFormat(QImage::Format_ARGB32));
-}
-
-void MainWindowTest::controlsFollowTheTable()
-{
-    for (const ControlRow &row : MainWindow::controlTable()) {
-        const QString name = QLatin1String(row.name);
-        auto *control = form_->findChild<QWidget *>(name);
-        QVERIFY2(control, row.name);
-        const QString parent =
-            row.parent ? QLatin1String(row.parent) : form_->centralWidget()->objectName();
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->pos(), QPoint(row.left, row.top));
-        if (row.flags.autoSize) {
-            // The box just holds the caption in the stand-in font.
-            const QSize text = QFontMetrics(control->font()).size(0, QString::fromUtf8(row.text));
-            QCOMPARE(control->size(), text);
-        } else {
-            QCOMPARE(control->size(), QSize(row.width, row.height));
-        }
-        if (row.font.family) {
-            QCOMPARE(control->font().family(), standInFamily(row.font.family));
-            QCOMPARE(control->font().pixelSize(), row.font.pixelSize);
-            QCOMPARE(control->font().underline(), row.font.underline);
-        }
-        QCOMPARE(control->isEnabled(), !row.flags.disabled);
-    }
 }
 
 void MainWindowTest::keyRowsAtTheirDesignedPlaces()

@@ -1,4 +1,4 @@
-// The View menu's simulation of colour vision: what the sample page and the
+// The View menu's simulation of color vision: what the sample page and the
 // swatch draw, read back from their pixels, against what they hold and what
 // the generated code writes, which must not change.
 
@@ -7,7 +7,7 @@
 #include "core/VisionSimulation.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
-#include "ui/SampleToolTips.h"
+#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
@@ -73,8 +73,8 @@ private Q_SLOTS:
     void everyEntryHasItsOwnMnemonic();
     void keysChooseASeverity();
 
-    void simulationDrawsTheSimulatedColours_data();
-    void simulationDrawsTheSimulatedColours();
+    void simulationDrawsTheSimulatedColors_data();
+    void simulationDrawsTheSimulatedColors();
     void generatedCodeIsTheSameWithASimulation_data();
     void generatedCodeIsTheSameWithASimulation();
     void cornerAndDescriptionNameTheSimulation_data();
@@ -83,22 +83,22 @@ private Q_SLOTS:
     void normalVisionRestoresEveryPixel();
 
     void clickOnTheCornerNameIsAClickOnThePage();
-    void tooltipsTellTheColoursAndContrastAsSeen();
-    void linkSeenInThePlainTextColourSaysSo();
+    void tooltipsTellTheColorsAndContrastAsSeen();
+    void linkSeenInThePlainTextColorSaysSo();
     void helpExampleIsWhatTheTooltipTells();
 
 private:
     static void simulations();
-    // A page with a coloured background and a different mixed colour, so a
-    // simulation changes both; the texts keep their start colours.
-    void colourThePage();
+    // A page with a colored background and a different mixed color, so a
+    // simulation changes both; the texts keep their start colors.
+    void colorThePage();
     void choose(const QString &action);
     QString generate(const char *option);
     void doubleClickAt(const char *element, QPoint local);
     void clickAt(const char *element, QPoint local);
     // The lower right quarter of the page, inside its bevels, where no text stands.
     QRect corner() const;
-    // Whether every pixel of the corner shows the page's drawn colour.
+    // Whether every pixel of the corner shows the page's drawn color.
     bool cornerIsBlank() const;
     QList<QAction *> checkedEntries() const;
 };
@@ -142,7 +142,7 @@ void MainWindowViewTest::simulations()
         << "tritanomaly60Action" << VisionSimulation{D::Tritanomaly, 6};
 }
 
-void MainWindowViewTest::colourThePage()
+void MainWindowViewTest::colorThePage()
 {
     mix(255, 128, 64);
     auto *page = get<Panel>("samplePage");
@@ -263,8 +263,8 @@ void MainWindowViewTest::keysChooseASeverity()
     QTest::keyClick(get<QMenu>("helpMenu"), Qt::Key_Left);
     QTRY_VERIFY(get<QMenu>("viewMenu")->isVisible());
     QTest::keyClick(get<QMenu>("viewMenu"), Qt::Key_S);
-    QTRY_VERIFY(get<QMenu>("colourVisionMenu")->isVisible());
-    QTest::keyClick(get<QMenu>("colourVisionMenu"), Qt::Key_R);
+    QTRY_VERIFY(get<QMenu>("colorVisionMenu")->isVisible());
+    QTest::keyClick(get<QMenu>("colorVisionMenu"), Qt::Key_R);
     QTRY_VERIFY(get<QMenu>("protanomalyMenu")->isVisible());
     QTest::keyClick(get<QMenu>("protanomalyMenu"), Qt::Key_6);
     QTRY_VERIFY(!get<QMenu>("viewMenu")->isVisible());
@@ -272,16 +272,16 @@ void MainWindowViewTest::keysChooseASeverity()
     QCOMPARE(get<Panel>("samplePage")->cornerText(), QStringLiteral("Protanomaly 60 %"));
 }
 
-void MainWindowViewTest::simulationDrawsTheSimulatedColours_data()
+void MainWindowViewTest::simulationDrawsTheSimulatedColors_data()
 {
     simulations();
 }
 
-void MainWindowViewTest::simulationDrawsTheSimulatedColours()
+void MainWindowViewTest::simulationDrawsTheSimulatedColors()
 {
     QFETCH(QString, action);
     QFETCH(VisionSimulation, simulation);
-    colourThePage();
+    colorThePage();
     const std::array<Color, 6> stored = sampleColors();
     const Color swatchColor = swatch();
     auto *page = get<Panel>("samplePage");
@@ -308,7 +308,7 @@ void MainWindowViewTest::simulationDrawsTheSimulatedColours()
         auto *text = get<Label>(SampleElements[i]);
         const QColor seen = toQColor(simulateColor(stored[i], simulation));
         QCOMPARE(text->palette().color(QPalette::WindowText), seen);
-        // Some pixel inside a stroke of the caption has the text colour itself;
+        // Some pixel inside a stroke of the caption has the text color itself;
         // the rest is the background or a blend of the two at the edges.
         const QRect box = text->geometry();
         bool found = false;
@@ -331,7 +331,7 @@ void MainWindowViewTest::generatedCodeIsTheSameWithASimulation_data()
 void MainWindowViewTest::generatedCodeIsTheSameWithASimulation()
 {
     QFETCH(QString, action);
-    colourThePage();
+    colorThePage();
     const QString simple = generate("simpleOption");
     const QString body = generate("bodyOption");
     const QString css = generate("cssOption");
@@ -352,7 +352,7 @@ void MainWindowViewTest::cornerAndDescriptionNameTheSimulation()
 {
     QFETCH(QString, action);
     QFETCH(VisionSimulation, simulation);
-    colourThePage();
+    colorThePage();
     // Another simulation first, so the name is seen replacing its own.
     choose(QStringLiteral("tritanomaly50Action"));
     choose(action);
@@ -385,7 +385,7 @@ void MainWindowViewTest::normalVisionRestoresEveryPixel_data()
 void MainWindowViewTest::normalVisionRestoresEveryPixel()
 {
     QFETCH(QString, action);
-    colourThePage();
+    colorThePage();
     const QImage before = form_->grab().toImage();
     choose(action);
     choose(QStringLiteral("normalVisionAction"));
@@ -415,9 +415,9 @@ void MainWindowViewTest::clickOnTheCornerNameIsAClickOnThePage()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowViewTest::tooltipsTellTheColoursAndContrastAsSeen()
+void MainWindowViewTest::tooltipsTellTheColorsAndContrastAsSeen()
 {
-    colourThePage();
+    colorThePage();
     const auto *tips = form_->findChild<SampleToolTips *>();
     QVERIFY(tips);
     auto *link = get<Label>("normalLinkSample");
@@ -435,9 +435,9 @@ void MainWindowViewTest::tooltipsTellTheColoursAndContrastAsSeen()
     // The normal facts stay first, as they were.
     QCOMPARE(tips->toolTipText(link),
              normalTip + QLatin1Char('\n') + seen +
-                 QStringLiteral("\nDiffers from the plain text by colour and underline"));
+                 QStringLiteral("\nDiffers from the plain text by color and underline"));
     QVERIFY2(link->accessibleDescription().endsWith(
-                 seen + QStringLiteral(". Differs from the plain text by colour and underline.")),
+                 seen + QStringLiteral(". Differs from the plain text by color and underline.")),
              qPrintable(link->accessibleDescription()));
     // Black stays black, so the plain text's contrast changes with the page alone.
     const double plainContrast = contrastRatio(0, simulateColor(background, deuteranopia));
@@ -456,10 +456,10 @@ void MainWindowViewTest::tooltipsTellTheColoursAndContrastAsSeen()
     QVERIFY(!link->accessibleDescription().contains(QStringLiteral("As seen")));
 }
 
-void MainWindowViewTest::linkSeenInThePlainTextColourSaysSo()
+void MainWindowViewTest::linkSeenInThePlainTextColorSaysSo()
 {
     // Achromatopsia sees orange as a grey of its luminance, and that grey as
-    // itself: two colours that differ for normal vision and look alike here.
+    // itself: two colors that differ for normal vision and look alike here.
     const VisionSimulation achromatopsia{VisionDeficiency::Achromatopsia};
     const Color grey = simulateColor(0x004080FF, achromatopsia);
     QVERIFY(grey != 0x004080FF);
@@ -469,7 +469,7 @@ void MainWindowViewTest::linkSeenInThePlainTextColourSaysSo()
     auto *link = get<Label>("normalLinkSample");
     mix(255, 128, 64);
     doubleClickAt("normalLinkSample", {1, 1});
-    const QString differs = QStringLiteral("Differs from the plain text by colour and underline");
+    const QString differs = QStringLiteral("Differs from the plain text by color and underline");
     QVERIFY(link->accessibleDescription().endsWith(differs + QLatin1Char('.')));
     // The plain text changes last: the link's description must follow it.
     mix(grey & 0xFF, (grey >> 8) & 0xFF, (grey >> 16) & 0xFF);

@@ -84,7 +84,7 @@ QString error(const QString &text)
 struct Channel {
     const char *field;
     const char *slider;
-    int shift; // of the component in the colour
+    int shift; // of the component in the color
 };
 
 constexpr std::array<Channel, 3> Channels{{
@@ -93,7 +93,7 @@ constexpr std::array<Channel, 3> Channels{{
     {"blueField", "blueSlider", 16},
 }};
 
-// A swatch colour that no three components of 0-255 compose, so a swatch that
+// A swatch color that no three components of 0-255 compose, so a swatch that
 // was not recomposed shows.
 constexpr Color Untouched = 0x5A123456;
 

@@ -1,9 +1,9 @@
 // The portal way of picking against a stand-in portal on the private session
-// bus that dbus-run-session gives this test: a colour returned, a cancel, a
+// bus that dbus-run-session gives this test: a color returned, a cancel, a
 // refusal, no portal at all, and a portal that never answers.
 
-#include "ui/PortalColorPicker.h"
-#include "ui/ScreenColorPicker.h"
+#include "ui/intake/PortalColorPicker.h"
+#include "ui/intake/ScreenColorPicker.h"
 
 #include <QApplication>
 #include <QColor>
@@ -69,16 +69,16 @@ void PortalPickerTest::portalAnswers_data()
     QTest::addColumn<QStringList>("mode"); // empty: no portal runs
     QTest::addColumn<QColor>("color");     // invalid: nothing picked
     QTest::addColumn<QString>("why");
-    QTest::newRow("colour") << QStringList{"color", "0.2", "0.4", "0.6"} << QColor(51, 102, 153)
+    QTest::newRow("color") << QStringList{"color", "0.2", "0.4", "0.6"} << QColor(51, 102, 153)
                             << QString();
-    QTest::newRow("colour out of range")
+    QTest::newRow("color out of range")
         << QStringList{"color", "-0.5", "1.5", "0.5"} << QColor(0, 255, 128) << QString();
     QTest::newRow("cancel") << QStringList{"cancel"} << QColor() << QStringLiteral("cancelled");
     QTest::newRow("ended") << QStringList{"end"} << QColor()
                            << QStringLiteral("the desktop portal ended the pick");
-    QTest::newRow("answer without a colour")
+    QTest::newRow("answer without a color")
         << QStringList{"nocolor"} << QColor()
-        << QStringLiteral("the desktop portal answered without a colour");
+        << QStringLiteral("the desktop portal answered without a color");
     QTest::newRow("refusal") << QStringList{"refuse"} << QColor()
                              << QStringLiteral(
                                     "the desktop portal refused (picking is not allowed)");
@@ -123,7 +123,7 @@ void PortalPickerTest::silentPortalEndsAtTheTimeLimit()
     QTest::qWait(200);
     QCOMPARE(nothing.size(), 0);
     QTRY_COMPARE(nothing.size(), 1);
-    QCOMPARE(nothing.at(0).at(0).toString(), QStringLiteral("no colour came within 0.4 seconds"));
+    QCOMPARE(nothing.at(0).at(0).toString(), QStringLiteral("no color came within 0.4 seconds"));
     QCOMPARE(picked.size(), 0);
     // The portal is told to close its picker.
     QByteArray said;

@@ -1,4 +1,4 @@
-// A stand-in for the desktop portal's colour picker on a private session bus.
+// A stand-in for the desktop portal's color picker on a private session bus.
 // Usage: stand_in_portal color R G B | cancel | end | silent | refuse | nocolor
 // (R, G, B from 0 to 1). It answers PickColor with the request path and, a
 // moment later, sends the Response the mode names; "silent" never does.

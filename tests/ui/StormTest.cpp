@@ -68,11 +68,11 @@ constexpr std::array<const char *, 3> Fields{"redField", "greenField", "blueFiel
 constexpr std::array<const char *, 3> Sliders{"redSlider", "greenSlider", "blueSlider"};
 constexpr std::array<const char *, 3> Options{"simpleOption", "bodyOption", "cssOption"};
 
-// What a colour taken in may be: colours in several forms, with and without
+// What a color taken in may be: colors in several forms, with and without
 // alpha, and texts that name none.
 constexpr std::array<const char *, 12> ColorTexts{
     "tomato",      "#336699",      " #FFF ; ", "rgb(255 0 0 / 50%)", "hsl(120 100% 25%)",
-    "transparent", "not a colour", "",         "currentcolor",       "#12345",
+    "transparent", "not a color", "",         "currentcolor",       "#12345",
     "rgb(1 2",     "<b>red</b>"};
 
 std::uint32_t envNumber(const char *name, std::uint32_t fallback)
@@ -187,7 +187,7 @@ private:
         int listIndex = 0;
         std::array<Color, 6> samples{};
         QString status;
-        // A colour taken in: its status text is known by its start only.
+        // A color taken in: its status text is known by its start only.
         bool statusIsPrefix = false;
     } model_;
 
@@ -340,7 +340,7 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
                         .arg(model_.listIndex));
     for (int i = 0; i < 6; ++i)
         if (sampleOf(i) != model_.samples[i])
-            return fail(QStringLiteral("%1 has colour %2, expected %3")
+            return fail(QStringLiteral("%1 has color %2, expected %3")
                             .arg(QLatin1String(SampleElements[i]))
                             .arg(sampleOf(i), 8, 16, QLatin1Char('0'))
                             .arg(model_.samples[i], 8, 16, QLatin1Char('0')));
@@ -877,7 +877,7 @@ void StormTest::tabAround()
 
 void StormTest::expectTaken(std::optional<Rgb> rgb, const QString &verb)
 {
-    // Whatever the fields held, a colour taken in overwrites all three and
+    // Whatever the fields held, a color taken in overwrites all three and
     // shows no error box; check() sees to the sliders, the swatch and the boxes.
     model_.statusIsPrefix = true;
     if (!rgb) {
@@ -888,7 +888,7 @@ void StormTest::expectTaken(std::optional<Rgb> rgb, const QString &verb)
     const std::array<int, 3> values{rgb->red, rgb->green, rgb->blue};
     for (int i = 0; i < 3; ++i)
         if (fieldAt(i)->text() != QString::number(values[static_cast<std::size_t>(i)]))
-            fail(QStringLiteral("%1 holds %2 after a colour was taken in")
+            fail(QStringLiteral("%1 holds %2 after a color was taken in")
                      .arg(QLatin1String(Fields[i]), describe(fieldAt(i)->text())));
 }
 
@@ -908,7 +908,7 @@ void StormTest::pasteColor()
     const char *text = ColorTexts[below(ColorTexts.size())];
     QApplication::clipboard()->setText(QString::fromUtf8(text));
     const bool byKey = chance(60);
-    action_ += QStringLiteral("paste colour %1 by %2")
+    action_ += QStringLiteral("paste color %1 by %2")
                    .arg(describe(QString::fromUtf8(text)), byKey ? "Ctrl+Shift+V" : "the menu");
     step([this, byKey, text] {
         if (byKey) {
@@ -924,7 +924,7 @@ void StormTest::pasteColor()
 void StormTest::pickColor()
 {
     // The offscreen platform has no screen to pick from: it says so at once.
-    action_ += QStringLiteral("pick colour");
+    action_ += QStringLiteral("pick color");
     step([this] {
         QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
         pressKey(from, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -943,7 +943,7 @@ void StormTest::dropColor()
                       static_cast<std::uint8_t>(below(256))};
         data->setColorData(QColor(rgb.red, rgb.green, rgb.blue));
         expected = rgb;
-        action_ += QStringLiteral("drop colour %1").arg(QString::fromStdString(cssHex(rgb)));
+        action_ += QStringLiteral("drop color %1").arg(QString::fromStdString(cssHex(rgb)));
     } else {
         const char *text = ColorTexts[below(ColorTexts.size())];
         data->setText(QString::fromUtf8(text));
@@ -990,9 +990,9 @@ void StormTest::randomUserActionsKeepTheWindowConsistent()
         {"Clear", 2, &StormTest::clearAction},
         {"output area", 4, &StormTest::typeInArea},
         {"Tab", 3, &StormTest::tabAround},
-        {"paste colour", 3, &StormTest::pasteColor},
-        {"pick colour", 1, &StormTest::pickColor},
-        {"drop colour", 2, &StormTest::dropColor},
+        {"paste color", 3, &StormTest::pasteColor},
+        {"pick color", 1, &StormTest::pickColor},
+        {"drop color", 2, &StormTest::dropColor},
     };
     int total = 0;
     for (const auto &k : kinds)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# On its own X server: Alt+G writes the colour code, a click on "Copy to
+# On its own X server: Alt+G writes the color code, a click on "Copy to
 # clipboard" puts it on the real X11 clipboard as plain text with line feeds,
 # and Alt+X ends the program with status 0.
 set -euo pipefail
@@ -36,7 +36,7 @@ copy_expecting() {
     return 1
 }
 
-# The simple colour of the untouched mixer.
+# The simple color of the untouched mixer.
 printf '#000000' >"$work/simple"
 xdotool key alt+g
 copy_expecting "$work/simple"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On its own X server: Ctrl+Shift+P and a click on the root window painted
 # #336699 put 51, 102, 153 into the fields; Esc and a right click cancel with
-# nothing changed; a click on the program's own window takes its colour; Ctrl+Shift+V takes a colour from the X11 clipboard and
+# nothing changed; a click on the program's own window takes its color; Ctrl+Shift+V takes a color from the X11 clipboard and
 # leaves the fields alone when the clipboard names none. The fields are read
 # back as the simple code that Alt+G writes and "Copy to clipboard" copies.
 set -euo pipefail
@@ -54,7 +54,7 @@ pick_at() { # x y button
 pick_at 1000 740 1
 expect_code '#336699'
 
-# Cancelled: another root colour, and neither Esc nor a right click takes it.
+# Cancelled: another root color, and neither Esc nor a right click takes it.
 xsetroot -solid '#ff0000'
 activate
 xdotool key ctrl+shift+p
@@ -70,12 +70,12 @@ expect_code '#336699'
 pick_at $((X + 200)) $((Y + HEIGHT - 395 + 100)) 1
 expect_code '#C0C0C0'
 
-# Paste from the X11 clipboard, then a text that names no colour.
+# Paste from the X11 clipboard, then a text that names no color.
 printf 'rgb(255 128 64)' | xclip -selection clipboard
 activate
 xdotool key ctrl+shift+v
 expect_code '#FF8040'
-printf 'not a colour' | xclip -selection clipboard
+printf 'not a color' | xclip -selection clipboard
 activate
 xdotool key ctrl+shift+v
 expect_code '#FF8040'

@@ -33,7 +33,7 @@ enum class ControlKind {
 struct FontSpec {
     const char *family = nullptr;
     int pixelSize = 0;
-    std::optional<Color> color = {}; // empty: the system text colour
+    std::optional<Color> color = {}; // empty: the system text color
     bool bold = false;
     bool underline = false;
 };

@@ -2,9 +2,13 @@
 
 #include "core/ColorLogic.h"
 
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include <QObject>
 
 #include <QString>
 
@@ -52,6 +56,27 @@ template <class Handler> void runGuarded(Handler &&handler) noexcept
     } catch (...) {
         reportError(QStringLiteral("Unexpected error"));
     }
+}
+
+// Connects a signal to a handler that runs inside the error boundary: a
+// functor, or a member function of the context. The handler takes the
+// signal's arguments, or none.
+template <class Sender, class Signal, class Context, class Handler>
+QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Context *context,
+                                       Handler handler)
+{
+    return QObject::connect(sender, signal, context, [context, handler](const auto &...args) {
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<Handler, Context *, decltype(args)...>)
+                std::invoke(handler, context, args...);
+            else if constexpr (std::is_invocable_v<Handler, Context *>)
+                std::invoke(handler, context);
+            else if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
+                std::invoke(handler, args...);
+            else
+                std::invoke(handler);
+        });
+    });
 }
 
 } // namespace velumo

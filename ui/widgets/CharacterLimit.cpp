@@ -11,7 +11,6 @@ namespace velumo
 CharacterLimit::CharacterLimit(int limit, QLineEdit *edit)
     : QValidator(edit), limit_(limit), accepted_(edit->text())
 {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { accepted_ = text; });
 }
 
 int CharacterLimit::count(const QString &text)
@@ -40,8 +39,12 @@ QString CharacterLimit::left(const QString &text, int characters)
 
 QValidator::State CharacterLimit::validate(QString &input, int &pos) const
 {
-    if (count(input) <= limit_)
+    // Every new text of the edit, typed or set, passes here first, also while
+    // the edit's signals are blocked; an accepted one becomes the edit's text.
+    if (count(input) <= limit_) {
+        accepted_ = input;
         return Acceptable;
+    }
     // What was inserted ends at the caret; what follows it was there before and stays.
     const QString tail = input.mid(pos);
     const int room = limit_ - count(tail);
@@ -59,6 +62,7 @@ QValidator::State CharacterLimit::validate(QString &input, int &pos) const
         return Invalid;
     input = clipped;
     pos = caret;
+    accepted_ = clipped;
     return Acceptable;
 }
 

@@ -18,7 +18,7 @@ class CharacterLimit : public QValidator
     Q_OBJECT
 
 public:
-    // Watches the edit's text, which it needs to tell a refused edit from a clipped one.
+    // Keeps the edit's last accepted text, which it needs to tell a refused edit from a clipped one.
     CharacterLimit(int limit, QLineEdit *edit);
 
     int limit() const { return limit_; }
@@ -32,7 +32,7 @@ public:
 
 private:
     int limit_;
-    QString accepted_; // the edit's text before the edit being validated
+    mutable QString accepted_; // the edit's text before the edit being validated
 };
 
 } // namespace velumo

@@ -12,7 +12,7 @@ namespace velumo
 {
 
 // A text label that reports clicks. Opaque labels fill their box with their
-// own colour, or with the parent's colour when they have none; transparent
+// own color, or with the parent's color when they have none; transparent
 // ones show the parent through, but still take every click in their box.
 class Label : public QLabel
 {
@@ -24,7 +24,7 @@ public:
     Color fontColor() const { return fontColor_; }
     void setFontColor(Color color);
 
-    // The fill colour of an opaque label; empty means the parent's colour.
+    // The fill color of an opaque label; empty means the parent's color.
     std::optional<Color> color() const { return color_; }
     void setColor(Color color);
 
@@ -33,13 +33,13 @@ public:
 
     ClickEvents *clicks() const { return clicks_; }
 
-    // Draws the font colour and the fill colour through the transform, and
+    // Draws the font color and the fill color through the transform, and
     // again at once when it changes; fontColor() and color() are untouched.
     void setDisplayTransform(DisplayTransform transform);
 
 private:
     Color fontColor_ = 0;
-    // A label without a font colour of its own keeps the system's text colour.
+    // A label without a font color of its own keeps the system's text color.
     bool hasFontColor_ = false;
     std::optional<Color> color_;
     DisplayTransform transform_;

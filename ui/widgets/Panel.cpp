@@ -15,7 +15,7 @@ namespace velumo
 
 namespace
 {
-// Top-left in one colour, bottom-right in the other.
+// Top-left in one color, bottom-right in the other.
 void drawBevel(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
 {
     painter.setPen(topLeft);
@@ -55,7 +55,7 @@ void Panel::setCornerText(const QString &text)
 
 void Panel::paintEvent(QPaintEvent *)
 {
-    // The bevel keeps the system's 3-D colours whatever the panel's own colour.
+    // The bevel keeps the system's 3-D colors whatever the panel's own color.
     const QPalette &system = QApplication::palette(this);
     QPainter painter(this);
     const QRect outer = rect();

@@ -15,8 +15,8 @@ namespace velumo
 {
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each, that
-// reports clicks on its free area and bevel. Its colour shows behind its
-// transparent children and fills its opaque ones that have no colour.
+// reports clicks on its free area and bevel. Its color shows behind its
+// transparent children and fills its opaque ones that have no color.
 class Panel : public QWidget
 {
     Q_OBJECT
@@ -24,15 +24,15 @@ class Panel : public QWidget
 public:
     explicit Panel(QWidget *parent = nullptr);
 
-    // Empty means the button-face colour.
+    // Empty means the button-face color.
     std::optional<Color> color() const { return color_; }
     void setColor(Color color);
 
     ClickEvents *clicks() const { return clicks_; }
 
-    // Draws the colour through the transform, and again at once when it
-    // changes; color() is untouched. Children that have no colour of their
-    // own inherit the drawn colour.
+    // Draws the color through the transform, and again at once when it
+    // changes; color() is untouched. Children that have no color of their
+    // own inherit the drawn color.
     void setDisplayTransform(DisplayTransform transform);
 
     // A note in small type in the lower right corner, painted as part of the

@@ -14,7 +14,7 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(thi
     // Laid out by hand: QStatusBar keeps a strip above its widgets that, in a
     // bar as low as the window's, cuts the descenders of the text.
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Texts from outside (a pasted colour) are quoted as they are, never read as markup.
+    // Texts from outside (a pasted color) are quoted as they are, never read as markup.
     text_->setTextFormat(Qt::PlainText);
 }
 

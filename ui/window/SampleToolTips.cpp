@@ -1,4 +1,4 @@
-#include "ui/SampleToolTips.h"
+#include "ui/window/SampleToolTips.h"
 
 #include "core/ColorLogic.h"
 #include "core/Contrast.h"
@@ -117,7 +117,7 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
                 contrastRatioText(simulatedContrastRatio(color, background, simulation_)));
     if (element.control == plainText_)
         return {seen};
-    // A link that the simulated eye sees in the plain text's colour is told
+    // A link that the simulated eye sees in the plain text's color is told
     // apart only by what its font adds.
     const bool sameColor =
         simulateColor(color, simulation_) == simulateColor(plainText_->fontColor(), simulation_);
@@ -127,8 +127,8 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
         apart = underlined ? QStringLiteral("Looks like the plain text but for its underline")
                            : QStringLiteral("Looks like the plain text");
     else
-        apart = underlined ? QStringLiteral("Differs from the plain text by colour and underline")
-                           : QStringLiteral("Differs from the plain text by colour alone");
+        apart = underlined ? QStringLiteral("Differs from the plain text by color and underline")
+                           : QStringLiteral("Differs from the plain text by color alone");
     return {seen, apart};
 }
 
@@ -174,12 +174,12 @@ bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::PaletteChange:
-        // Every colour change of a sample or the swatch goes through its palette,
+        // Every color change of a sample or the swatch goes through its palette,
         // and a new page background reaches each text as a palette change of its
         // own, so each element renews only its own facts. The swatch changes at
         // every slider step, so it must not renew the other six.
         // The links tell whether they look like the plain text, so a new
-        // plain-text colour renews them as well while a simulation is on.
+        // plain-text color renews them as well while a simulation is on.
         if (watched == plainText_ && simulation_.deficiency != VisionDeficiency::None)
             updateDescriptions();
         else if (const Element *element = find(watched))

@@ -1,4 +1,4 @@
-#include "ui/TakenColor.h"
+#include "ui/intake/TakenColor.h"
 
 #include "ui/runtime/ShownText.h"
 
@@ -11,7 +11,7 @@ namespace velumo
 namespace
 {
 
-// Long enough for any colour a person writes, short enough for the status bar.
+// Long enough for any color a person writes, short enough for the status bar.
 constexpr qsizetype MaxQuoted = 40;
 
 QString verb(Intake intake)
@@ -57,19 +57,19 @@ TakenColor colorFromText(const QString &text, Intake intake)
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
         return {std::nullopt,
-                nothing(intake) + source(intake) + QStringLiteral(" holds no colour")};
+                nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
     case CssColorError::TooLong:
         return {std::nullopt, nothing(intake) + source(intake) +
-                                  QStringLiteral(" holds a text far too long for a colour")};
+                                  QStringLiteral(" holds a text far too long for a color")};
     case CssColorError::Unsupported:
         return {std::nullopt,
                 nothing(intake) + quotedForStatus(text) +
-                    QStringLiteral(" has no fixed sRGB colour without a page around it")};
+                    QStringLiteral(" has no fixed sRGB color without a page around it")};
     case CssColorError::Invalid:
         break;
     }
     return {std::nullopt,
-            nothing(intake) + quotedForStatus(text) + QStringLiteral(" is not a CSS colour")};
+            nothing(intake) + quotedForStatus(text) + QStringLiteral(" is not a CSS color")};
 }
 
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
@@ -82,14 +82,14 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
                           static_cast<std::uint8_t>(color.blue())};
             const QString hex = QString::fromStdString(cssHex(rgb));
             if (color.alpha() < 255)
-                return {rgb, QStringLiteral("%1 a colour without its transparency: %2")
+                return {rgb, QStringLiteral("%1 a color without its transparency: %2")
                                  .arg(verb(intake), rgbText(rgb))};
             return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
         }
     }
     if (data && data->hasText())
         return colorFromText(data->text(), intake);
-    return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no colour")};
+    return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
 }
 
 bool mayHoldColor(const QMimeData *data)

@@ -12,27 +12,27 @@ class QMimeData;
 namespace velumo
 {
 
-// How a colour reached the window; it names the status text's verb.
+// How a color reached the window; it names the status text's verb.
 enum class Intake { Paste, Drop };
 
-// A colour taken in from outside the mixer, or why none was, in the words the
+// A color taken in from outside the mixer, or why none was, in the words the
 // status bar shows.
 struct TakenColor {
     std::optional<Rgb> rgb;
     QString status;
 };
 
-// The colour a text names as CSS.
+// The color a text names as CSS.
 TakenColor colorFromText(const QString &text, Intake intake);
 
-// The colour a clipboard or a drag carries: a colour of its own
+// The color a clipboard or a drag carries: a color of its own
 // (application/x-color) first, else its plain text read as CSS.
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake);
 
 // Whether a drag carries anything colorFromMimeData reads.
 bool mayHoldColor(const QMimeData *data);
 
-// A colour picked from the screen.
+// A color picked from the screen.
 TakenColor pickedColor(const QColor &color);
 
 // A text from outside, fit to quote in one status line: control characters as

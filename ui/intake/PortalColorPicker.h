@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ScreenColorPicker.h"
+#include "ui/intake/ColorPickMethod.h"
 
 #include <QDBusConnection>
 #include <QString>

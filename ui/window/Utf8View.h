@@ -7,7 +7,7 @@
 namespace velumo
 {
 
-// The colour logic takes UTF-8 text; the bytes must outlive the view.
+// The color logic takes UTF-8 text; the bytes must outlive the view.
 inline std::string_view utf8View(const QByteArray &bytes)
 {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};

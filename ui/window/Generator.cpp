@@ -1,11 +1,15 @@
-// The generation options, the Generate button and the output area.
+#include "ui/window/Generator.h"
 
-#include "core/ColorLogic.h"
-#include "ui/MainWindow.h"
-#include "ui/Utf8View.h"
+#include "ui/layout/ControlTable.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/window/Mixer.h"
+#include "ui/window/Utf8View.h"
+
+#include <utility>
 
 #include <QComboBox>
-#include <QLineEdit>
+#include <QFontMetricsF>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -63,17 +67,54 @@ void writeLines(QTextEdit *area, const CodeLines &lines)
 
 } // namespace
 
-void MainWindow::simpleOptionClicked()
+Generator::Generator(const BuiltControls &controls, QObject *parent)
+    : QObject(parent), simpleOption_(controls.get<QRadioButton>("simpleOption")),
+      bodyOption_(controls.get<QRadioButton>("bodyOption")),
+      cssOption_(controls.get<QRadioButton>("cssOption")),
+      cssPropertyList_(controls.get<QComboBox>("cssPropertyList")),
+      outputArea_(controls.get<QTextEdit>("outputArea"))
+{
+    setObjectName(QStringLiteral("generator"));
+    cssPropertyList_->setCurrentIndex(0);
+    using Handler = void (Generator::*)();
+    const std::pair<QRadioButton *, Handler> options[] = {
+        {simpleOption_, &Generator::simpleOptionClicked},
+        {bodyOption_, &Generator::bodyOptionClicked},
+        {cssOption_, &Generator::cssOptionClicked},
+    };
+    for (const auto &[option, handler] : options) {
+        // Only becoming checked counts: the option that is unchecked runs nothing.
+        connectGuarded(option, &QAbstractButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    }
+    const std::pair<const char *, Handler> buttons[] = {
+        {"generateButton", &Generator::generateClicked},
+        {"copyButton", &Generator::copyButtonClicked},
+        {"clearButton", &Generator::clearButtonClicked},
+    };
+    for (const auto &[name, handler] : buttons)
+        connectGuarded(controls.get<QPushButton>(name), &QPushButton::clicked, this, handler);
+}
+
+void Generator::setTabStops()
+{
+    outputArea_->setTabStopDistance(
+        8 * QFontMetricsF(outputArea_->font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
+void Generator::simpleOptionClicked()
 {
     cssPropertyList_->setEnabled(false);
 }
 
-void MainWindow::bodyOptionClicked()
+void Generator::bodyOptionClicked()
 {
     cssPropertyList_->setEnabled(false);
 }
 
-void MainWindow::cssOptionClicked()
+void Generator::cssOptionClicked()
 {
     if (cssOption_->isChecked()) {
         cssPropertyList_->setEnabled(true);
@@ -81,7 +122,7 @@ void MainWindow::cssOptionClicked()
     }
 }
 
-void MainWindow::generateButtonClicked()
+void Generator::generate(const FieldTexts &fields, const SampleColors &samples)
 {
     GenerationMode mode;
     if (simpleOption_->isChecked())
@@ -93,12 +134,9 @@ void MainWindow::generateButtonClicked()
     else
         return;
 
-    const QByteArray red = channels_[0].field->text().toUtf8();
-    const QByteArray green = channels_[1].field->text().toUtf8();
-    const QByteArray blue = channels_[2].field->text().toUtf8();
     const GenerationResult result =
-        generateCode(mode, cssPropertyList_->currentIndex(), utf8View(red), utf8View(green),
-                     utf8View(blue), sampleColors());
+        generateCode(mode, cssPropertyList_->currentIndex(), utf8View(fields.red),
+                     utf8View(fields.green), utf8View(fields.blue), samples);
 
     if (const auto *text = std::get_if<std::string>(&result))
         writeText(outputArea_,
@@ -107,7 +145,7 @@ void MainWindow::generateButtonClicked()
         writeLines(outputArea_, *lines);
 }
 
-void MainWindow::copyButtonClicked()
+void Generator::copyButtonClicked()
 {
     outputArea_->selectAll();
     outputArea_->copy();
@@ -116,7 +154,7 @@ void MainWindow::copyButtonClicked()
     outputArea_->setTextCursor(start);
 }
 
-void MainWindow::clearButtonClicked()
+void Generator::clearButtonClicked()
 {
     emptyArea(outputArea_);
 }

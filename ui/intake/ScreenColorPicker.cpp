@@ -1,7 +1,8 @@
-#include "ui/ScreenColorPicker.h"
+#include "ui/intake/ScreenColorPicker.h"
 
-#include "ui/GrabColorPicker.h"
-#include "ui/PortalColorPicker.h"
+#include "ui/intake/ColorPickMethod.h"
+#include "ui/intake/GrabColorPicker.h"
+#include "ui/intake/PortalColorPicker.h"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -63,7 +64,7 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
         if (backend_)
             backend_->cancel();
         finish();
-        Q_EMIT nothingPicked(QStringLiteral("no colour came within %1 seconds")
+        Q_EMIT nothingPicked(QStringLiteral("no color came within %1 seconds")
                                  .arg(static_cast<double>(timeLimit_.count()) / 1000.0));
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TakenColor.h"
+#include "ui/intake/TakenColor.h"
 
 #include <QObject>
 
@@ -9,9 +9,9 @@ class QWidget;
 namespace velumo
 {
 
-// Lets a widget take drops of colours: a colour dragged from another program
+// Lets a widget take drops of colors: a color dragged from another program
 // or a text naming one. Whatever the drop holds is read; a text that names no
-// colour still lands, so the window can tell why nothing changed.
+// color still lands, so the window can tell why nothing changed.
 class ColorDropTarget : public QObject
 {
     Q_OBJECT

@@ -1,9 +1,4 @@
-// The main window's controls, events, sample elements, channels, menu and Tab
-// order, as data.
-
-#include "ui/MainWindow.h"
-
-#include <array>
+#include "ui/window/MainWindowControls.h"
 
 namespace velumo
 {
@@ -26,8 +21,8 @@ constexpr SliderRange ComponentRange{0, 255, 1, 5};
 constexpr ControlRow Controls[] = {
     {.name = "swatch", .kind = K::Label, .left = 4, .top = 116, .width = 106, .height = 102,
      .color = SwatchStartColor,
-     .accessibleName = "Colour swatch",
-     .accessibleDescription = "The colour mixed from the red, green and blue components."},
+     .accessibleName = "Color swatch",
+     .accessibleDescription = "The color mixed from the red, green and blue components."},
     {.name = "outputArea", .kind = K::TextArea, .left = 0, .top = 222, .width = 509, .height = 151,
      .font = {"Courier New", 13},
      .accessibleName = "Generated code",
@@ -38,43 +33,43 @@ constexpr ControlRow Controls[] = {
     {.name = "samplePage", .kind = K::Panel, .left = 4, .top = 4, .width = 249, .height = 109,
      .color = StartSampleColors.background,
      .accessibleName = "Page background sample",
-     .accessibleDescription = "The background of the sample page. A double-click gives it the swatch colour."},
+     .accessibleDescription = "The background of the sample page. A double-click gives it the swatch color."},
     {.name = "normalLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 25, .width = 74, .height = 16,
      .text = "Normal Link", .font = LinkFont(StartSampleColors.link), .flags = {.transparent = true, .autoSize = true},
      .accessibleName = "Normal Link sample",
-     .accessibleDescription = "The colour of a link not yet visited. A double-click gives it the swatch colour."},
+     .accessibleDescription = "The color of a link not yet visited. A double-click gives it the swatch color."},
     {.name = "visitedLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 44, .width = 74, .height = 16,
      .text = "Visited Link", .font = LinkFont(StartSampleColors.visitedLink), .flags = {.transparent = true, .autoSize = true},
      .accessibleName = "Visited Link sample",
-     .accessibleDescription = "The colour of a visited link. A double-click gives it the swatch colour."},
+     .accessibleDescription = "The color of a visited link. A double-click gives it the swatch color."},
     {.name = "activeLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 64, .width = 72, .height = 16,
      .text = "Active Link", .font = LinkFont(StartSampleColors.activeLink), .flags = {.transparent = true, .autoSize = true},
      .accessibleName = "Active Link sample",
-     .accessibleDescription = "The colour of a link while it is clicked. A double-click gives it the swatch colour."},
+     .accessibleDescription = "The color of a link while it is clicked. A double-click gives it the swatch color."},
     {.name = "hoverLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 84, .width = 68, .height = 16,
      .text = "Hover Link", .font = LinkFont(StartSampleColors.hoverLink), .flags = {.transparent = true, .autoSize = true},
      .accessibleName = "Hover Link sample",
-     .accessibleDescription = "The colour of a link under the mouse pointer. A double-click gives it the swatch colour."},
-    // Opaque without a colour of its own: it fills its box with the panel's.
+     .accessibleDescription = "The color of a link under the mouse pointer. A double-click gives it the swatch color."},
+    // Opaque without a color of its own: it fills its box with the panel's.
     {.name = "plainTextSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 4, .width = 65, .height = 16,
      .text = "Plain Text", .font = {"Verdana", 13, StartSampleColors.text}, .flags = {.autoSize = true},
      .accessibleName = "Plain Text sample",
-     .accessibleDescription = "The colour of the text of the sample page. A double-click gives it the swatch colour."},
+     .accessibleDescription = "The color of the text of the sample page. A double-click gives it the swatch color."},
     {.name = "optionsPanel", .kind = K::Panel, .left = 258, .top = 4, .width = 251, .height = 109},
     {.name = "simpleOption", .kind = K::RadioButton, .parent = "optionsPanel", .left = 9, .top = 9, .width = 224, .height = 16,
      // The misspelt caption is the one users know; keep it as it is.
      .text = "&Simply generare color", .font = Verdana, .flags = {.checked = true},
-     .accessibleDescription = "Generate the mixed colour as a hexadecimal value."},
+     .accessibleDescription = "Generate the mixed color as a hexadecimal value."},
     {.name = "bodyOption", .kind = K::RadioButton, .parent = "optionsPanel", .left = 9, .top = 32, .width = 224, .height = 17,
      .text = "Code for <&BODY> tag", .font = Verdana,
-     .accessibleDescription = "Generate an HTML BODY tag with the colours of the sample page."},
+     .accessibleDescription = "Generate an HTML BODY tag with the colors of the sample page."},
     {.name = "cssOption", .kind = K::RadioButton, .parent = "optionsPanel", .left = 9, .top = 57, .width = 224, .height = 16,
      .text = "Code for &CSS", .font = Verdana,
-     .accessibleDescription = "Generate CSS: the rule set of the sample page, or one property with the mixed colour."},
+     .accessibleDescription = "Generate CSS: the rule set of the sample page, or one property with the mixed color."},
     {.name = "cssPropertyList", .kind = K::ComboBox, .parent = "optionsPanel", .left = 28, .top = 76, .width = 193, .height = 24,
      .font = Verdana, .flags = {.disabled = true}, .items = CssListEntries, .itemHeight = 16,
      .accessibleName = "CSS code",
-     .accessibleDescription = "The complete rule set of the sample page, or the property to write with the mixed colour."},
+     .accessibleDescription = "The complete rule set of the sample page, or the property to write with the mixed color."},
     {.name = "mixerPanel", .kind = K::Panel, .left = 258, .top = 116, .width = 251, .height = 102},
     {.name = "redCaption", .kind = K::Label, .parent = "mixerPanel", .left = 4, .top = 14, .width = 30, .height = 16,
      .text = "Red:", .font = Verdana, .flags = {.autoSize = true}},
@@ -88,7 +83,7 @@ constexpr ControlRow Controls[] = {
     {.name = "redField", .kind = K::LineEdit, .parent = "mixerPanel", .left = 198, .top = 6, .width = 45, .height = 26,
      .text = "0", .font = Verdana, .maxLength = 3,
      .accessibleName = "Red component",
-     .accessibleDescription = "The red component of the mixed colour, 0 to 255."},
+     .accessibleDescription = "The red component of the mixed color, 0 to 255."},
     {.name = "greenSlider", .kind = K::ScrollBar, .parent = "mixerPanel", .left = 54, .top = 40, .width = 137, .height = 21,
      .range = ComponentRange,
      .accessibleName = "Green slider", .accessibleDescription = "Sets the green component, 0 to 255."},
@@ -98,11 +93,11 @@ constexpr ControlRow Controls[] = {
     {.name = "greenField", .kind = K::LineEdit, .parent = "mixerPanel", .left = 198, .top = 38, .width = 45, .height = 24,
      .text = "0", .font = Verdana, .maxLength = 3,
      .accessibleName = "Green component",
-     .accessibleDescription = "The green component of the mixed colour, 0 to 255."},
+     .accessibleDescription = "The green component of the mixed color, 0 to 255."},
     {.name = "blueField", .kind = K::LineEdit, .parent = "mixerPanel", .left = 198, .top = 69, .width = 45, .height = 24,
      .text = "0", .font = Verdana, .maxLength = 3,
      .accessibleName = "Blue component",
-     .accessibleDescription = "The blue component of the mixed colour, 0 to 255."},
+     .accessibleDescription = "The blue component of the mixed color, 0 to 255."},
     {.name = "statusBar", .kind = K::StatusBar, .left = 0, .top = 373, .width = 511, .height = 22},
     {.name = "copyButton", .kind = K::Button, .left = 118, .top = 153, .width = 135, .height = 29,
      .text = "Copy to clipboard", .font = Verdana,
@@ -113,95 +108,14 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
-using E = ControlEvent;
-using F = MainWindow;
-
 } // namespace
 
-std::span<const ControlRow> MainWindow::controlTable()
+std::span<const ControlRow> mainWindowControls()
 {
     return Controls;
 }
 
-std::span<const MainWindow::EventRow> MainWindow::eventTable()
-{
-    static constexpr EventRow Events[] = {
-        {"generateButton", E::Click, &F::generateButtonClicked},
-        {"simpleOption", E::Click, &F::simpleOptionClicked},
-        {"bodyOption", E::Click, &F::bodyOptionClicked},
-        {"cssOption", E::Click, &F::cssOptionClicked},
-        {"copyButton", E::Click, &F::copyButtonClicked},
-        {"clearButton", E::Click, &F::clearButtonClicked},
-    };
-    return Events;
-}
-
-std::span<const MainWindow::SampleRow> MainWindow::sampleTable()
-{
-    using S = SampleElement;
-    static constexpr SampleRow Samples[] = {
-        {S::Background, "samplePage", "Changes \"BGCOLOR\" or \"background-color\" property"},
-        {S::PlainText, "plainTextSample", "Changes plain text color (\"TEXT\" or \"color\")"},
-        {S::NormalLink, "normalLinkSample", "Changes \"LINK\" or \"A:LINK\" color property"},
-        {S::VisitedLink, "visitedLinkSample", "Changes \"VLINK\" or \"A:VISITED\" color property"},
-        {S::ActiveLink, "activeLinkSample", "Changes \"ALINK\" or \"A:ACTIVE\" color property"},
-        {S::HoverLink, "hoverLinkSample", "Changes \"A:HOVER\" color property"},
-    };
-    return Samples;
-}
-
-std::span<const MainWindow::ChannelRow> MainWindow::channelTable()
-{
-    static constexpr ChannelRow Channels[] = {
-        {"redField", "redSlider"},
-        {"greenField", "greenSlider"},
-        {"blueField", "blueSlider"},
-    };
-    return Channels;
-}
-
-std::span<const MainWindow::MenuRow> MainWindow::menuTable()
-{
-    using C = ColorForm;
-    using S = SampleElement;
-    // clang-format off
-    static constexpr MenuRow Menu[] = {
-        {"fileMenu", "File", "exitAction", "Exit", Qt::ALT | Qt::Key_X, &F::exitTriggered},
-        // Ctrl with Shift: the plain Ctrl keys belong to the fields and the output area.
-        {"editMenu", "Edit", "pasteColorAction", "Paste Colour", Qt::CTRL | Qt::SHIFT | Qt::Key_V,
-         &F::pasteColorTriggered},
-        {"editMenu", "Edit", "pickColorAction", "Pick Colour from Screen",
-         Qt::CTRL | Qt::SHIFT | Qt::Key_P, &F::pickColorTriggered},
-        // The copy entries show the colour itself once the menu opens.
-        {.menuName = "editMenu", .menuText = "Edit", .name = "copyHexAction", .text = "#rrggbb",
-         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Hex},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "copyRgbAction", .text = "rgb(r g b)",
-         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Rgb},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "copyHslAction", .text = "hsl(h s% l%)",
-         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Hsl},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "copyNameAction", .text = "CSS name",
-         .submenuName = "copyColorMenu", .submenuText = "Copy Colour As", .copyForm = C::Name},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "giveBackgroundAction", .text = "Background",
-         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::Background},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "givePlainTextAction", .text = "Plain Text",
-         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::PlainText},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "giveNormalLinkAction", .text = "Normal Link",
-         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::NormalLink},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "giveVisitedLinkAction", .text = "Visited Link",
-         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::VisitedLink},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "giveActiveLinkAction", .text = "Active Link",
-         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::ActiveLink},
-        {.menuName = "editMenu", .menuText = "Edit", .name = "giveHoverLinkAction", .text = "Hover Link",
-         .submenuName = "giveColorMenu", .submenuText = "Give Swatch Colour To", .sample = S::HoverLink},
-        {"helpMenu", "Help", "contentsAction", "Contents", QKeyCombination(Qt::Key_F1),
-         &F::contentsTriggered},
-        {"helpMenu", "Help", "aboutAction", "About...", QKeyCombination(), &F::aboutTriggered},
-    };
-    // clang-format on
-    return Menu;
-}
-
-std::span<const char *const> MainWindow::tabOrder()
+std::span<const char *const> mainWindowTabOrder()
 {
     // Options first (Qt enters the group at the checked one), then the list,
     // the mixer fields and sliders, the output area and the buttons.

@@ -1,4 +1,4 @@
-#include "ui/PortalColorPicker.h"
+#include "ui/intake/PortalColorPicker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ QString callError(const QDBusError &error)
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QStringLiteral("the desktop portal cannot pick colours");
+        return QStringLiteral("the desktop portal cannot pick colors");
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
@@ -133,12 +133,12 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
     }
     const QVariant color = results.value(QStringLiteral("color"));
     if (!color.canConvert<QDBusArgument>()) {
-        report(QStringLiteral("the desktop portal answered without a colour"));
+        report(QStringLiteral("the desktop portal answered without a color"));
         return;
     }
     const auto argument = color.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)")) {
-        report(QStringLiteral("the desktop portal answered without a colour"));
+        report(QStringLiteral("the desktop portal answered without a color"));
         return;
     }
     double red = 0;

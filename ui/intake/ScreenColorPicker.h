@@ -12,26 +12,9 @@ class QWidget;
 namespace velumo
 {
 
-// One way of taking a colour from the screen. After start() it reports
-// exactly one of picked or nothingPicked, unless cancel() comes first.
-class ColorPickMethod : public QObject
-{
-    Q_OBJECT
+class ColorPickMethod;
 
-public:
-    using QObject::QObject;
-
-    virtual void start() = 0;
-    // Ends a pick in progress without a report.
-    virtual void cancel() = 0;
-
-Q_SIGNALS:
-    void picked(const QColor &color);
-    // why: a phrase that follows "Nothing picked: ".
-    void nothingPicked(const QString &why);
-};
-
-// Picks a colour from the screen the way the platform allows: the desktop
+// Picks a color from the screen the way the platform allows: the desktop
 // portal on Wayland, where no program may read the screen itself, and a grab
 // of the mouse pointer on X11. Never waits: the answer comes as a signal, and
 // a pick that takes longer than the time limit ends with nothingPicked.

@@ -18,14 +18,14 @@ namespace velumo
 class Label;
 class Panel;
 
-// Tooltips for the sample page and the swatch: each colour as the generated
+// Tooltips for the sample page and the swatch: each color as the generated
 // code writes it and as rgb(), and for the five texts their contrast on the
 // page background with the levels it passes. The same facts, in one line, end
 // the accessible description of each element, so a screen reader hears them
-// too. Nothing is kept: the texts are made from the controls' colours when
-// asked for, and the descriptions renewed whenever a colour changes. While a
-// simulation of colour vision is on, each also tells the colour as seen with
-// it, the texts their contrast as seen, and the links whether their colour
+// too. Nothing is kept: the texts are made from the controls' colors when
+// asked for, and the descriptions renewed whenever a color changes. While a
+// simulation of color vision is on, each also tells the color as seen with
+// it, the texts their contrast as seen, and the links whether their color
 // still sets them apart from the plain text.
 class SampleToolTips : public QObject
 {
@@ -37,7 +37,7 @@ public:
     SampleToolTips(Label *swatch, Panel *background, const std::array<Label *, 5> &texts,
                    QObject *parent = nullptr);
 
-    // The tooltip of a watched control as its colours stand now; empty for others.
+    // The tooltip of a watched control as its colors stand now; empty for others.
     QString toolTipText(const QWidget *control) const;
 
     VisionSimulation simulation() const { return simulation_; }
@@ -53,7 +53,7 @@ private:
         QWidget *control;
         Role role;
         QString title;
-        QString description; // from the control table, before the colour facts
+        QString description; // from the control table, before the color facts
     };
 
     const Element *find(const QObject *control) const;

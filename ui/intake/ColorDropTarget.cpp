@@ -1,4 +1,4 @@
-#include "ui/ColorDropTarget.h"
+#include "ui/intake/ColorDropTarget.h"
 
 #include <QDropEvent>
 #include <QWidget>

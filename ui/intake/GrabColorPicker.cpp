@@ -1,4 +1,4 @@
-#include "ui/GrabColorPicker.h"
+#include "ui/intake/GrabColorPicker.h"
 
 #include <QColor>
 #include <QGuiApplication>

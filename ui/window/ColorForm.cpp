@@ -1,0 +1,23 @@
+#include "ui/window/ColorForm.h"
+
+namespace velumo
+{
+
+std::optional<QString> colorFormText(ColorForm form, Rgb rgb)
+{
+    switch (form) {
+    case ColorForm::Hex:
+        return QString::fromStdString(cssHex(rgb));
+    case ColorForm::Rgb:
+        return QString::fromStdString(cssRgb(rgb));
+    case ColorForm::Hsl:
+        return QString::fromStdString(cssHsl(rgb));
+    case ColorForm::Name:
+        if (const auto name = cssColorName(rgb))
+            return QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace velumo

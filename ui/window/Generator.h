@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/ColorLogic.h"
+
+#include <QObject>
+
+class QComboBox;
+class QRadioButton;
+class QTextEdit;
+
+namespace velumo
+{
+
+class BuiltControls;
+struct FieldTexts;
+
+// The generation options, the CSS list, the three buttons and the output
+// area: what is generated, and where the code goes.
+class Generator : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(Generator)
+
+public:
+    // Takes its controls from the built controls; the list starts at the
+    // complete CSS set.
+    Generator(const BuiltControls &controls, QObject *parent);
+
+    // Writes the code of the chosen option for the mixer's field texts and the
+    // sample page's colors into the output area.
+    void generate(const FieldTexts &fields, const SampleColors &samples);
+
+    // Tabs every eight columns of the output area's font, so the rules of the
+    // complete CSS set line up; it loads that font, so it waits for the first frame.
+    void setTabStops();
+
+Q_SIGNALS:
+    // The Generate button asks for the fields and the sample colors.
+    void generateClicked();
+
+private:
+    void simpleOptionClicked();
+    void bodyOptionClicked();
+    void cssOptionClicked();
+    void copyButtonClicked();
+    void clearButtonClicked();
+
+    QRadioButton *simpleOption_;
+    QRadioButton *bodyOption_;
+    QRadioButton *cssOption_;
+    QComboBox *cssPropertyList_;
+    QTextEdit *outputArea_;
+};
+
+} // namespace velumo

@@ -1,0 +1,232 @@
+#include "ui/window/Menus.h"
+
+#include "ui/runtime/ErrorBoundary.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace velumo
+{
+
+namespace
+{
+
+using C = Menus::Command;
+using G = Menus::Generated;
+
+// The captions have no mnemonics, so F10 is the keyboard's way into the
+// menus besides Alt alone (see the program style).
+// clang-format off
+constexpr Menus::Entry FileEntries[] = {
+    {"exitAction", "Exit", Qt::ALT | Qt::Key_X, C::Exit},
+};
+// Ctrl with Shift: the plain Ctrl keys belong to the fields and the output area.
+constexpr Menus::Entry EditEntries[] = {
+    {"pasteColorAction", "Paste Color", Qt::CTRL | Qt::SHIFT | Qt::Key_V, C::PasteColor},
+    {"pickColorAction", "Pick Color from Screen", Qt::CTRL | Qt::SHIFT | Qt::Key_P, C::PickColor},
+    {.name = "copyColorMenu", .text = "Copy Color As", .submenu = G::CopyColorAs},
+    {.name = "giveColorMenu", .text = "Give Swatch Color To", .submenu = G::GiveSwatchColorTo},
+};
+constexpr Menus::Entry ViewEntries[] = {
+    {.name = "colorVisionMenu", .text = "&Simulate Color Vision", .submenu = G::SimulateColorVision},
+};
+constexpr Menus::Entry HelpEntries[] = {
+    {"contentsAction", "Contents", QKeyCombination(Qt::Key_F1), C::Contents},
+    {"aboutAction", "About...", QKeyCombination(), C::About},
+};
+constexpr Menus::Menu MenuTable[] = {
+    {"fileMenu", "File", FileEntries},
+    {"editMenu", "Edit", EditEntries},
+    {"viewMenu", "View", ViewEntries},
+    {"helpMenu", "Help", HelpEntries},
+};
+
+// The copy entries show the color itself once their menu opens.
+struct CopyEntry {
+    ColorForm form;
+    const char *name;
+    const char *text;
+};
+constexpr CopyEntry CopyEntries[] = {
+    {ColorForm::Hex, "copyHexAction", "#rrggbb"},
+    {ColorForm::Rgb, "copyRgbAction", "rgb(r g b)"},
+    {ColorForm::Hsl, "copyHslAction", "hsl(h s% l%)"},
+    {ColorForm::Name, "copyNameAction", "CSS name"},
+};
+static_assert(std::size(CopyEntries) == ColorForms.size());
+
+using D = VisionDeficiency;
+
+// The mnemonics are pressed inside the open menu, so they take no key from the window.
+struct SimulationEntry {
+    const char *name;
+    const char *text;
+    VisionSimulation simulation;
+};
+constexpr SimulationEntry Dichromacies[] = {
+    {"protanopiaAction", "&Protanopia", {D::Protanomaly, MaxSeverityTenths}},
+    {"deuteranopiaAction", "&Deuteranopia", {D::Deuteranomaly, MaxSeverityTenths}},
+    {"tritanopiaAction", "&Tritanopia", {D::Tritanomaly, MaxSeverityTenths}},
+    {"achromatopsiaAction", "&Achromatopsia", {D::Achromatopsia}},
+};
+
+// The anomalies below full severity, each a submenu of severities.
+struct AnomalyEntry {
+    const char *name; // the submenu's; its entries add the severity: "protanomaly30Action"
+    const char *text;
+    VisionDeficiency deficiency;
+};
+constexpr AnomalyEntry Anomalies[] = {
+    {"protanomaly", "P&rotanomaly", D::Protanomaly},
+    {"deuteranomaly", "D&euteranomaly", D::Deuteranomaly},
+    {"tritanomaly", "Tr&itanomaly", D::Tritanomaly},
+};
+// clang-format on
+
+QString entryName(const char *prefix, const char *caption)
+{
+    QString name = QLatin1String(prefix) + QString::fromUtf8(caption) + QStringLiteral("Action");
+    return name.remove(QLatin1Char(' '));
+}
+
+} // namespace
+
+std::span<const Menus::Menu> Menus::menuTable()
+{
+    return MenuTable;
+}
+
+Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(menuBar)
+{
+    setObjectName(QStringLiteral("menus"));
+    QMenu *editMenu = nullptr;
+    for (const Menu &row : MenuTable) {
+        QMenu *menu = menuBar_->addMenu(QString::fromUtf8(row.text));
+        menu->setObjectName(QLatin1String(row.name));
+        addEntries(menu, row.entries);
+        if (row.entries.data() == EditEntries)
+            editMenu = menu;
+    }
+
+    // The same actions, so the swatch's menu can never say something else.
+    swatchMenu_ = new QMenu(window);
+    swatchMenu_->setObjectName(QStringLiteral("swatchMenu"));
+    swatchMenu_->addActions(editMenu->actions());
+    connectGuarded(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
+    connectGuarded(editMenu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
+
+    auto *openMenu = new QAction(window);
+    openMenu->setObjectName(QStringLiteral("openMenuAction"));
+    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    window->addAction(openMenu);
+    connectGuarded(openMenu, &QAction::triggered, this, [this] {
+        if (!menuBar_->actions().isEmpty())
+            menuBar_->setActiveAction(menuBar_->actions().constFirst());
+    });
+}
+
+void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
+{
+    for (const Entry &entry : entries) {
+        if (entry.submenu != Generated::None) {
+            QMenu *submenu = menu->addMenu(QString::fromUtf8(entry.text));
+            submenu->setObjectName(QLatin1String(entry.name));
+            switch (entry.submenu) {
+            case Generated::CopyColorAs:
+                addCopyEntries(submenu);
+                break;
+            case Generated::GiveSwatchColorTo:
+                addGiveEntries(submenu);
+                break;
+            case Generated::SimulateColorVision:
+                simulationMenu_ = submenu;
+                // Filled after the first frame, or when first opened before.
+                connectGuarded(menu, &QMenu::aboutToShow, this, &Menus::fillSimulationMenu);
+                break;
+            case Generated::None:
+                break;
+            }
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromUtf8(entry.text));
+        action->setObjectName(QLatin1String(entry.name));
+        if (entry.shortcut.key() != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(entry.shortcut));
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, command = entry.command] { Q_EMIT commandTriggered(command); });
+    }
+}
+
+void Menus::addCopyEntries(QMenu *menu)
+{
+    for (std::size_t i = 0; i < std::size(CopyEntries); ++i) {
+        const CopyEntry &entry = CopyEntries[i];
+        QAction *action = menu->addAction(QString::fromUtf8(entry.text));
+        action->setObjectName(QLatin1String(entry.name));
+        copyEntries_[i] = action;
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, form = entry.form] { Q_EMIT copyColorAsTriggered(form); });
+    }
+    connectGuarded(menu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
+}
+
+void Menus::addGiveEntries(QMenu *menu)
+{
+    for (const SamplePage::SampleRow &sample : SamplePage::sampleTable()) {
+        QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
+        action->setObjectName(entryName("give", sample.caption));
+        connectGuarded(action, &QAction::triggered, this, [this, element = sample.element] {
+            Q_EMIT giveSwatchColorTriggered(element);
+        });
+    }
+}
+
+void Menus::showCopyTexts(Rgb rgb)
+{
+    for (std::size_t i = 0; i < std::size(CopyEntries); ++i) {
+        const std::optional<QString> text = colorFormText(CopyEntries[i].form, rgb);
+        copyEntries_[i]->setText(text.value_or(QStringLiteral("No CSS name")));
+        copyEntries_[i]->setEnabled(text.has_value());
+    }
+}
+
+void Menus::fillSimulationMenu()
+{
+    if (!simulationMenu_ || !simulationMenu_->isEmpty())
+        return;
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    const auto add = [this, group](QMenu *menu, const QString &name, const QString &text,
+                                   VisionSimulation simulation) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        group->addAction(action);
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, simulation] { Q_EMIT simulationChosen(simulation); });
+        return action;
+    };
+
+    add(simulationMenu_, QStringLiteral("normalVisionAction"), QStringLiteral("&Normal vision"),
+        {D::None})
+        ->setChecked(true);
+    simulationMenu_->addSeparator();
+    for (const SimulationEntry &entry : Dichromacies)
+        add(simulationMenu_, QLatin1String(entry.name), QString::fromUtf8(entry.text),
+            entry.simulation);
+    simulationMenu_->addSeparator();
+    for (const AnomalyEntry &anomaly : Anomalies) {
+        QMenu *severities = simulationMenu_->addMenu(QString::fromUtf8(anomaly.text));
+        severities->setObjectName(QLatin1String(anomaly.name) + QStringLiteral("Menu"));
+        for (int tenths = 1; tenths < MaxSeverityTenths; ++tenths) {
+            // The first digit is the mnemonic: 3 for 30 %.
+            add(severities, QLatin1String(anomaly.name) + QString::number(tenths * 10) + "Action",
+                QStringLiteral("&%1 %").arg(tenths * 10), {anomaly.deficiency, tenths});
+        }
+    }
+}
+
+} // namespace velumo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/ColorLogic.h"
+#include "core/VisionSimulation.h"
+
+#include <array>
+#include <span>
+
+#include <QObject>
+
+namespace velumo
+{
+
+class BuiltControls;
+class Label;
+class Panel;
+
+// The six colored elements of the sample page, in the order the generated
+// code names them.
+enum class SampleElement { Background, PlainText, NormalLink, VisitedLink, ActiveLink, HoverLink };
+
+// The sample page: a miniature page whose background, plain text and four
+// links each hold one of the colors the generated code is written from. A
+// click on an element tells what it stands for; a double-click asks for the
+// swatch color.
+class SamplePage : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(SamplePage)
+
+public:
+    struct SampleRow {
+        SampleElement element;
+        const char *control; // its name in the window's control table
+        const char *caption; // as menus name it
+        const char *statusText;
+    };
+    static std::span<const SampleRow> sampleTable();
+
+    // Takes the page and its five texts from the built controls.
+    SamplePage(const BuiltControls &controls, QObject *parent);
+
+    SampleColors colors() const;
+    void setColor(SampleElement element, Color color);
+
+    // What a double-click on the element does: its click, then the request
+    // for the swatch color.
+    void doubleClick(SampleElement element);
+
+    void setSimulation(VisionSimulation simulation);
+
+    Panel *page() const { return page_; }
+    // The plain text and the four links, in SampleElement order.
+    const std::array<Label *, 5> &texts() const { return texts_; }
+
+Q_SIGNALS:
+    // The status text of an element that was clicked.
+    void hint(const QString &text);
+    // An element that was double-clicked, to be given the swatch color.
+    void swatchColorWanted(velumo::SampleElement element);
+
+private:
+    void clicked(const SampleRow &row);
+
+    Panel *page_;
+    std::array<Label *, 5> texts_{};
+};
+
+} // namespace velumo
