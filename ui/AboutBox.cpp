@@ -91,13 +91,13 @@ void AboutBox::addTitleBar()
     setFixedSize(width(), this->height() + height);
 }
 
-AboutBox::DialogResult AboutBox::showModal()
+QDialog::DialogCode AboutBox::showModal()
 {
     // The box is a window of its own; without a window manager to do it, nothing would give the
     // window it came from its activation back, and that window's shortcuts would stay dead.
     const QPointer<QWidget> opener = QApplication::activeWindow();
     okButton_->setFocus();
-    const auto result = static_cast<DialogResult>(exec());
+    const auto result = static_cast<DialogCode>(exec());
     if (opener && opener->isVisible())
         opener->activateWindow();
     return result;
@@ -105,12 +105,7 @@ AboutBox::DialogResult AboutBox::showModal()
 
 void AboutBox::okButtonClicked()
 {
-    done(static_cast<int>(DialogResult::Ok));
-}
-
-void AboutBox::reject()
-{
-    done(static_cast<int>(DialogResult::Cancel));
+    accept();
 }
 
 void AboutBox::showEvent(QShowEvent *event)

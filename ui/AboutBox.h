@@ -23,21 +23,15 @@ class AboutBox : public QDialog
     Q_OBJECT
 
 public:
-    // How the box was closed.
-    enum class DialogResult { Ok = 1, Cancel = 2 };
-
     // Lays the box out for the given resolution (see LayoutScale).
     explicit AboutBox(double dpi, QWidget *parent = nullptr);
     explicit AboutBox(QWidget *parent = nullptr);
 
-    // Shows the box and waits until it closes: Ok by the OK button (also Enter or Space, as it has
-    // the focus), Cancel by the close box.
-    DialogResult showModal();
+    // Shows the box and waits until it closes: Accepted by the OK button (also Enter or Space, as
+    // it has the focus), Rejected by the close box.
+    DialogCode showModal();
 
     static std::span<const ControlRow> controlTable();
-
-    // The close box ends the box with Cancel.
-    void reject() override;
 
 protected:
     // The box has no Cancel button, so Esc closes nothing.

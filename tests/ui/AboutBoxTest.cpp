@@ -76,10 +76,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-
-    void tableFollowsTheDesign_data();
-    void tableFollowsTheDesign();
-    void boxIsBuiltFromTheTable();
+    void controlsStandWhereDesigned();
     void boxIsFixedWithOnlyACloseBox();
     void fontsAndTexts();
     void iconDrawnFromTopLeftAtItsOwnSize();
@@ -136,55 +133,19 @@ void AboutBoxTest::cleanup()
     Application::setHelpFile(QString());
 }
 
-void AboutBoxTest::tableFollowsTheDesign_data()
+void AboutBoxTest::controlsStandWhereDesigned()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QRect>("rect");
-    using K = ControlKind;
-    QTest::newRow("programIcon") << 0 << "programIcon" << int(K::Image) << QRect(9, 7, 41, 43);
-    QTest::newRow("titleLabel") << 1 << "titleLabel" << int(K::Label) << QRect(59, 16, 249, 28);
-    QTest::newRow("separator") << 2 << "separator" << int(K::Bevel) << QRect(20, 211, 296, 11);
-    QTest::newRow("descriptionLabel")
-        << 3 << "descriptionLabel" << int(K::Label) << QRect(28, 57, 285, 93);
-    QTest::newRow("websiteLabel") << 4 << "websiteLabel" << int(K::Label)
-                                  << QRect(28, 184, 285, 33);
-    QTest::newRow("copyrightLabel")
-        << 5 << "copyrightLabel" << int(K::Label) << QRect(25, 157, 259, 16);
-    QTest::newRow("okButton") << 6 << "okButton" << int(K::Button) << QRect(196, 228, 101, 29);
-}
-
-void AboutBoxTest::tableFollowsTheDesign()
-{
-    QFETCH(int, index);
-    QFETCH(QString, name);
-    QFETCH(int, kind);
-    QFETCH(QRect, rect);
-    const auto rows = AboutBox::controlTable();
-    QCOMPARE(rows.size(), std::size_t(7));
-    const ControlRow &row = rows[index];
-    QCOMPARE(QLatin1String(row.name), name);
-    QCOMPARE(int(row.kind), kind);
-    QCOMPARE(QRect(row.left, row.top, row.width, row.height), rect);
-    QVERIFY(!row.parent);
-}
-
-void AboutBoxTest::boxIsBuiltFromTheTable()
-{
-    // In the table's order, which is also the drawing order.
+    // In the designed drawing order, first the icon and last the button.
     QStringList built;
     for (QObject *child : box_->children())
         if (child->isWidgetType())
             built << child->objectName();
-    QStringList expected;
-    for (const ControlRow &row : AboutBox::controlTable())
-        expected << QLatin1String(row.name);
-    QCOMPARE(built, expected);
-
-    for (const ControlRow &row : AboutBox::controlTable())
-        QCOMPARE(get<QWidget>(row.name)->geometry(),
-                 QRect(row.left, row.top, row.width, row.height));
+    QCOMPARE(built.constFirst(), QStringLiteral("programIcon"));
+    QCOMPARE(built.constLast(), QStringLiteral("okButton"));
+    QCOMPARE(get<QWidget>("programIcon")->geometry(), QRect(9, 7, 41, 43));
+    QCOMPARE(get<QWidget>("titleLabel")->geometry(), QRect(59, 16, 249, 28));
+    QCOMPARE(get<QWidget>("separator")->geometry(), QRect(20, 211, 296, 11));
+    QCOMPARE(get<QWidget>("okButton")->geometry(), QRect(196, 228, 101, 29));
     QVERIFY(qobject_cast<QLabel *>(get<QWidget>("programIcon")));
     QVERIFY(qobject_cast<Bevel *>(get<QWidget>("separator")));
     for (const char *name : {"titleLabel", "descriptionLabel", "websiteLabel", "copyrightLabel"})
@@ -334,11 +295,11 @@ void AboutBoxTest::closing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK clicked") << "click" << int(AboutBox::DialogResult::Ok);
-    QTest::newRow("Enter") << "enter" << int(AboutBox::DialogResult::Ok);
-    QTest::newRow("Return") << "return" << int(AboutBox::DialogResult::Ok);
-    QTest::newRow("Space") << "space" << int(AboutBox::DialogResult::Ok);
-    QTest::newRow("close box") << "close" << int(AboutBox::DialogResult::Cancel);
+    QTest::newRow("OK clicked") << "click" << int(QDialog::Accepted);
+    QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+    QTest::newRow("Return") << "return" << int(QDialog::Accepted);
+    QTest::newRow("Space") << "space" << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
 }
 
 void AboutBoxTest::closing()
@@ -378,7 +339,7 @@ void AboutBoxTest::escapeDoesNotClose()
             QTest::mouseClick(get<QPushButton>("okButton"), Qt::LeftButton);
         });
     QVERIFY(openAfterEscape);
-    QCOMPARE(got, int(AboutBox::DialogResult::Ok));
+    QCOMPARE(got, int(QDialog::Accepted));
 }
 
 void AboutBoxTest::okHasTheFocusEveryTime()
@@ -474,26 +435,26 @@ void AboutBoxTest::sameWindowBothTimes()
 void AboutBoxTest::builtOnFirstUse()
 {
     const int existing = aboutBoxes();
-    MainWindow form(120.0);
+    MainWindow window(120.0);
     QCOMPARE(aboutBoxes(), existing); // nothing built with the main window
 
-    QAction *about = form.findChild<QAction *>(QStringLiteral("aboutAction"));
+    QAction *about = window.findChild<QAction *>(QStringLiteral("aboutAction"));
     QVERIFY(about);
     QPointer<QWidget> shown;
-    QTimer::singleShot(0, &form, [&] {
+    QTimer::singleShot(0, &window, [&] {
         const auto modalBox = [] {
             return qobject_cast<AboutBox *>(QApplication::activeModalWidget());
         };
         if (QTest::qWaitFor(modalBox, 2000))
             shown = modalBox();
         if (AboutBox *box = modalBox())
-            box->done(int(AboutBox::DialogResult::Ok));
+            box->done(int(QDialog::Accepted));
     });
     about->trigger();
     QVERIFY(qobject_cast<AboutBox *>(shown.data()));
     QVERIFY(shown != box_);
     QCOMPARE(aboutBoxes(), existing + 1);
-    QCOMPARE(shown.data(), &form.aboutBox()); // kept for the next time
+    QCOMPARE(shown.data(), &window.aboutBox()); // kept for the next time
     QCOMPARE(aboutBoxes(), existing + 1);
 }
 

@@ -53,25 +53,25 @@ protected:
     }
 
     // Returns whether the window became active.
-    [[nodiscard]] bool openForm()
+    [[nodiscard]] bool openWindow()
     {
         errors_.clear();
         setErrorReporter([this](const QString &message) { errors_ << message; });
-        form_ = std::make_unique<MainWindow>(120.0);
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        return QTest::qWaitForWindowActive(form_.get());
+        window_ = std::make_unique<MainWindow>(120.0);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        return QTest::qWaitForWindowActive(window_.get());
     }
 
-    void closeForm()
+    void closeWindow()
     {
-        form_.reset();
+        window_.reset();
         setErrorReporter({});
     }
 
     template <class T> T *get(const char *name) const
     {
-        auto *control = form_->findChild<T *>(QLatin1String(name));
+        auto *control = window_->findChild<T *>(QLatin1String(name));
         if (!control)
             qFatal("no control %s", name);
         return control;
@@ -175,7 +175,7 @@ protected:
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     }
 
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> window_;
     QStringList errors_;
 };
 

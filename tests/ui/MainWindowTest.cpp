@@ -78,23 +78,23 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
 void MainWindowTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
 void MainWindowTest::windowIsFixedAndTitled()
 {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Velumo 1.0"));
-    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(form_->minimumSize(), form_->maximumSize());
-    QCOMPARE(form_->centralWidget()->size(), QSize(511, 395));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Velumo 1.0"));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->centralWidget()->size(), QSize(511, 395));
     // The program icon, from the application: 32 x 32, as the resource holds it.
-    const QImage icon = form_->windowIcon().pixmap(32, 32).toImage();
+    const QImage icon = window_->windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(
         icon.convertToFormat(QImage::Format_ARGB32),
@@ -207,7 +207,7 @@ void MainWindowTest::tabVisitsTheControlsInOrder()
 
 void MainWindowTest::menuHasItsItemsAndShortcuts()
 {
-    const QList<QAction *> menus = form_->menuBar()->actions();
+    const QList<QAction *> menus = window_->menuBar()->actions();
     QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
@@ -228,7 +228,7 @@ void MainWindowTest::deferredStyleIconsStillDraw()
 {
     // A message box's icons are the same icon every time, so their scaled
     // pixmaps are found in Qt's pixmap cache instead of filling it box by box.
-    QStyle *style = form_->style();
+    QStyle *style = window_->style();
     for (const auto pixmap : {QStyle::SP_MessageBoxCritical, QStyle::SP_DialogOkButton}) {
         const QIcon first = style->standardIcon(pixmap);
         QVERIFY(!first.isNull());
@@ -237,7 +237,7 @@ void MainWindowTest::deferredStyleIconsStillDraw()
     // The menu bar's overflow arrow is read only when drawn, and then it is the style's own.
     for (const auto pixmap :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-        const QIcon icon = form_->menuBar()->style()->standardIcon(pixmap);
+        const QIcon icon = window_->menuBar()->style()->standardIcon(pixmap);
         QVERIFY(!icon.isNull());
         QVERIFY(!icon.pixmap(16, 16).isNull());
         QVERIFY(icon.actualSize(QSize(16, 16)).isValid());
@@ -247,8 +247,8 @@ void MainWindowTest::deferredStyleIconsStillDraw()
 void MainWindowTest::altXEndsTheProgram()
 {
     get<QTextEdit>("outputArea")->setPlainText(QStringLiteral("unsaved code"));
-    QTest::keyClick(form_.get(), Qt::Key_X, Qt::AltModifier);
-    QVERIFY(!form_->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_X, Qt::AltModifier);
+    QVERIFY(!window_->isVisible());
     QVERIFY(errors_.isEmpty());
 }
 

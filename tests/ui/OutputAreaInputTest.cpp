@@ -45,12 +45,12 @@ void OutputAreaInputTest::initTestCase()
 
 void OutputAreaInputTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
 void OutputAreaInputTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
 void OutputAreaInputTest::drop(QWidget *view, const QMimeData *mime)

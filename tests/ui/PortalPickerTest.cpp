@@ -108,8 +108,7 @@ void PortalPickerTest::portalAnswers()
     else
         QCOMPARE(nothing.at(0).at(0).toString(), why);
     // One answer only.
-    QTest::qWait(300);
-    QCOMPARE(picked.size() + nothing.size(), 1);
+    QVERIFY(!QTest::qWaitFor([&] { return picked.size() + nothing.size() > 1; }, 300));
 }
 
 void PortalPickerTest::silentPortalEndsAtTheTimeLimit()
@@ -120,8 +119,8 @@ void PortalPickerTest::silentPortalEndsAtTheTimeLimit()
     QSignalSpy picked(&picker, &ScreenColorPicker::picked);
     QSignalSpy nothing(&picker, &ScreenColorPicker::nothingPicked);
     picker.pick();
-    QTest::qWait(200);
-    QCOMPARE(nothing.size(), 0);
+    // Not before the time limit.
+    QVERIFY(!QTest::qWaitFor([&] { return !nothing.isEmpty(); }, 200));
     QTRY_COMPARE(nothing.size(), 1);
     QCOMPARE(nothing.at(0).at(0).toString(), QStringLiteral("no color came within 0.4 seconds"));
     QCOMPARE(picked.size(), 0);

@@ -147,7 +147,7 @@ private:
     void fail(const QString &why);
 
     // Input through the window, as the window system delivers it.
-    QPoint inWindow(const QWidget *w, QPoint local) const { return w->mapTo(form_.get(), local); }
+    QPoint inWindow(const QWidget *w, QPoint local) const { return w->mapTo(window_.get(), local); }
     void clickAt(const QWidget *w, QPoint local);
     void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void typeSymbol(QWidget *target, const QString &symbol);
@@ -207,7 +207,7 @@ void StormTest::initTestCase()
 
 void StormTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
     for (int i = 0; i < 3; ++i)
         connect(fieldAt(i), &QLineEdit::textChanged, this, [this] { ++fieldRuns_; });
     model_ = Model{};
@@ -218,7 +218,7 @@ void StormTest::init()
 
 void StormTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
 Color StormTest::sampleOf(int element) const
@@ -400,7 +400,7 @@ void StormTest::checkGeneration(int errorMark, const QString &areaBefore)
 
 void StormTest::clickAt(const QWidget *w, QPoint local)
 {
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(w, local));
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(w, local));
 }
 
 void StormTest::pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -597,7 +597,7 @@ void StormTest::sliderDrag()
 {
     const int i = static_cast<int>(below(3));
     QScrollBar *slider = sliderAt(i);
-    QWindow *window = form_->windowHandle();
+    QWindow *window = window_->windowHandle();
     const QPoint start =
         inWindow(slider, scrollBarPart(slider, QStyle::SC_ScrollBarSlider).center());
     action_ += QLatin1String(Sliders[i]) + QStringLiteral(" drag from %1").arg(slider->value());
@@ -606,8 +606,8 @@ void StormTest::sliderDrag()
     const int moves = 1 + static_cast<int>(below(6));
     for (int k = 0; k < moves; ++k) {
         // Along the bar, sometimes off it; never outside the window.
-        at.rx() = std::clamp(at.x() + static_cast<int>(below(121)) - 60, 1, form_->width() - 2);
-        at.ry() = std::clamp(start.y() + static_cast<int>(below(41)) - 20, 1, form_->height() - 2);
+        at.rx() = std::clamp(at.x() + static_cast<int>(below(121)) - 60, 1, window_->width() - 2);
+        at.ry() = std::clamp(start.y() + static_cast<int>(below(41)) - 20, 1, window_->height() - 2);
         action_ += QStringLiteral(" %1,%2").arg(at.x()).arg(at.y());
         step([window, at] { QTest::mouseMove(window, at); });
     }
@@ -646,7 +646,7 @@ void StormTest::optionByAccelerator()
                        .arg(from ? from->objectName() : QStringLiteral("nothing"));
     }
     if (!from)
-        from = form_.get();
+        from = window_.get();
     const auto key = static_cast<Qt::Key>(Qt::Key_A + (letters[target] - 'A'));
     const bool lower = plain && chance(50);
     step(
@@ -739,7 +739,7 @@ void StormTest::generateAction()
         step(
             [this, button] {
                 QWidget *from =
-                    QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+                    QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
                 pressKey(from, Qt::Key_G, Qt::AltModifier);
                 waitForAnimatedClick(button);
             },
@@ -798,7 +798,7 @@ void StormTest::sampleClick(bool twice)
                    .arg(QLatin1String(SampleElements[element]));
     step([this, panel, at, element, twice] {
         if (twice) {
-            QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                inWindow(panel, at));
             model_.samples[element] = swatch();
         } else {
@@ -912,7 +912,7 @@ void StormTest::pasteColor()
                    .arg(describe(QString::fromUtf8(text)), byKey ? "Ctrl+Shift+V" : "the menu");
     step([this, byKey, text] {
         if (byKey) {
-            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
             pressKey(from, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             get<QAction>("pasteColorAction")->trigger();
@@ -926,7 +926,7 @@ void StormTest::pickColor()
     // The offscreen platform has no screen to pick from: it says so at once.
     action_ += QStringLiteral("pick color");
     step([this] {
-        QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+        QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
         pressKey(from, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         model_.status = QStringLiteral("Nothing picked: ");
         model_.statusIsPrefix = true;

@@ -81,7 +81,7 @@ void TitleBarTest::aboutBoxOnlyCloses()
                         QStringLiteral("/about-box.png"));
         box.findChild<QToolButton *>(QStringLiteral("closeTitleButton"))->click();
     });
-    QCOMPARE(box.showModal(), AboutBox::DialogResult::Cancel);
+    QCOMPARE(box.showModal(), QDialog::Rejected);
     QCOMPARE(buttons, QStringList{QStringLiteral("closeTitleButton")});
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
     const int bar = box.findChild<TitleBar *>(QStringLiteral("titleBar"))->height();

@@ -53,7 +53,7 @@ SampleToolTips::SampleToolTips(Label *swatch, Panel *background,
                                const std::array<Label *, 5> &texts, QObject *parent)
     : QObject(parent), swatch_(swatch), background_(background), plainText_(texts[0])
 {
-    setObjectName(QStringLiteral("SampleToolTips"));
+    setObjectName(QStringLiteral("sampleToolTips"));
     elements_.push_back({swatch, Role::Swatch, QStringLiteral("Swatch"), {}});
     elements_.push_back({background, Role::Background, QStringLiteral("Page background"), {}});
     for (Label *text : texts)

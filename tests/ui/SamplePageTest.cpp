@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-class MainWindowSamplesTest : public QObject, private MainWindowFixture
+class SamplePageTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -125,15 +125,15 @@ private:
     std::array<ElementLog *, 6> logs_{};
 };
 
-void MainWindowSamplesTest::initTestCase()
+void SamplePageTest::initTestCase()
 {
     initApplication();
 }
 
-void MainWindowSamplesTest::init()
+void SamplePageTest::init()
 {
     log_.clear();
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
     for (std::size_t i = 0; i < SampleElements.size(); ++i) {
         auto *element = get<QWidget>(SampleElements[i]);
         ClickEvents *clicks =
@@ -142,12 +142,12 @@ void MainWindowSamplesTest::init()
     }
 }
 
-void MainWindowSamplesTest::cleanup()
+void SamplePageTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
-QPoint MainWindowSamplesTest::gap(const char *name) const
+QPoint SamplePageTest::gap(const char *name) const
 {
     auto *label = get<Label>(name);
     const QString caption = label->text();
@@ -168,7 +168,7 @@ QPoint MainWindowSamplesTest::gap(const char *name) const
     qFatal("no blank point between the words of %s", name);
 }
 
-QPoint MainWindowSamplesTest::placeFor(const QString &place, const char *element) const
+QPoint SamplePageTest::placeFor(const QString &place, const char *element) const
 {
     auto *widget = get<QWidget>(element);
     if (place == QLatin1String("gap"))
@@ -184,19 +184,19 @@ QPoint MainWindowSamplesTest::placeFor(const QString &place, const char *element
     qFatal("unknown place");
 }
 
-void MainWindowSamplesTest::clickAt(const char *element, QPoint local)
+void SamplePageTest::clickAt(const char *element, QPoint local)
 {
-    const QPoint at = get<QWidget>(element)->mapTo(form_.get(), local);
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = get<QWidget>(element)->mapTo(window_.get(), local);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void MainWindowSamplesTest::doubleClickAt(const char *element, QPoint local)
+void SamplePageTest::doubleClickAt(const char *element, QPoint local)
 {
-    const QPoint at = get<QWidget>(element)->mapTo(form_.get(), local);
-    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = get<QWidget>(element)->mapTo(window_.get(), local);
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-QString MainWindowSamplesTest::generate(const char *option)
+QString SamplePageTest::generate(const char *option)
 {
     auto *radio = get<QRadioButton>(option);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, optionClickPoint(radio));
@@ -204,7 +204,7 @@ QString MainWindowSamplesTest::generate(const char *option)
     return get<QTextEdit>("outputArea")->toPlainText();
 }
 
-void MainWindowSamplesTest::pageStartsWithItsColors()
+void SamplePageTest::pageStartsWithItsColors()
 {
     QCOMPARE(sampleColors(),
              (std::array<Color, 6>{0xC0C0C0, 0x000000, 0xFF0000, 0x800080, 0x0000FF, 0x0000FF}));
@@ -213,7 +213,7 @@ void MainWindowSamplesTest::pageStartsWithItsColors()
     QCOMPARE(generate("cssOption"), css(StartNames));
 }
 
-void MainWindowSamplesTest::clickShowsTheElementsText_data()
+void SamplePageTest::clickShowsTheElementsText_data()
 {
     QTest::addColumn<int>("element");
     QTest::addColumn<QString>("place");
@@ -227,7 +227,7 @@ void MainWindowSamplesTest::clickShowsTheElementsText_data()
     }
 }
 
-void MainWindowSamplesTest::clickShowsTheElementsText()
+void SamplePageTest::clickShowsTheElementsText()
 {
     QFETCH(int, element);
     QFETCH(QString, place);
@@ -246,7 +246,7 @@ void MainWindowSamplesTest::clickShowsTheElementsText()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowSamplesTest::doubleClickIsAClickThenADoubleClick()
+void SamplePageTest::doubleClickIsAClickThenADoubleClick()
 {
     ElementLog *label = logs_[2];
     doubleClickAt("normalLinkSample", gap("normalLinkSample"));
@@ -265,7 +265,7 @@ void MainWindowSamplesTest::doubleClickIsAClickThenADoubleClick()
     QCOMPARE(log_, (QStringList{"samplePage:click", "samplePage:click"}));
 }
 
-void MainWindowSamplesTest::doubleClickGivesTheSwatchColor_data()
+void SamplePageTest::doubleClickGivesTheSwatchColor_data()
 {
     QTest::addColumn<int>("element");
     QTest::addColumn<QString>("place");
@@ -274,7 +274,7 @@ void MainWindowSamplesTest::doubleClickGivesTheSwatchColor_data()
         QTest::newRow(SampleElements[i]) << i << "gap";
 }
 
-void MainWindowSamplesTest::doubleClickGivesTheSwatchColor()
+void SamplePageTest::doubleClickGivesTheSwatchColor()
 {
     QFETCH(int, element);
     QFETCH(QString, place);
@@ -301,7 +301,7 @@ void MainWindowSamplesTest::doubleClickGivesTheSwatchColor()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowSamplesTest::untouchedMixerMakesEveryElementBlack()
+void SamplePageTest::untouchedMixerMakesEveryElementBlack()
 {
     for (std::size_t i = 0; i < SampleElements.size(); ++i)
         doubleClickAt(SampleElements[i], placeFor(i == 0 ? "free" : "gap", SampleElements[i]));
@@ -312,7 +312,7 @@ void MainWindowSamplesTest::untouchedMixerMakesEveryElementBlack()
     QCOMPARE(generate("cssOption"), css(black));
 }
 
-void MainWindowSamplesTest::silverMixedOnTheBackgroundIsWrittenSilver()
+void SamplePageTest::silverMixedOnTheBackgroundIsWrittenSilver()
 {
     mix(0, 0, 128);
     doubleClickAt("samplePage", placeFor("free", "samplePage"));
@@ -327,7 +327,7 @@ void MainWindowSamplesTest::silverMixedOnTheBackgroundIsWrittenSilver()
     QCOMPARE(generate("cssOption"), css(StartNames));
 }
 
-void MainWindowSamplesTest::darkBackgroundShowsBehindEveryLabel()
+void SamplePageTest::darkBackgroundShowsBehindEveryLabel()
 {
     mix(0, 64, 64);
     doubleClickAt("samplePage", placeFor("free", "samplePage"));
@@ -371,5 +371,5 @@ void MainWindowSamplesTest::darkBackgroundShowsBehindEveryLabel()
     }
 }
 
-QTEST_MAIN(MainWindowSamplesTest)
-#include "MainWindowSamplesTest.moc"
+QTEST_MAIN(SamplePageTest)
+#include "SamplePageTest.moc"

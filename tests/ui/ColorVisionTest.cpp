@@ -60,7 +60,7 @@ QString seenText(Color color, VisionSimulation simulation)
 
 } // namespace
 
-class MainWindowViewTest : public QObject, private MainWindowFixture
+class ColorVisionTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -103,22 +103,22 @@ private:
     QList<QAction *> checkedEntries() const;
 };
 
-void MainWindowViewTest::initTestCase()
+void ColorVisionTest::initTestCase()
 {
     initApplication();
 }
 
-void MainWindowViewTest::init()
+void ColorVisionTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
-void MainWindowViewTest::cleanup()
+void ColorVisionTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
-void MainWindowViewTest::simulations()
+void ColorVisionTest::simulations()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<VisionSimulation>("simulation");
@@ -142,7 +142,7 @@ void MainWindowViewTest::simulations()
         << "tritanomaly60Action" << VisionSimulation{D::Tritanomaly, 6};
 }
 
-void MainWindowViewTest::colorThePage()
+void ColorVisionTest::colorThePage()
 {
     mix(255, 128, 64);
     auto *page = get<Panel>("samplePage");
@@ -153,15 +153,15 @@ void MainWindowViewTest::colorThePage()
     get<QRadioButton>("simpleOption")->setFocus();
 }
 
-void MainWindowViewTest::choose(const QString &action)
+void ColorVisionTest::choose(const QString &action)
 {
-    auto *entry = form_->findChild<QAction *>(action);
+    auto *entry = window_->findChild<QAction *>(action);
     QVERIFY2(entry, qPrintable(action));
     entry->trigger();
     QVERIFY(entry->isChecked());
 }
 
-QString MainWindowViewTest::generate(const char *option)
+QString ColorVisionTest::generate(const char *option)
 {
     auto *radio = get<QRadioButton>(option);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, optionClickPoint(radio));
@@ -169,26 +169,26 @@ QString MainWindowViewTest::generate(const char *option)
     return get<QTextEdit>("outputArea")->toPlainText();
 }
 
-void MainWindowViewTest::doubleClickAt(const char *element, QPoint local)
+void ColorVisionTest::doubleClickAt(const char *element, QPoint local)
 {
-    const QPoint at = get<QWidget>(element)->mapTo(form_.get(), local);
-    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = get<QWidget>(element)->mapTo(window_.get(), local);
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void MainWindowViewTest::clickAt(const char *element, QPoint local)
+void ColorVisionTest::clickAt(const char *element, QPoint local)
 {
-    const QPoint at = get<QWidget>(element)->mapTo(form_.get(), local);
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = get<QWidget>(element)->mapTo(window_.get(), local);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-QRect MainWindowViewTest::corner() const
+QRect ColorVisionTest::corner() const
 {
     auto *page = get<Panel>("samplePage");
     const QRect inside = page->rect().adjusted(2, 2, -2, -2);
     return {inside.center(), inside.bottomRight()};
 }
 
-bool MainWindowViewTest::cornerIsBlank() const
+bool ColorVisionTest::cornerIsBlank() const
 {
     auto *page = get<Panel>("samplePage");
     const QImage picture = page->grab().toImage();
@@ -201,7 +201,7 @@ bool MainWindowViewTest::cornerIsBlank() const
     return true;
 }
 
-QList<QAction *> MainWindowViewTest::checkedEntries() const
+QList<QAction *> ColorVisionTest::checkedEntries() const
 {
     QList<QAction *> checked;
     for (QAction *action : get<QMenu>("viewMenu")->findChildren<QAction *>()) {
@@ -211,11 +211,11 @@ QList<QAction *> MainWindowViewTest::checkedEntries() const
     return checked;
 }
 
-void MainWindowViewTest::normalVisionIsCheckedAtStartUp()
+void ColorVisionTest::normalVisionIsCheckedAtStartUp()
 {
     QCOMPARE(checkedEntries(), QList<QAction *>{get<QAction>("normalVisionAction")});
     QVERIFY(cornerIsBlank());
-    QCOMPARE(form_->accessibleDescription(), QString());
+    QCOMPARE(window_->accessibleDescription(), QString());
     // Every entry belongs to one exclusive group, with the normal one.
     const QActionGroup *group = get<QAction>("normalVisionAction")->actionGroup();
     QVERIFY(group && group->isExclusive());
@@ -230,7 +230,7 @@ void MainWindowViewTest::normalVisionIsCheckedAtStartUp()
     QCOMPARE(entries, 1 + 3 + 1 + 3 * 9);
 }
 
-void MainWindowViewTest::everyEntryHasItsOwnMnemonic()
+void ColorVisionTest::everyEntryHasItsOwnMnemonic()
 {
     QList<QMenu *> menus{get<QMenu>("viewMenu")};
     menus += get<QMenu>("viewMenu")->findChildren<QMenu *>();
@@ -251,7 +251,7 @@ void MainWindowViewTest::everyEntryHasItsOwnMnemonic()
     QCOMPARE(get<QMenu>("deuteranomalyMenu")->title(), QStringLiteral("D&euteranomaly"));
 }
 
-void MainWindowViewTest::keysChooseASeverity()
+void ColorVisionTest::keysChooseASeverity()
 {
     // F10 opens File, Left wraps round to Help and once more reaches View,
     // the menu before it; then each mnemonic opens or chooses within the open
@@ -272,12 +272,12 @@ void MainWindowViewTest::keysChooseASeverity()
     QCOMPARE(get<Panel>("samplePage")->cornerText(), QStringLiteral("Protanomaly 60 %"));
 }
 
-void MainWindowViewTest::simulationDrawsTheSimulatedColors_data()
+void ColorVisionTest::simulationDrawsTheSimulatedColors_data()
 {
     simulations();
 }
 
-void MainWindowViewTest::simulationDrawsTheSimulatedColors()
+void ColorVisionTest::simulationDrawsTheSimulatedColors()
 {
     QFETCH(QString, action);
     QFETCH(VisionSimulation, simulation);
@@ -323,12 +323,12 @@ void MainWindowViewTest::simulationDrawsTheSimulatedColors()
              toQColor(simulateColor(swatchColor, simulation)));
 }
 
-void MainWindowViewTest::generatedCodeIsTheSameWithASimulation_data()
+void ColorVisionTest::generatedCodeIsTheSameWithASimulation_data()
 {
     simulations();
 }
 
-void MainWindowViewTest::generatedCodeIsTheSameWithASimulation()
+void ColorVisionTest::generatedCodeIsTheSameWithASimulation()
 {
     QFETCH(QString, action);
     colorThePage();
@@ -343,12 +343,12 @@ void MainWindowViewTest::generatedCodeIsTheSameWithASimulation()
     QCOMPARE(generate("cssOption"), css);
 }
 
-void MainWindowViewTest::cornerAndDescriptionNameTheSimulation_data()
+void ColorVisionTest::cornerAndDescriptionNameTheSimulation_data()
 {
     simulations();
 }
 
-void MainWindowViewTest::cornerAndDescriptionNameTheSimulation()
+void ColorVisionTest::cornerAndDescriptionNameTheSimulation()
 {
     QFETCH(QString, action);
     QFETCH(VisionSimulation, simulation);
@@ -358,7 +358,7 @@ void MainWindowViewTest::cornerAndDescriptionNameTheSimulation()
     choose(action);
 
     auto *page = get<Panel>("samplePage");
-    const QString description = form_->accessibleDescription();
+    const QString description = window_->accessibleDescription();
     if (simulation.deficiency == VisionDeficiency::None) {
         QCOMPARE(page->cornerText(), QString());
         QVERIFY(cornerIsBlank());
@@ -377,23 +377,23 @@ void MainWindowViewTest::cornerAndDescriptionNameTheSimulation()
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(), SampleStatusTexts[0]);
 }
 
-void MainWindowViewTest::normalVisionRestoresEveryPixel_data()
+void ColorVisionTest::normalVisionRestoresEveryPixel_data()
 {
     simulations();
 }
 
-void MainWindowViewTest::normalVisionRestoresEveryPixel()
+void ColorVisionTest::normalVisionRestoresEveryPixel()
 {
     QFETCH(QString, action);
     colorThePage();
-    const QImage before = form_->grab().toImage();
+    const QImage before = window_->grab().toImage();
     choose(action);
     choose(QStringLiteral("normalVisionAction"));
     QCOMPARE(checkedEntries(), QList<QAction *>{get<QAction>("normalVisionAction")});
-    QCOMPARE(form_->grab().toImage(), before);
+    QCOMPARE(window_->grab().toImage(), before);
 }
 
-void MainWindowViewTest::clickOnTheCornerNameIsAClickOnThePage()
+void ColorVisionTest::clickOnTheCornerNameIsAClickOnThePage()
 {
     choose(QStringLiteral("deuteranopiaAction"));
     auto *page = get<Panel>("samplePage");
@@ -415,10 +415,10 @@ void MainWindowViewTest::clickOnTheCornerNameIsAClickOnThePage()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowViewTest::tooltipsTellTheColorsAndContrastAsSeen()
+void ColorVisionTest::tooltipsTellTheColorsAndContrastAsSeen()
 {
     colorThePage();
-    const auto *tips = form_->findChild<SampleToolTips *>();
+    const auto *tips = window_->findChild<SampleToolTips *>();
     QVERIFY(tips);
     auto *link = get<Label>("normalLinkSample");
     const QString normalTip = tips->toolTipText(link);
@@ -456,7 +456,7 @@ void MainWindowViewTest::tooltipsTellTheColorsAndContrastAsSeen()
     QVERIFY(!link->accessibleDescription().contains(QStringLiteral("As seen")));
 }
 
-void MainWindowViewTest::linkSeenInThePlainTextColorSaysSo()
+void ColorVisionTest::linkSeenInThePlainTextColorSaysSo()
 {
     // Achromatopsia sees orange as a grey of its luminance, and that grey as
     // itself: two colors that differ for normal vision and look alike here.
@@ -477,7 +477,7 @@ void MainWindowViewTest::linkSeenInThePlainTextColorSaysSo()
     QCOMPARE(get<Label>("plainTextSample")->fontColor(), grey);
 
     const QString alike = QStringLiteral("Looks like the plain text but for its underline");
-    const auto *tips = form_->findChild<SampleToolTips *>();
+    const auto *tips = window_->findChild<SampleToolTips *>();
     QVERIFY(tips->toolTipText(link).endsWith(QLatin1Char('\n') + alike));
     QVERIFY2(link->accessibleDescription().endsWith(alike + QLatin1Char('.')),
              qPrintable(link->accessibleDescription()));
@@ -485,18 +485,18 @@ void MainWindowViewTest::linkSeenInThePlainTextColorSaysSo()
     QVERIFY(tips->toolTipText(get<Label>("visitedLinkSample")).endsWith(differs));
 }
 
-void MainWindowViewTest::helpExampleIsWhatTheTooltipTells()
+void ColorVisionTest::helpExampleIsWhatTheTooltipTells()
 {
     QFile file(QStringLiteral(VELUMO_HELP_SOURCE_DIR "/colour-vision.html"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextDocument page;
     page.setHtml(QString::fromUtf8(file.readAll()));
     choose(QStringLiteral("deuteranopiaAction"));
-    const auto *tips = form_->findChild<SampleToolTips *>();
+    const auto *tips = window_->findChild<SampleToolTips *>();
     const QString tip = tips->toolTipText(get<Label>("normalLinkSample"));
     // The page's preformatted block keeps its lines.
     QVERIFY2(page.toPlainText().contains(tip), qPrintable(tip));
 }
 
-QTEST_MAIN(MainWindowViewTest)
-#include "MainWindowViewTest.moc"
+QTEST_MAIN(ColorVisionTest)
+#include "ColorVisionTest.moc"

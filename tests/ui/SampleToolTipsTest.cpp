@@ -29,7 +29,7 @@ using namespace velumo;
 // L = 0.2126 lin(r) + 0.7152 lin(g) + 0.0722 lin(b), ratio = (max L + 0.05) /
 // (min L + 0.05), then cut (not rounded) to two decimals.
 
-class MainWindowExtrasTest : public QObject, private MainWindowFixture
+class SampleToolTipsTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -59,24 +59,24 @@ private:
     static QString accessible(QWidget *control, QAccessible::Text text);
 };
 
-void MainWindowExtrasTest::initTestCase()
+void SampleToolTipsTest::initTestCase()
 {
     initApplication();
 }
 
-void MainWindowExtrasTest::init()
+void SampleToolTipsTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
-void MainWindowExtrasTest::cleanup()
+void SampleToolTipsTest::cleanup()
 {
     QToolTip::hideText();
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
-    closeForm();
+    closeWindow();
 }
 
-QString MainWindowExtrasTest::showToolTip(const char *name) const
+QString SampleToolTipsTest::showToolTip(const char *name) const
 {
     QToolTip::hideText();
     QWidget *control = get<QWidget>(name);
@@ -87,25 +87,25 @@ QString MainWindowExtrasTest::showToolTip(const char *name) const
         return QStringLiteral("<no tooltip>");
     // The service's own text must be what was shown.
     const QString shown = QToolTip::text();
-    const auto *tips = form_->findChild<SampleToolTips *>();
+    const auto *tips = window_->findChild<SampleToolTips *>();
     if (!tips || tips->toolTipText(control) != shown)
         return QStringLiteral("<shown text differs from the service's>");
     return shown;
 }
 
-void MainWindowExtrasTest::doubleClick(const char *name, QPoint at)
+void SampleToolTipsTest::doubleClick(const char *name, QPoint at)
 {
-    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       get<QWidget>(name)->mapTo(form_.get(), at));
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       get<QWidget>(name)->mapTo(window_.get(), at));
 }
 
-QString MainWindowExtrasTest::accessible(QWidget *control, QAccessible::Text text)
+QString SampleToolTipsTest::accessible(QWidget *control, QAccessible::Text text)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
     return iface ? iface->text(text) : QStringLiteral("<no accessible interface>");
 }
 
-void MainWindowExtrasTest::startTooltipsTellColorsAndContrast_data()
+void SampleToolTipsTest::startTooltipsTellColorsAndContrast_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tooltip");
@@ -145,14 +145,14 @@ void MainWindowExtrasTest::startTooltipsTellColorsAndContrast_data()
                               "Large text: AA fail, AAA fail";
 }
 
-void MainWindowExtrasTest::startTooltipsTellColorsAndContrast()
+void SampleToolTipsTest::startTooltipsTellColorsAndContrast()
 {
     QFETCH(QString, name);
     QFETCH(QString, tooltip);
     QCOMPARE(showToolTip(name.toLatin1().constData()), tooltip);
 }
 
-void MainWindowExtrasTest::hoveringShowsTheTooltip()
+void SampleToolTipsTest::hoveringShowsTheTooltip()
 {
     // The real path: the application asks the control under a resting pointer.
     auto *label = get<Label>("visitedLinkSample");
@@ -162,7 +162,7 @@ void MainWindowExtrasTest::hoveringShowsTheTooltip()
         QToolTip::text().startsWith(QStringLiteral("Visited Link: Purple, rgb(128, 0, 128)\n")));
 }
 
-void MainWindowExtrasTest::tooltipsFollowTheMixerAndDoubleClicks()
+void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()
 {
     mix(255, 128, 64);
     QCOMPARE(showToolTip("swatch"), QStringLiteral("Swatch: #FF8040, rgb(255, 128, 64)"));
@@ -208,7 +208,7 @@ void MainWindowExtrasTest::tooltipsFollowTheMixerAndDoubleClicks()
              QStringLiteral("Plain Text: #336699, rgb(51, 102, 153)\nContrast on #336699: 1.00:1"));
 }
 
-void MainWindowExtrasTest::otherControlsKeepTheirOwnTooltips()
+void SampleToolTipsTest::otherControlsKeepTheirOwnTooltips()
 {
     // Only the sample page and the swatch are watched; a plain tooltip elsewhere
     // is still Qt's own.
@@ -219,7 +219,7 @@ void MainWindowExtrasTest::otherControlsKeepTheirOwnTooltips()
     QCOMPARE(showToolTip("redCaption"), QStringLiteral("<no tooltip>"));
 }
 
-void MainWindowExtrasTest::controlsHaveAccessibleNamesAndDescriptions_data()
+void SampleToolTipsTest::controlsHaveAccessibleNamesAndDescriptions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
@@ -251,7 +251,7 @@ void MainWindowExtrasTest::controlsHaveAccessibleNamesAndDescriptions_data()
     row("clearButton", "Clear", "Empties the generated code area.");
 }
 
-void MainWindowExtrasTest::controlsHaveAccessibleNamesAndDescriptions()
+void SampleToolTipsTest::controlsHaveAccessibleNamesAndDescriptions()
 {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
@@ -262,7 +262,7 @@ void MainWindowExtrasTest::controlsHaveAccessibleNamesAndDescriptions()
     QVERIFY2(description.startsWith(descriptionStart), qPrintable(description));
 }
 
-void MainWindowExtrasTest::listIsNamedAndDescribed()
+void SampleToolTipsTest::listIsNamedAndDescribed()
 {
     auto *list = get<QComboBox>("cssPropertyList");
     QCOMPARE(list->accessibleName(), QStringLiteral("CSS code"));
@@ -277,7 +277,7 @@ void MainWindowExtrasTest::listIsNamedAndDescribed()
 #endif
 }
 
-void MainWindowExtrasTest::descriptionsFollowTheColors()
+void SampleToolTipsTest::descriptionsFollowTheColors()
 {
     auto *swatch = get<Label>("swatch");
     auto *link = get<Label>("normalLinkSample");
@@ -307,7 +307,7 @@ void MainWindowExtrasTest::descriptionsFollowTheColors()
                 .endsWith(QStringLiteral(" Page background: Navy, rgb(0, 0, 128).")));
 }
 
-void MainWindowExtrasTest::menusBoxesAndTipsUseTheWindowFont()
+void SampleToolTipsTest::menusBoxesAndTipsUseTheWindowFont()
 {
     const QFont before = QApplication::font();
     // A default unlike the window font, so the set-up must be what changes it.
@@ -328,5 +328,5 @@ void MainWindowExtrasTest::menusBoxesAndTipsUseTheWindowFont()
     QCOMPARE(menuFont, form.font());
 }
 
-QTEST_MAIN(MainWindowExtrasTest)
-#include "MainWindowExtrasTest.moc"
+QTEST_MAIN(SampleToolTipsTest)
+#include "SampleToolTipsTest.moc"

@@ -99,7 +99,7 @@ constexpr Color Untouched = 0x5A123456;
 
 } // namespace
 
-class MixerPathTest : public QObject, private MainWindowFixture
+class MixerTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -114,22 +114,22 @@ private Q_SLOTS:
 private:
 };
 
-void MixerPathTest::initTestCase()
+void MixerTest::initTestCase()
 {
     initApplication();
 }
 
-void MixerPathTest::init()
+void MixerTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
-void MixerPathTest::cleanup()
+void MixerTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
-void MixerPathTest::everyShortTextFollowsTheRules_data()
+void MixerTest::everyShortTextFollowsTheRules_data()
 {
     QTest::addColumn<int>("channel");
     // Another field holding a text that fails, or empty for none.
@@ -144,7 +144,7 @@ void MixerPathTest::everyShortTextFollowsTheRules_data()
     QTest::newRow("red, green a letter") << 0 << 1 << QStringLiteral("g");
 }
 
-void MixerPathTest::everyShortTextFollowsTheRules()
+void MixerTest::everyShortTextFollowsTheRules()
 {
     QFETCH(int, channel);
     QFETCH(int, otherChannel);
@@ -234,5 +234,5 @@ void MixerPathTest::everyShortTextFollowsTheRules()
           static_cast<long long>(timer.elapsed()));
 }
 
-QTEST_MAIN(MixerPathTest)
-#include "MixerPathTest.moc"
+QTEST_MAIN(MixerTest)
+#include "MixerTest.moc"

@@ -27,7 +27,7 @@
 
 using namespace velumo;
 
-class MainWindowKeysTest : public QObject, public MainWindowFixture
+class KeysAndPlacementTest : public QObject, public MainWindowFixture
 {
     Q_OBJECT
 
@@ -62,23 +62,23 @@ private:
     QFont desktopStatusFont_;
 };
 
-void MainWindowKeysTest::initTestCase()
+void KeysAndPlacementTest::initTestCase()
 {
     desktopStatusFont_ = QApplication::font("QStatusBar");
     initApplication();
 }
 
-void MainWindowKeysTest::init()
+void KeysAndPlacementTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
-void MainWindowKeysTest::cleanup()
+void KeysAndPlacementTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
-void MainWindowKeysTest::enterPressesTheFocusedButton_data()
+void KeysAndPlacementTest::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
@@ -95,7 +95,7 @@ void MainWindowKeysTest::enterPressesTheFocusedButton_data()
     }
 }
 
-void MainWindowKeysTest::enterPressesTheFocusedButton()
+void KeysAndPlacementTest::enterPressesTheFocusedButton()
 {
     QFETCH(QString, button);
     QFETCH(int, key);
@@ -112,7 +112,7 @@ void MainWindowKeysTest::enterPressesTheFocusedButton()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowKeysTest::enterInAFieldDoesNothing()
+void KeysAndPlacementTest::enterInAFieldDoesNothing()
 {
     outputArea()->setPlainText(QStringLiteral("typed"));
     auto *field = get<QLineEdit>("redField");
@@ -124,7 +124,7 @@ void MainWindowKeysTest::enterInAFieldDoesNothing()
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
-void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox_data()
+void KeysAndPlacementTest::heldPressIsBrokenOffByAnErrorBox_data()
 {
     QTest::addColumn<QString>("control");
     QTest::newRow("Clear") << "clearButton";
@@ -135,7 +135,7 @@ void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox_data()
 // The mouse is held down on a control when Alt+G shows an error box: the box
 // breaks the press off, so the control runs nothing, even when the button
 // comes up over it later, and is drawn up again.
-void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox()
+void KeysAndPlacementTest::heldPressIsBrokenOffByAnErrorBox()
 {
     QFETCH(QString, control);
     QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -148,7 +148,7 @@ void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox()
 
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(button->isDown());
-    QTest::keyClick(form_.get(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(errors_.size(), 1);
     QVERIFY(!button->isDown());
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, at);
@@ -160,27 +160,27 @@ void MainWindowKeysTest::heldPressIsBrokenOffByAnErrorBox()
     QVERIFY(!button->isDown());
 }
 
-void MainWindowKeysTest::f10OpensTheFirstMenu()
+void KeysAndPlacementTest::f10OpensTheFirstMenu()
 {
-    QMenuBar *bar = form_->menuBar();
+    QMenuBar *bar = window_->menuBar();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QVERIFY(bar->activeAction());
     QCOMPARE(bar->activeAction(), bar->actions().constFirst());
-    auto *fileMenu = form_->findChild<QMenu *>(QStringLiteral("fileMenu"));
+    auto *fileMenu = window_->findChild<QMenu *>(QStringLiteral("fileMenu"));
     QTRY_VERIFY(fileMenu->isVisible());
     QTest::keyClick(fileMenu, Qt::Key_Escape);
     QTRY_VERIFY(!fileMenu->isVisible());
 }
 
-void MainWindowKeysTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
+void KeysAndPlacementTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
 {
-    QMenuBar *bar = form_->menuBar();
+    QMenuBar *bar = window_->menuBar();
     QWidget *focus = QApplication::focusWidget();
     QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
     // The menu bar holds the keyboard, its first menu highlighted and shut.
     QCOMPARE(bar->activeAction(), bar->actions().constFirst());
-    auto *helpMenu = form_->findChild<QMenu *>(QStringLiteral("helpMenu"));
+    auto *helpMenu = window_->findChild<QMenu *>(QStringLiteral("helpMenu"));
     QVERIFY(!helpMenu->isVisible());
 
     QTest::keyClick(bar, Qt::Key_Right);
@@ -205,7 +205,7 @@ void MainWindowKeysTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
     QTRY_VERIFY(aboutShown);
 }
 
-void MainWindowKeysTest::focusedSliderShowsItsFocus()
+void KeysAndPlacementTest::focusedSliderShowsItsFocus()
 {
     auto *slider = get<ScrollBar>("greenSlider");
     get<QLineEdit>("redField")->setFocus(Qt::TabFocusReason);
@@ -224,12 +224,12 @@ void MainWindowKeysTest::focusedSliderShowsItsFocus()
     }
 }
 
-void MainWindowKeysTest::statusBarKeepsTheDesktopFont()
+void KeysAndPlacementTest::statusBarKeepsTheDesktopFont()
 {
     auto *status = get<StatusBar>("statusBar");
     QCOMPARE(status->font(), desktopStatusFont_);
-    QVERIFY2(desktopStatusFont_ != form_->font(), "the desktop font is the window font here");
-    QVERIFY(status->font() != form_->font());
+    QVERIFY2(desktopStatusFont_ != window_->font(), "the desktop font is the window font here");
+    QVERIFY(status->font() != window_->font());
 
     // The desktop's setting changes while the program runs.
     const QFont changed(QStringLiteral("Liberation Serif"), 15);
@@ -240,7 +240,7 @@ void MainWindowKeysTest::statusBarKeepsTheDesktopFont()
     QCOMPARE(status->font(), desktopStatusFont_);
 }
 
-void MainWindowKeysTest::statusTextShowsWhole_data()
+void KeysAndPlacementTest::statusTextShowsWhole_data()
 {
     QTest::addColumn<double>("dpi");
     QTest::newRow("96 dpi") << 96.0;
@@ -249,7 +249,7 @@ void MainWindowKeysTest::statusTextShowsWhole_data()
 }
 
 // Descenders and all: the text's line fits inside the bar.
-void MainWindowKeysTest::statusTextShowsWhole()
+void KeysAndPlacementTest::statusTextShowsWhole()
 {
     QFETCH(double, dpi);
     MainWindow window(dpi);
@@ -270,7 +270,7 @@ void MainWindowKeysTest::statusTextShowsWhole()
 // Without a window manager to activate windows, nothing is active when the
 // field fails; the box still belongs to the main window, and closing it gives
 // the main window the keyboard.
-void MainWindowKeysTest::errorBoxStandsOverTheWindowAndGivesTheKeyboardBack()
+void KeysAndPlacementTest::errorBoxStandsOverTheWindowAndGivesTheKeyboardBack()
 {
     setErrorReporter({});
     QApplication::setActiveWindow(nullptr);
@@ -283,11 +283,11 @@ void MainWindowKeysTest::errorBoxStandsOverTheWindowAndGivesTheKeyboardBack()
         box->button(QMessageBox::Ok)->click();
     });
     get<QLineEdit>("blueField")->setText(QStringLiteral("x"));
-    QCOMPARE(owner, form_.get());
-    QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+    QCOMPARE(owner, window_.get());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
 }
 
-void MainWindowKeysTest::placementKeepsTheFrameOnScreen_data()
+void KeysAndPlacementTest::placementKeepsTheFrameOnScreen_data()
 {
     QTest::addColumn<QPoint>("wanted");
     QTest::addColumn<QSize>("frame");
@@ -305,7 +305,7 @@ void MainWindowKeysTest::placementKeepsTheFrameOnScreen_data()
         << QPoint(207, 181) << QSize(1000, 600) << laptop << QPoint(0, 0);
 }
 
-void MainWindowKeysTest::placementKeepsTheFrameOnScreen()
+void KeysAndPlacementTest::placementKeepsTheFrameOnScreen()
 {
     QFETCH(QPoint, wanted);
     QFETCH(QSize, frame);
@@ -314,7 +314,7 @@ void MainWindowKeysTest::placementKeepsTheFrameOnScreen()
     QCOMPARE(keptOnScreen(wanted, frame, available), placed);
 }
 
-void MainWindowKeysTest::windowsStayOnASmallScreen_data()
+void KeysAndPlacementTest::windowsStayOnASmallScreen_data()
 {
     QTest::addColumn<double>("dpi");
     QTest::newRow("120 dpi") << 120.0;
@@ -324,10 +324,10 @@ void MainWindowKeysTest::windowsStayOnASmallScreen_data()
 
 // The offscreen screen is 800 x 600: at a high resolution the windows'
 // designed places would put their lower right parts off it.
-void MainWindowKeysTest::windowsStayOnASmallScreen()
+void KeysAndPlacementTest::windowsStayOnASmallScreen()
 {
     QFETCH(double, dpi);
-    const QRect available = form_->screen()->availableGeometry();
+    const QRect available = window_->screen()->availableGeometry();
     MainWindow window(dpi);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -349,14 +349,14 @@ void MainWindowKeysTest::windowsStayOnASmallScreen()
     QVERIFY(available.contains(box));
 }
 
-void MainWindowKeysTest::cssRulesLineUpTheirBraces_data()
+void KeysAndPlacementTest::cssRulesLineUpTheirBraces_data()
 {
     QTest::addColumn<double>("dpi");
     QTest::newRow("96 dpi") << 96.0;
     QTest::newRow("120 dpi") << 120.0;
 }
 
-void MainWindowKeysTest::cssRulesLineUpTheirBraces()
+void KeysAndPlacementTest::cssRulesLineUpTheirBraces()
 {
     QFETCH(double, dpi);
     MainWindow window(dpi);
@@ -382,5 +382,5 @@ void MainWindowKeysTest::cssRulesLineUpTheirBraces()
     }
 }
 
-QTEST_MAIN(MainWindowKeysTest)
-#include "MainWindowKeysTest.moc"
+QTEST_MAIN(KeysAndPlacementTest)
+#include "KeysAndPlacementTest.moc"

@@ -39,14 +39,14 @@ constexpr std::array<const char *, 6> GiveActions{"giveBackgroundAction", "giveP
                                                   "giveActiveLinkAction", "giveHoverLinkAction"};
 } // namespace
 
-class MainWindowEditTest : public QObject, private MainWindowFixture
+class EditMenuTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { initApplication(); }
-    void init() { QVERIFY(openForm()); }
-    void cleanup() { closeForm(); }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void editMenuStandsBetweenFileAndHelp();
     void pasteGoesThroughTheMixer_data();
@@ -86,16 +86,16 @@ private:
     }
     QMenu *menu(const char *name) const
     {
-        auto *found = form_->findChild<QMenu *>(QLatin1String(name));
+        auto *found = window_->findChild<QMenu *>(QLatin1String(name));
         if (!found)
             qFatal("no menu %s", name);
         return found;
     }
 };
 
-void MainWindowEditTest::editMenuStandsBetweenFileAndHelp()
+void EditMenuTest::editMenuStandsBetweenFileAndHelp()
 {
-    const QList<QAction *> menus = form_->menuBar()->actions();
+    const QList<QAction *> menus = window_->menuBar()->actions();
     QCOMPARE(menus.constFirst()->text(), QStringLiteral("File"));
     QCOMPARE(menus.constLast()->text(), QStringLiteral("Help"));
     QCOMPARE(menus[1], menu("editMenu")->menuAction());
@@ -117,7 +117,7 @@ void MainWindowEditTest::editMenuStandsBetweenFileAndHelp()
     QCOMPARE(menu("copyColorMenu")->actions().size(), 4);
 }
 
-void MainWindowEditTest::pasteGoesThroughTheMixer_data()
+void EditMenuTest::pasteGoesThroughTheMixer_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("red");
@@ -139,7 +139,7 @@ void MainWindowEditTest::pasteGoesThroughTheMixer_data()
                                         "Pasted transparent without its transparency: rgb(0 0 0)");
 }
 
-void MainWindowEditTest::pasteGoesThroughTheMixer()
+void EditMenuTest::pasteGoesThroughTheMixer()
 {
     QFETCH(QString, text);
     QFETCH(int, red);
@@ -153,11 +153,11 @@ void MainWindowEditTest::pasteGoesThroughTheMixer()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::pasteLooksAsIfTyped()
+void EditMenuTest::pasteLooksAsIfTyped()
 {
     // The tooltip and the screen reader's description renew with every change
     // of the swatch; after a paste they must be those that typing gives.
-    const auto *tips = form_->findChild<SampleToolTips *>();
+    const auto *tips = window_->findChild<SampleToolTips *>();
     auto *swatchLabel = get<Label>("swatch");
     paste(QStringLiteral("#c0c0c0"));
     const QString tip = tips->toolTipText(swatchLabel);
@@ -170,7 +170,7 @@ void MainWindowEditTest::pasteLooksAsIfTyped()
     QCOMPARE(swatchLabel->accessibleDescription(), description);
 }
 
-void MainWindowEditTest::refusedPasteChangesNothing_data()
+void EditMenuTest::refusedPasteChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -202,7 +202,7 @@ void MainWindowEditTest::refusedPasteChangesNothing_data()
         << QStringLiteral("Nothing pasted: the clipboard holds a text far too long for a color");
 }
 
-void MainWindowEditTest::refusedPasteChangesNothing()
+void EditMenuTest::refusedPasteChangesNothing()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
@@ -219,7 +219,7 @@ void MainWindowEditTest::refusedPasteChangesNothing()
     }
 }
 
-void MainWindowEditTest::pasteOverABrokenFieldShowsNoError_data()
+void EditMenuTest::pasteOverABrokenFieldShowsNoError_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("broken");
@@ -230,7 +230,7 @@ void MainWindowEditTest::pasteOverABrokenFieldShowsNoError_data()
     }
 }
 
-void MainWindowEditTest::pasteOverABrokenFieldShowsNoError()
+void EditMenuTest::pasteOverABrokenFieldShowsNoError()
 {
     QFETCH(int, field);
     QFETCH(QString, broken);
@@ -247,7 +247,7 @@ void MainWindowEditTest::pasteOverABrokenFieldShowsNoError()
     checkMixer(16, 32, 48);
 }
 
-void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs_data()
+void EditMenuTest::ctrlShiftVPastesWhereverTheFocusIs_data()
 {
     QTest::addColumn<QString>("focus");
     for (const char *name : {"redField", "blueField", "outputArea", "generateButton",
@@ -255,7 +255,7 @@ void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs_data()
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs()
+void EditMenuTest::ctrlShiftVPastesWhereverTheFocusIs()
 {
     QFETCH(QString, focus);
     auto *area = get<QTextEdit>("outputArea");
@@ -273,14 +273,14 @@ void MainWindowEditTest::ctrlShiftVPastesWhereverTheFocusIs()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::giveSwatchColorEqualsADoubleClick_data()
+void EditMenuTest::giveSwatchColorEqualsADoubleClick_data()
 {
     QTest::addColumn<int>("element");
     for (int i = 0; i < 6; ++i)
         QTest::newRow(SampleElements[i]) << i;
 }
 
-void MainWindowEditTest::giveSwatchColorEqualsADoubleClick()
+void EditMenuTest::giveSwatchColorEqualsADoubleClick()
 {
     QFETCH(int, element);
     const auto index = static_cast<std::size_t>(element);
@@ -289,22 +289,22 @@ void MainWindowEditTest::giveSwatchColorEqualsADoubleClick()
     const std::array<Color, 6> byMenu = sampleColors();
     const QString statusByMenu = status();
 
-    closeForm();
-    QVERIFY(openForm());
+    closeWindow();
+    QVERIFY(openWindow());
     mix(12, 34, 56);
     // The background where no label covers it.
     auto *target = get<QWidget>(SampleElements[index]);
     const QPoint local =
         element == 0 ? QPoint(target->width() - 5, target->height() - 5) : target->rect().center();
-    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       target->mapTo(form_.get(), local));
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       target->mapTo(window_.get(), local));
     QCOMPARE(byMenu, sampleColors());
     QCOMPARE(statusByMenu, status());
     QCOMPARE(sampleColor(index), 12 | 34 << 8 | 56 << 16);
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack_data()
+void EditMenuTest::copyColorAsWritesEachFormAndPastesBack_data()
 {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
@@ -322,7 +322,7 @@ void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack_data()
                            << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "black"};
 }
 
-void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack()
+void EditMenuTest::copyColorAsWritesEachFormAndPastesBack()
 {
     QFETCH(int, red);
     QFETCH(int, green);
@@ -333,7 +333,7 @@ void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack()
     for (int form = 0; form < 4; ++form) {
         mix(red, green, blue);
         QMenu *copyMenu = menu("copyColorMenu");
-        copyMenu->popup(form_->mapToGlobal(QPoint(10, 10)));
+        copyMenu->popup(window_->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(copyMenu->isVisible());
         auto *action = get<QAction>(actions[form]);
         const QString expected = texts[form];
@@ -358,7 +358,7 @@ void MainWindowEditTest::copyColorAsWritesEachFormAndPastesBack()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::dropOnTheSwatchTakesTheColor_data()
+void EditMenuTest::dropOnTheSwatchTakesTheColor_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("payload");
@@ -385,7 +385,7 @@ void MainWindowEditTest::dropOnTheSwatchTakesTheColor_data()
                                  << "<b>red</b>" << false << 10 << 20 << 30 << QString();
 }
 
-void MainWindowEditTest::dropOnTheSwatchTakesTheColor()
+void EditMenuTest::dropOnTheSwatchTakesTheColor()
 {
     QFETCH(QString, kind);
     QFETCH(QString, payload);
@@ -420,7 +420,7 @@ void MainWindowEditTest::dropOnTheSwatchTakesTheColor()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::swatchMenuHoldsTheEditEntries()
+void EditMenuTest::swatchMenuHoldsTheEditEntries()
 {
     mix(255, 99, 71);
     auto *swatchLabel = get<Label>("swatch");
@@ -440,7 +440,7 @@ void MainWindowEditTest::swatchMenuHoldsTheEditEntries()
     QCOMPARE(sampleColor(2), 255 | 99 << 8 | 71 << 16);
 }
 
-void MainWindowEditTest::pickWithoutAWayToPickSaysSo()
+void EditMenuTest::pickWithoutAWayToPickSaysSo()
 {
     mix(10, 20, 30);
     QTest::keyClick(get<QLineEdit>("redField"), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -451,17 +451,17 @@ void MainWindowEditTest::pickWithoutAWayToPickSaysSo()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowEditTest::shortcutsCollideWithNothing()
+void EditMenuTest::shortcutsCollideWithNothing()
 {
     // Every key the window answers, and who answers it.
     std::multimap<QKeySequence, QString> taken;
-    for (const QAction *action : form_->findChildren<QAction *>()) {
+    for (const QAction *action : window_->findChildren<QAction *>()) {
         for (const QKeySequence &key : action->shortcuts())
             taken.emplace(key, action->objectName());
     }
-    for (const QShortcut *shortcut : form_->findChildren<QShortcut *>())
+    for (const QShortcut *shortcut : window_->findChildren<QShortcut *>())
         taken.emplace(shortcut->key(), shortcut->objectName());
-    for (const QAbstractButton *button : form_->findChildren<QAbstractButton *>()) {
+    for (const QAbstractButton *button : window_->findChildren<QAbstractButton *>()) {
         const QString text = button->text();
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         if (amp < 0 || amp + 1 >= text.size())
@@ -487,5 +487,5 @@ void MainWindowEditTest::shortcutsCollideWithNothing()
     }
 }
 
-QTEST_MAIN(MainWindowEditTest)
-#include "MainWindowEditTest.moc"
+QTEST_MAIN(EditMenuTest)
+#include "EditMenuTest.moc"

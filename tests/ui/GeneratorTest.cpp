@@ -38,7 +38,7 @@ const QString StartBody = QStringLiteral(
     R"(<BODY BGCOLOR="Silver" TEXT="Black" LINK="Blue" VLINK="Purple" ALINK="Red">)");
 } // namespace
 
-class MainWindowOutputTest : public QObject, private MainWindowFixture
+class GeneratorTest : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 
@@ -81,22 +81,22 @@ private:
     static QWidget *focusWidget() { return QApplication::focusWidget(); }
 };
 
-void MainWindowOutputTest::initTestCase()
+void GeneratorTest::initTestCase()
 {
     initApplication();
 }
 
-void MainWindowOutputTest::init()
+void GeneratorTest::init()
 {
-    QVERIFY(openForm());
+    QVERIFY(openWindow());
 }
 
-void MainWindowOutputTest::cleanup()
+void GeneratorTest::cleanup()
 {
-    closeForm();
+    closeWindow();
 }
 
-void MainWindowOutputTest::click(const char *name)
+void GeneratorTest::click(const char *name)
 {
     auto *control = get<QWidget>(name);
     QPoint at = control->rect().center();
@@ -105,7 +105,7 @@ void MainWindowOutputTest::click(const char *name)
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void MainWindowOutputTest::chooseEntry(int index)
+void GeneratorTest::chooseEntry(int index)
 {
     QComboBox *list = cssList();
     QVERIFY(list->isEnabled());
@@ -116,7 +116,7 @@ void MainWindowOutputTest::chooseEntry(int index)
     QCOMPARE(list->currentIndex(), index);
 }
 
-void MainWindowOutputTest::typeIntoArea(const QString &text)
+void GeneratorTest::typeIntoArea(const QString &text)
 {
     outputArea()->setFocus(Qt::MouseFocusReason);
     for (const QChar c : text) {
@@ -129,7 +129,7 @@ void MainWindowOutputTest::typeIntoArea(const QString &text)
     }
 }
 
-void MainWindowOutputTest::nothingRunsAtStartUp()
+void GeneratorTest::nothingRunsAtStartUp()
 {
     QVERIFY(get<QRadioButton>("simpleOption")->isChecked());
     QVERIFY(!cssList()->isEnabled());
@@ -138,7 +138,7 @@ void MainWindowOutputTest::nothingRunsAtStartUp()
     QVERIFY(errors_.isEmpty());
 }
 
-void MainWindowOutputTest::generatesEachModeAndEntry_data()
+void GeneratorTest::generatesEachModeAndEntry_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("entry");
@@ -158,7 +158,7 @@ void MainWindowOutputTest::generatesEachModeAndEntry_data()
     QTest::newRow("color") << "cssOption" << 4 << mixed << "color: #FF8040";
 }
 
-void MainWindowOutputTest::generatesEachModeAndEntry()
+void GeneratorTest::generatesEachModeAndEntry()
 {
     QFETCH(QString, option);
     QFETCH(int, entry);
@@ -176,7 +176,7 @@ void MainWindowOutputTest::generatesEachModeAndEntry()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowOutputTest::fiveLinesReplaceEverythingAndLeaveTheCaretAtTheEnd()
+void GeneratorTest::fiveLinesReplaceEverythingAndLeaveTheCaretAtTheEnd()
 {
     typeIntoArea(QStringLiteral("hand typed\ncode"));
     click("cssOption");
@@ -191,7 +191,7 @@ void MainWindowOutputTest::fiveLinesReplaceEverythingAndLeaveTheCaretAtTheEnd()
     QVERIFY(!caret.hasSelection());
 }
 
-void MainWindowOutputTest::singleTextReplacesHandTypedAndPastedText()
+void GeneratorTest::singleTextReplacesHandTypedAndPastedText()
 {
     typeIntoArea(QStringLiteral("typed\tby hand\n#000000"));
     generate();
@@ -220,7 +220,7 @@ void MainWindowOutputTest::singleTextReplacesHandTypedAndPastedText()
     QCOMPARE(outputArea()->currentCharFormat().fontWeight(), QFont::Normal);
 }
 
-void MainWindowOutputTest::equalTextChangesNothing()
+void GeneratorTest::equalTextChangesNothing()
 {
     generate();
     QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
@@ -248,7 +248,7 @@ void MainWindowOutputTest::equalTextChangesNothing()
     QVERIFY(!outputArea()->textCursor().hasSelection());
 }
 
-void MainWindowOutputTest::failingFieldLeavesTheAreaAndShowsOneError()
+void GeneratorTest::failingFieldLeavesTheAreaAndShowsOneError()
 {
     typeIntoArea(QStringLiteral("keep me"));
     typeOver("greenField", QString());
@@ -274,7 +274,7 @@ void MainWindowOutputTest::failingFieldLeavesTheAreaAndShowsOneError()
     QCOMPARE(outputArea()->toPlainText(), StartCss);
 }
 
-void MainWindowOutputTest::cssOptionResetsTheListOthersKeepIt()
+void GeneratorTest::cssOptionResetsTheListOthersKeepIt()
 {
     click("cssOption");
     QVERIFY(cssList()->isEnabled());
@@ -300,7 +300,7 @@ void MainWindowOutputTest::cssOptionResetsTheListOthersKeepIt()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowOutputTest::altLetterChoosesAnOptionLikeAClick()
+void GeneratorTest::altLetterChoosesAnOptionLikeAClick()
 {
     auto *css = get<QRadioButton>("cssOption");
     click("cssOption");
@@ -308,28 +308,28 @@ void MainWindowOutputTest::altLetterChoosesAnOptionLikeAClick()
     click("simpleOption");
     QCOMPARE(cssList()->currentIndex(), 4);
 
-    QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(css->isChecked());
     QCOMPARE(focusWidget(), css);
     QVERIFY(cssList()->isEnabled());
     QCOMPARE(cssList()->currentIndex(), 0);
 
-    QTest::keyClick(form_.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(get<QRadioButton>("bodyOption")->isChecked());
     QVERIFY(!cssList()->isEnabled());
-    QTest::keyClick(form_.get(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(get<QRadioButton>("simpleOption")->isChecked());
     QCOMPARE(outputArea()->toPlainText(), QString());
 }
 
-void MainWindowOutputTest::altLetterOnTheCheckedOptionRunsNothing()
+void GeneratorTest::altLetterOnTheCheckedOptionRunsNothing()
 {
     auto *css = get<QRadioButton>("cssOption");
     click("cssOption");
     chooseEntry(2);
     QSignalSpy toggled(css, &QRadioButton::toggled);
 
-    QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
     // The animated click holds the option down, then lets it go.
     QVERIFY(css->isDown());
     QTRY_VERIFY(!css->isDown());
@@ -339,7 +339,7 @@ void MainWindowOutputTest::altLetterOnTheCheckedOptionRunsNothing()
     QVERIFY(cssList()->isEnabled());
 }
 
-void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions_data()
+void GeneratorTest::plainLetterRunsAcceleratorsFromButtonsAndOptions_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<char>("letter");
@@ -369,7 +369,7 @@ void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions_data
                                                     << "b";
 }
 
-void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions()
+void GeneratorTest::plainLetterRunsAcceleratorsFromButtonsAndOptions()
 {
     QFETCH(QString, focus);
     QFETCH(char, letter);
@@ -385,7 +385,7 @@ void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions()
     QTRY_VERIFY(option->isChecked());
     QTRY_COMPARE(outputArea()->toPlainText(), area);
     // Let any animated click run out before judging what happened.
-    QTest::qWait(250);
+    QTRY_VERIFY(!option->isDown());
     QVERIFY(option->isChecked());
     QCOMPARE(outputArea()->toPlainText(), area);
     if (checked != QLatin1String("simpleOption"))
@@ -398,7 +398,7 @@ void MainWindowOutputTest::plainLetterRunsAcceleratorsFromButtonsAndOptions()
     QCOMPARE(errors_.size(), focus == QLatin1String("redField") ? 1 : 0);
 }
 
-void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions_data()
+void GeneratorTest::arrowsMoveAmongSiblingsAndCheckOptions_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("listEnabled");
@@ -433,7 +433,7 @@ void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions_data()
         << QStringList{"clearButton"};
 }
 
-void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions()
+void GeneratorTest::arrowsMoveAmongSiblingsAndCheckOptions()
 {
     QFETCH(QString, start);
     QFETCH(bool, listEnabled);
@@ -471,14 +471,14 @@ void MainWindowOutputTest::arrowsMoveAmongSiblingsAndCheckOptions()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowOutputTest::altGGenerates()
+void GeneratorTest::altGGenerates()
 {
     click("bodyOption");
-    QTest::keyClick(form_.get(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(window_.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(outputArea()->toPlainText(), StartBody);
 }
 
-void MainWindowOutputTest::copyPutsPlainTextOnTheClipboard()
+void GeneratorTest::copyPutsPlainTextOnTheClipboard()
 {
     click("cssOption");
     generate();
@@ -500,7 +500,7 @@ void MainWindowOutputTest::copyPutsPlainTextOnTheClipboard()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\tb\nc"));
 }
 
-void MainWindowOutputTest::copyWithAnEmptyAreaKeepsTheClipboard()
+void GeneratorTest::copyWithAnEmptyAreaKeepsTheClipboard()
 {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     click("copyButton");
@@ -510,7 +510,7 @@ void MainWindowOutputTest::copyWithAnEmptyAreaKeepsTheClipboard()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowOutputTest::clearEmptiesTheArea()
+void GeneratorTest::clearEmptiesTheArea()
 {
     click("cssOption");
     generate();
@@ -522,7 +522,7 @@ void MainWindowOutputTest::clearEmptiesTheArea()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach_data()
+void GeneratorTest::clearAndGenerateAreOneUndoStepEach_data()
 {
     QTest::addColumn<QString>("before"); // "generate": a simple color generated first
     QTest::addColumn<QString>("button");
@@ -553,7 +553,7 @@ void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach_data()
                                                    << "" << -1 << "";
 }
 
-void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach()
+void GeneratorTest::clearAndGenerateAreOneUndoStepEach()
 {
     QFETCH(QString, before);
     QFETCH(QString, button);
@@ -594,7 +594,7 @@ void MainWindowOutputTest::clearAndGenerateAreOneUndoStepEach()
     QCOMPARE(errors_, QStringList());
 }
 
-void MainWindowOutputTest::outputAreaTypesTabsAndNewLinesAndWraps()
+void GeneratorTest::outputAreaTypesTabsAndNewLinesAndWraps()
 {
     QTextEdit *area = outputArea();
     QCOMPARE(area->font().family(), standInFamily("Courier New"));
@@ -618,7 +618,7 @@ void MainWindowOutputTest::outputAreaTypesTabsAndNewLinesAndWraps()
     QVERIFY(area->document()->size().width() <= area->viewport()->width() + 1);
 }
 
-void MainWindowOutputTest::selectionShowsOnlyWithTheFocus()
+void GeneratorTest::selectionShowsOnlyWithTheFocus()
 {
     QTextEdit *area = outputArea();
     typeIntoArea(QStringLiteral("########"));
@@ -636,5 +636,5 @@ void MainWindowOutputTest::selectionShowsOnlyWithTheFocus()
     QCOMPARE(selectedUnfocused, plainUnfocused);
 }
 
-QTEST_MAIN(MainWindowOutputTest)
-#include "MainWindowOutputTest.moc"
+QTEST_MAIN(GeneratorTest)
+#include "GeneratorTest.moc"
