@@ -152,6 +152,14 @@ Reference reference(const std::vector<std::string_view> &symbols)
     enum { Lead, Sign, Zero, Decimal, HexPrefix, Hex, Broken } state = Lead;
     bool negative = false;
     std::int32_t magnitude = 0;
+    // A digit of the base goes into the magnitude; anything else breaks the text.
+    const auto takeDigit = [&magnitude](std::string_view s, int base, decltype(state) next) {
+        const int d = digitValue(s, base);
+        if (d < 0)
+            return Broken;
+        magnitude = magnitude * base + d;
+        return next;
+    };
     for (const std::string_view s : symbols) {
         switch (state) {
         case Lead:
@@ -179,21 +187,11 @@ Reference reference(const std::vector<std::string_view> &symbols)
             [[fallthrough]];
         case Sign:
         case Decimal:
-            if (digitValue(s, 10) >= 0) {
-                magnitude = magnitude * 10 + digitValue(s, 10);
-                state = Decimal;
-            } else {
-                state = Broken;
-            }
+            state = takeDigit(s, 10, Decimal);
             break;
         case HexPrefix:
         case Hex:
-            if (digitValue(s, 16) >= 0) {
-                magnitude = magnitude * 16 + digitValue(s, 16);
-                state = Hex;
-            } else {
-                state = Broken;
-            }
+            state = takeDigit(s, 16, Hex);
             break;
         case Broken:
             break;
