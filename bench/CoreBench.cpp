@@ -4,7 +4,10 @@
 // short texts allocate nothing; the exit status then tells the result.
 
 #include "bench/AllocCounter.h"
-#include "core/ColorLogic.h"
+#include "core/CodeGen.h"
+#include "core/Color.h"
+#include "core/ColorText.h"
+#include "core/IntSyntax.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -114,16 +117,16 @@ BENCHMARK_CAPTURE(BM_LenientToInt, space_7, std::string_view(" 7"));
 BENCHMARK_CAPTURE(BM_LenientToInt, broken_12a, std::string_view("12a"));
 BENCHMARK_CAPTURE(BM_LenientToInt, empty, std::string_view(""));
 
-void BM_Hex2(benchmark::State &state, std::int32_t number)
+void BM_HexAtLeastTwoDigits(benchmark::State &state, std::int32_t number)
 {
     measure(state, [number] {
         std::int32_t n = number;
         benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(hex2(n));
+        benchmark::DoNotOptimize(hexAtLeastTwoDigits(n));
     });
 }
-BENCHMARK_CAPTURE(BM_Hex2, byte_255, 255);
-BENCHMARK_CAPTURE(BM_Hex2, negative_1, -1);
+BENCHMARK_CAPTURE(BM_HexAtLeastTwoDigits, byte_255, 255);
+BENCHMARK_CAPTURE(BM_HexAtLeastTwoDigits, negative_1, -1);
 
 void BM_ComposeColor(benchmark::State &state, std::int32_t red, std::int32_t green,
                      std::int32_t blue)
@@ -200,11 +203,11 @@ int checkNoAllocation()
                              benchmark::DoNotOptimize(strictToInt(text(i)));
                          }});
     }
-    cases.push_back({"hex2(255)", [] {
-                         benchmark::DoNotOptimize(hex2(255));
+    cases.push_back({"hexAtLeastTwoDigits(255)", [] {
+                         benchmark::DoNotOptimize(hexAtLeastTwoDigits(255));
                      }});
-    cases.push_back({"hex2(-1)", [] {
-                         benchmark::DoNotOptimize(hex2(-1));
+    cases.push_back({"hexAtLeastTwoDigits(-1)", [] {
+                         benchmark::DoNotOptimize(hexAtLeastTwoDigits(-1));
                      }});
     cases.push_back({"composeColor(255, 128, 64)", [] {
                          benchmark::DoNotOptimize(composeColor(255, 128, 64));

@@ -6,7 +6,8 @@
 // was rewritten, the swatch was painted, the code was written and copied) and
 // reports an error instead of a figure when it did not.
 
-#include "core/SimulatedColor.h"
+#include "core/Color.h"
+#include "core/VisionSimulation.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
@@ -128,9 +129,9 @@ void BM_SliderSweep(benchmark::State &state, bool pending, const char *simulatio
     // A step whose red the simulation draws as the last one's has nothing new
     // to paint, and Qt paints nothing.
     std::int64_t drawnChanges = 0;
-    Color drawn = simulateColor(0, seen);
+    Rgb drawn = simulate(Rgb{}, seen);
     for (int v : sweep) {
-        const Color next = simulateColor(v, seen);
+        const Rgb next = simulate({static_cast<std::uint8_t>(v), 0, 0}, seen);
         drawnChanges += next != drawn ? 1 : 0;
         drawn = next;
     }

@@ -1,8 +1,10 @@
-// The code generator (bare colour, BODY tag, complete CSS set or one property)
-// and the mixer's conversion of its fields: the two orders in which component
-// texts are converted, which decide the error a user sees.
+#include "core/CodeGen.h"
 
-#include "core/ColorLogic.h"
+#include "core/ColorText.h"
+#include "core/IntSyntax.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace velumo
 {
@@ -17,7 +19,7 @@ std::string componentColor(std::string_view red, std::string_view green, std::st
     const std::int32_t r = strictToInt(red);
     const std::int32_t g = strictToInt(green);
     const std::int32_t b = strictToInt(blue);
-    return "#" + hex2(r) + hex2(g) + hex2(b);
+    return "#" + hexAtLeastTwoDigits(r) + hexAtLeastTwoDigits(g) + hexAtLeastTwoDigits(b);
 }
 
 } // namespace

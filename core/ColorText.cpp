@@ -1,9 +1,9 @@
-// Hexadecimal and HTML text forms of numbers and colours.
+#include "core/ColorText.h"
 
-#include "core/ColorLogic.h"
+#include "core/IntSyntax.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
+#include <string_view>
 
 namespace velumo
 {
@@ -15,7 +15,7 @@ constexpr char HexDigits[] = "0123456789ABCDEF";
 
 // Writes the number as unsigned uppercase hex, at least two digits, ending at
 // `end`; returns the first written character.
-char *writeHex2(std::int32_t number, char *end) noexcept
+char *writeHexAtLeastTwoDigits(std::int32_t number, char *end) noexcept
 {
     auto value = static_cast<std::uint32_t>(number);
     char *p = end;
@@ -30,20 +30,11 @@ char *writeHex2(std::int32_t number, char *end) noexcept
 
 } // namespace
 
-std::optional<std::string_view> colorName(Color color) noexcept
-{
-    const auto *entry = std::find_if(NamedColors.begin(), NamedColors.end(),
-                                     [color](const NamedColor &c) { return c.value == color; });
-    if (entry == NamedColors.end())
-        return std::nullopt;
-    return entry->name;
-}
-
-std::string hex2(std::int32_t number)
+std::string hexAtLeastTwoDigits(std::int32_t number)
 {
     char buffer[8];
     char *end = buffer + sizeof buffer;
-    return {writeHex2(number, end), end};
+    return {writeHexAtLeastTwoDigits(number, end), end};
 }
 
 Color composeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
@@ -52,9 +43,9 @@ Color composeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
     // usual short text costs no allocation.
     char text[3 + 3 * 8];
     char *end = text + sizeof text;
-    char *p = writeHex2(red, end);
-    p = writeHex2(green, p);
-    p = writeHex2(blue, p);
+    char *p = writeHexAtLeastTwoDigits(red, end);
+    p = writeHexAtLeastTwoDigits(green, p);
+    p = writeHexAtLeastTwoDigits(blue, p);
     *--p = '0';
     *--p = '0';
     *--p = '$';
@@ -69,11 +60,11 @@ std::string colorToHtml(Color color, ColorTextStyle style)
     if (const auto name = colorName(color)) {
         text += *name;
     } else {
-        const auto value = static_cast<std::uint32_t>(color);
+        const Rgb rgb = rgbOf(color);
         text += '#';
-        for (int shift = 0; shift <= 16; shift += 8) {
-            text += HexDigits[value >> (shift + 4) & 0xF];
-            text += HexDigits[value >> shift & 0xF];
+        for (const std::uint8_t channel : {rgb.red, rgb.green, rgb.blue}) {
+            text += HexDigits[channel >> 4];
+            text += HexDigits[channel & 0xF];
         }
     }
     if (style == ColorTextStyle::Quoted)

@@ -1,47 +1,21 @@
 #include "core/Contrast.h"
 
+#include "core/Srgb.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
 namespace velumo
 {
 
-namespace
+double relativeLuminance(Rgb color) noexcept
 {
-
-double linearChannel(int byte)
-{
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return 0.2126 * linearFromSrgb8(color.red) + 0.7152 * linearFromSrgb8(color.green) +
+           0.0722 * linearFromSrgb8(color.blue);
 }
 
-// Every tooltip computes several ratios; 256 powers once are cheaper than six
-// per ratio.
-const std::array<double, 256> &linearTable()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i)
-            t[static_cast<std::size_t>(i)] = linearChannel(i);
-        return t;
-    }();
-    return table;
-}
-
-} // namespace
-
-double relativeLuminance(Color color) noexcept
-{
-    const auto &linear = linearTable();
-    const auto byte = [color](int shift) {
-        return static_cast<std::size_t>((static_cast<std::uint32_t>(color) >> shift) & 0xFF);
-    };
-    return 0.2126 * linear[byte(0)] + 0.7152 * linear[byte(8)] + 0.0722 * linear[byte(16)];
-}
-
-double contrastRatio(Color a, Color b) noexcept
+double contrastRatio(Rgb a, Rgb b) noexcept
 {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);

@@ -4,7 +4,7 @@
 // relative luminance from the sRGB channels, and the ratio of the lighter
 // colour's luminance to the darker's, each plus 0.05.
 
-#include "core/ColorLogic.h"
+#include "core/Color.h"
 
 #include <string>
 
@@ -16,12 +16,12 @@ enum class TextSize {
     Large,  // at least 18 point, or 14 point bold
 };
 
-// From 0 (black) to 1 (white). Only the RGB bytes count; the top byte is ignored.
-double relativeLuminance(Color color) noexcept;
+// From 0 (black) to 1 (white).
+double relativeLuminance(Rgb color) noexcept;
 
 // From 1 (equal luminance) to 21 (black and white); the order of the colours
 // does not matter.
-double contrastRatio(Color a, Color b) noexcept;
+double contrastRatio(Rgb a, Rgb b) noexcept;
 
 // Level AA: 4.5 for normal text, 3 for large text. The ratio is never rounded
 // before the comparison, so 4.4999 fails.

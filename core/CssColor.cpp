@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -13,13 +14,13 @@ namespace velumo
 namespace
 {
 
-struct NamedColor {
+struct CssNamedColor {
     std::string_view name;
     Rgb rgb;
 };
 
 // Sorted by name so that a lookup is a binary search.
-constexpr std::array<NamedColor, 148> namedColors{{
+constexpr std::array<CssNamedColor, 148> cssNamedColors{{
     {"aliceblue", {0xf0, 0xf8, 0xff}},
     {"antiquewhite", {0xfa, 0xeb, 0xd7}},
     {"aqua", {0x00, 0xff, 0xff}},
@@ -170,8 +171,8 @@ constexpr std::array<NamedColor, 148> namedColors{{
     {"yellowgreen", {0x9a, 0xcd, 0x32}},
 }};
 
-static_assert(std::is_sorted(namedColors.begin(), namedColors.end(),
-                             [](const NamedColor &a, const NamedColor &b) {
+static_assert(std::is_sorted(cssNamedColors.begin(), cssNamedColors.end(),
+                             [](const CssNamedColor &a, const CssNamedColor &b) {
                                  return a.name < b.name;
                              }));
 
@@ -309,13 +310,13 @@ bool isOneOf(std::string_view text, const std::array<std::string_view, N> &words
                        [text](std::string_view word) { return equalsLower(text, word); });
 }
 
-const NamedColor *findNamedColor(std::string_view text) noexcept
+const CssNamedColor *findCssNamedColor(std::string_view text) noexcept
 {
-    const auto *it = std::lower_bound(namedColors.begin(), namedColors.end(), text,
-                                      [](const NamedColor &entry, std::string_view key) {
+    const auto *it = std::lower_bound(cssNamedColors.begin(), cssNamedColors.end(), text,
+                                      [](const CssNamedColor &entry, std::string_view key) {
                                           return compareLower(key, entry.name) > 0;
                                       });
-    return it != namedColors.end() && equalsLower(text, it->name) ? it : nullptr;
+    return it != cssNamedColors.end() && equalsLower(text, it->name) ? it : nullptr;
 }
 
 // Within this of a half counts as the half: a decimal input such as 70% lands on
@@ -788,7 +789,7 @@ CssColorResult parseCssColor(std::string_view text) noexcept
 
     const std::size_t paren = text.find('(');
     if (paren == std::string_view::npos) {
-        if (const auto *named = findNamedColor(text))
+        if (const auto *named = findCssNamedColor(text))
             return ParsedCssColor{named->rgb, false};
         if (equalsLower(text, "transparent"))
             return ParsedCssColor{{0, 0, 0}, true};
@@ -809,7 +810,7 @@ CssColorResult parseCssColor(std::string_view text) noexcept
 
 std::optional<std::string_view> cssColorName(Rgb color) noexcept
 {
-    for (const auto &entry : namedColors)
+    for (const auto &entry : cssNamedColors)
         if (entry.rgb == color)
             return entry.name;
     return std::nullopt;

@@ -15,8 +15,9 @@
 // attr() anywhere, relative colours (rgb(from ...)), CSS comments and
 // backslash escapes. None has one fixed sRGB value without a page around it.
 
+#include "core/Color.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,15 +25,6 @@
 
 namespace velumo
 {
-
-/// A colour as three 8-bit sRGB channels.
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-
-    friend bool operator==(const Rgb &, const Rgb &) = default;
-};
 
 /// A colour read from CSS text.
 struct ParsedCssColor {
@@ -67,7 +59,7 @@ std::optional<std::string_view> cssColorName(Rgb color) noexcept;
 /// "#rrggbb" in lowercase.
 std::string cssHex(Rgb color);
 
-/// "rgb(r g b)" with integer channels.
+/// "rgb(r g b)": integer channels, separated by spaces as CSS Color 4 writes them.
 std::string cssRgb(Rgb color);
 
 /// "hsl(h s% l%)", each number with as few decimals as it takes for parseCssColor

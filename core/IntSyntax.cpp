@@ -1,8 +1,5 @@
-// The integer syntax shared by strictToInt and lenientToInt.
+#include "core/IntSyntax.h"
 
-#include "core/ColorLogic.h"
-
-#include <cstdint>
 #include <limits>
 
 namespace velumo

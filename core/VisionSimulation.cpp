@@ -1,9 +1,11 @@
 #include "core/VisionSimulation.h"
 
+#include "core/Contrast.h"
+#include "core/Srgb.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
 
 namespace velumo
 {
@@ -126,51 +128,6 @@ constexpr SeverityMatrices TritanomalyMatrices{{
 
 constexpr ColorMatrix Identity{{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}};
 
-// Relative luminance as web accessibility guidelines weigh the linear channels.
-constexpr std::array<double, 3> LuminanceWeights{0.2126, 0.7152, 0.0722};
-
-double decode(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// A slider step simulates the whole sample page: a table lookup per channel
-// spares the powers.
-const std::array<double, 256> DecodeTable = [] {
-    std::array<double, 256> table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = decode(static_cast<double>(i) / 255.0);
-    return table;
-}();
-
-// Encoding rounds to the nearest step, so step v begins where the encoded value
-// reaches v - 0.5: comparing the linear value with these boundaries gives the
-// same byte as the power and the rounding, without either. The last entry lies
-// past every value, so step 255 needs no test of its own.
-const std::array<double, 257> StepStarts = [] {
-    std::array<double, 257> table{};
-    for (std::size_t v = 1; v < 256; ++v)
-        table[v] = decode((static_cast<double>(v) - 0.5) / 255.0);
-    table[256] = std::numeric_limits<double>::infinity();
-    return table;
-}();
-
-// The step at the start of each of these slices of 0..1. The encoding is
-// steepest at 0, at 12.92 * 255 steps per unit, so a slice of 1/4096 holds at
-// most one boundary and a value lies in its slice's first step or the next.
-constexpr std::size_t Slices = 4096;
-const std::array<std::uint8_t, Slices> FirstStepOfSlice = [] {
-    std::array<std::uint8_t, Slices> table{};
-    std::size_t step = 0;
-    for (std::size_t i = 0; i < Slices; ++i) {
-        const double start = static_cast<double>(i) / Slices;
-        while (StepStarts[step + 1] <= start)
-            ++step;
-        table[i] = static_cast<std::uint8_t>(step);
-    }
-    return table;
-}();
-
 int clampedSeverity(int severityTenths)
 {
     return std::clamp(severityTenths, 0, MaxSeverityTenths);
@@ -265,46 +222,35 @@ const ColorMatrix &simulationMatrix(VisionDeficiency deficiency, int severityTen
     return Identity;
 }
 
-double linearFromSrgb8(std::uint8_t channel) noexcept
+Rgb simulate(Rgb color, VisionSimulation simulation) noexcept
 {
-    return DecodeTable[channel];
-}
-
-std::uint8_t srgb8FromLinear(double linear) noexcept
-{
-    // Written so that NaN, which fails every comparison, gives 0.
-    if (!(linear > 0.0))
-        return 0;
-    if (linear >= 1.0)
-        return 255;
-    const std::size_t step = FirstStepOfSlice[static_cast<std::size_t>(linear * Slices)];
-    return static_cast<std::uint8_t>(step + (StepStarts[step + 1] <= linear ? 1 : 0));
-}
-
-Rgb8 simulate(Rgb8 color, VisionSimulation simulation) noexcept
-{
-    const std::array<double, 3> linear{DecodeTable[color.red], DecodeTable[color.green],
-                                       DecodeTable[color.blue]};
-    const auto dot = [&linear](const std::array<double, 3> &row) {
-        return row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2];
-    };
     switch (simulation.deficiency) {
     case VisionDeficiency::Protanomaly:
     case VisionDeficiency::Deuteranomaly:
     case VisionDeficiency::Tritanomaly: {
+        const std::array<double, 3> linear{linearFromSrgb8(color.red), linearFromSrgb8(color.green),
+                                           linearFromSrgb8(color.blue)};
+        const auto seen = [&linear](const std::array<double, 3> &row) {
+            // The encoding clamps to 0..1: a matrix may carry a saturated
+            // colour outside the sRGB gamut.
+            return srgb8FromLinear(row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2]);
+        };
         const ColorMatrix &m = simulationMatrix(simulation.deficiency, simulation.severityTenths);
-        // The encoding clamps to 0..1: a matrix may carry a saturated colour
-        // outside the sRGB gamut.
-        return {srgb8FromLinear(dot(m[0])), srgb8FromLinear(dot(m[1])), srgb8FromLinear(dot(m[2]))};
+        return {seen(m[0]), seen(m[1]), seen(m[2])};
     }
     case VisionDeficiency::Achromatopsia: {
-        const std::uint8_t grey = srgb8FromLinear(dot(LuminanceWeights));
+        const std::uint8_t grey = srgb8FromLinear(relativeLuminance(color));
         return {grey, grey, grey};
     }
     case VisionDeficiency::None:
         break;
     }
     return color;
+}
+
+double simulatedContrastRatio(Rgb a, Rgb b, VisionSimulation simulation) noexcept
+{
+    return contrastRatio(simulate(a, simulation), simulate(b, simulation));
 }
 
 std::string_view simulationName(VisionSimulation simulation) noexcept

@@ -5,7 +5,10 @@
 // bytes give the CSS index and the six sample colours. Every property that
 // fails aborts with the property and the text, so libFuzzer keeps the input.
 
-#include "core/ColorLogic.h"
+#include "core/CodeGen.h"
+#include "core/Color.h"
+#include "core/ColorText.h"
+#include "core/IntSyntax.h"
 
 #include <algorithm>
 #include <cstddef>

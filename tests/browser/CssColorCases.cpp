@@ -2,6 +2,7 @@
 // case as an element's colour and records what the browser computes; "check DOM"
 // reads that page back, as the browser dumped it, and compares.
 
+#include "core/Color.h"
 #include "core/CssColor.h"
 
 #include <cstdint>

@@ -1,4 +1,6 @@
-#include "core/ColorLogic.h"
+#include "core/CodeGen.h"
+
+#include "core/IntSyntax.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

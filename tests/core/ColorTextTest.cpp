@@ -1,15 +1,26 @@
-#include "core/ColorLogic.h"
+#include "core/ColorText.h"
+
+#include "core/IntSyntax.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 using namespace velumo;
 
 namespace
 {
 
-TEST(Hex2, UnsignedUppercaseAtLeastTwoDigits)
+std::string message(std::string_view text)
+{
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+TEST(HexAtLeastTwoDigits, UnsignedUppercase)
 {
     const std::pair<std::int32_t, const char *> cases[] = {
         {0, "00"},
@@ -22,7 +33,7 @@ TEST(Hex2, UnsignedUppercaseAtLeastTwoDigits)
         {0x00ABCDEF, "ABCDEF"},
     };
     for (const auto &[number, text] : cases)
-        EXPECT_EQ(hex2(number), text) << number;
+        EXPECT_EQ(hexAtLeastTwoDigits(number), text) << number;
 }
 
 TEST(ComposeColor, PacksBlueGreenRed)
@@ -58,8 +69,46 @@ TEST(ComposeColor, TooManyDigitsNameTheComposedText)
             ADD_FAILURE() << c.text << " composed";
         } catch (const ConversionError &e) {
             EXPECT_EQ(e.text(), c.text);
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("'") + c.text + "' is not a valid integer value");
+            EXPECT_EQ(e.what(), message(c.text));
+        }
+    }
+}
+
+// Every composed text of the awkward component values, checked against the
+// composition written out with printf.
+TEST(ComposeColor, EveryTextOfAwkwardComponents)
+{
+    const std::int32_t components[] = {-1, 0, 255, 256, 999, INT32_MIN, INT32_MAX};
+    for (const std::int32_t r : components) {
+        for (const std::int32_t g : components) {
+            for (const std::int32_t b : components) {
+                SCOPED_TRACE(testing::Message()
+                             << "red " << r << ", green " << g << ", blue " << b);
+                char buffer[64];
+                std::snprintf(buffer, sizeof buffer, "$00%.2X%.2X%.2X", static_cast<unsigned>(b),
+                              static_cast<unsigned>(g), static_cast<unsigned>(r));
+                const std::string text = buffer;
+                const std::string digits = text.substr(1);
+                const auto first = digits.find_first_not_of('0');
+                const std::size_t significant =
+                    first == std::string::npos ? 0 : digits.size() - first;
+                if (significant > 8) {
+                    try {
+                        const Color c = composeColor(r, g, b);
+                        ADD_FAILURE() << text << " composed to " << c;
+                    } catch (const ConversionError &e) {
+                        EXPECT_EQ(e.text(), text);
+                        EXPECT_EQ(e.what(), message(text));
+                    }
+                    continue;
+                }
+                const auto expected = static_cast<Color>(
+                    static_cast<std::uint32_t>(std::stoull(digits, nullptr, 16)));
+                EXPECT_EQ(composeColor(r, g, b), expected) << text;
+                if (r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255) {
+                    EXPECT_EQ(expected, b * 65536 + g * 256 + r);
+                }
+            }
         }
     }
 }

@@ -1,24 +1,17 @@
 #include "core/CssColor.h"
 
+#include "tests/core/PrintRgb.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <numeric>
-#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 using namespace velumo;
-
-namespace velumo
-{
-std::ostream &operator<<(std::ostream &out, const Rgb &c)
-{
-    return out << '{' << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << '}';
-}
-} // namespace velumo
 
 namespace
 {

@@ -1,10 +1,12 @@
-#include "core/ColorLogic.h"
+#include "core/IntSyntax.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace velumo;
 
@@ -105,6 +107,166 @@ TEST(ConversionError, QuotesTheWholeTextIntact)
     EXPECT_EQ(strictMessage(" 7 "), "' 7 ' is not a valid integer value");
     EXPECT_EQ(strictMessage("-$1"), "'-$1' is not a valid integer value");
     EXPECT_EQ(strictMessage("gr\xc3\xbcn"), "'gr\xc3\xbcn' is not a valid integer value");
+}
+
+// Every short text over an alphabet that reaches each branch of the syntax,
+// checked against a reference written from the rules rather than from the code.
+
+// Whole characters, not bytes: the last two are a letter and a digit outside
+// ASCII, each one symbol of two bytes.
+const std::vector<std::string_view> Alphabet{
+    " ",        "+", "-", "$", "x", "X", "0", "1", "7", "9", "a", "f", "F", "g", "Z", ".",
+    "\xc3\xa9", // LATIN SMALL LETTER E WITH ACUTE
+    "\xd9\xa3", // ARABIC-INDIC DIGIT THREE
+};
+
+constexpr std::size_t MaxLength = 3;
+
+struct Reference {
+    bool valid;
+    std::int32_t strict;  // when valid
+    std::int32_t lenient; // always
+};
+
+int digitValue(std::string_view symbol, int base)
+{
+    if (symbol.size() != 1)
+        return -1;
+    const std::string_view digits = "0123456789abcdef";
+    const char c =
+        symbol[0] >= 'A' && symbol[0] <= 'F' ? static_cast<char>(symbol[0] + 32) : symbol[0];
+    const auto pos = digits.find(c);
+    return pos != std::string_view::npos && static_cast<int>(pos) < base ? static_cast<int>(pos)
+                                                                         : -1;
+}
+
+bool is(std::string_view symbol, std::string_view oneOf)
+{
+    return symbol.size() == 1 && oneOf.find(symbol[0]) != std::string_view::npos;
+}
+
+// The syntax as a small machine fed one character at a time. A text this short
+// holds at most three digits, so no range rule is needed.
+Reference reference(const std::vector<std::string_view> &symbols)
+{
+    enum { Lead, Sign, Zero, Decimal, HexPrefix, Hex, Broken } state = Lead;
+    bool negative = false;
+    std::int32_t magnitude = 0;
+    // A digit of the base goes into the magnitude; anything else breaks the text.
+    const auto takeDigit = [&magnitude](std::string_view s, int base, decltype(state) next) {
+        const int d = digitValue(s, base);
+        if (d < 0)
+            return Broken;
+        magnitude = magnitude * base + d;
+        return next;
+    };
+    for (const std::string_view s : symbols) {
+        switch (state) {
+        case Lead:
+            if (is(s, " ")) {
+                state = Lead;
+            } else if (is(s, "+-")) {
+                negative = s == "-";
+                state = Sign;
+            } else if (s == "0") {
+                state = Zero;
+            } else if (digitValue(s, 10) >= 0) {
+                magnitude = digitValue(s, 10);
+                state = Decimal;
+            } else if (is(s, "$xX")) {
+                state = HexPrefix;
+            } else {
+                state = Broken;
+            }
+            break;
+        case Zero:
+            if (is(s, "xX")) {
+                state = HexPrefix;
+                break;
+            }
+            [[fallthrough]];
+        case Sign:
+        case Decimal:
+            state = takeDigit(s, 10, Decimal);
+            break;
+        case HexPrefix:
+        case Hex:
+            state = takeDigit(s, 16, Hex);
+            break;
+        case Broken:
+            break;
+        }
+        if (state == Broken)
+            break;
+    }
+    const bool valid = state == Zero || state == Decimal || state == Hex;
+    return {valid, negative ? -magnitude : magnitude, valid && negative ? -magnitude : magnitude};
+}
+
+std::string message(std::string_view text)
+{
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+// Runs both conversions on one text; returns what differs from the reference.
+std::string mismatch(const std::string &text, const Reference &ref)
+{
+    std::string found;
+    try {
+        const std::int32_t value = strictToInt(text);
+        if (!ref.valid || value != ref.strict)
+            found += " strict gave " + std::to_string(value);
+    } catch (const ConversionError &e) {
+        if (ref.valid)
+            found += std::string(" strict failed: ") + e.what();
+        else if (e.what() != message(text) || e.text() != text)
+            found += std::string(" wrong error: ") + e.what();
+    }
+    const std::int32_t lenient = lenientToInt(text);
+    if (lenient != ref.lenient)
+        found += " lenient gave " + std::to_string(lenient);
+    if (found.empty())
+        return found;
+    return "\"" + text + "\": reference " +
+           (ref.valid ? std::to_string(ref.strict) : std::string("error")) + "/" +
+           std::to_string(ref.lenient) + "," + found;
+}
+
+TEST(ExhaustiveConversion, EveryShortTextFollowsTheRules)
+{
+    std::vector<std::string> mismatches;
+    std::size_t texts = 0;
+    std::vector<std::size_t> index; // the current text, as positions in the alphabet
+    for (;;) {
+        std::vector<std::string_view> symbols;
+        std::string text;
+        for (const std::size_t i : index) {
+            symbols.push_back(Alphabet[i]);
+            text += Alphabet[i];
+        }
+        ++texts;
+        if (std::string m = mismatch(text, reference(symbols)); !m.empty())
+            mismatches.push_back(std::move(m));
+
+        // Next text: count up in base |Alphabet|, growing by one character on wrap.
+        std::size_t pos = index.size();
+        while (pos > 0 && index[pos - 1] + 1 == Alphabet.size())
+            index[--pos] = 0;
+        if (pos > 0)
+            ++index[pos - 1];
+        else if (index.size() < MaxLength)
+            index.insert(index.begin(), 0);
+        else
+            break;
+    }
+
+    const std::size_t n = Alphabet.size();
+    EXPECT_EQ(texts, 1 + n + n * n + n * n * n);
+    std::string shown;
+    for (std::size_t i = 0; i < mismatches.size() && i < 20; ++i)
+        shown += "\n  " + mismatches[i];
+    EXPECT_TRUE(mismatches.empty())
+        << mismatches.size() << " of " << texts << " texts differ:" << shown;
 }
 
 } // namespace

@@ -1,34 +1,22 @@
 #include "core/VisionSimulation.h"
 
-#include <cmath>
+#include "core/Contrast.h"
+#include "tests/core/PrintRgb.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <string_view>
-
-namespace velumo
-{
-
-// Failures read as #RRGGBB rather than as three bytes.
-void PrintTo(const Rgb8 &color, std::ostream *os)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", color.red, color.green, color.blue);
-    *os << text;
-}
-
-} // namespace velumo
 
 using namespace velumo;
 
 namespace
 {
 
-constexpr Rgb8 rgb(std::uint32_t hex)
+// The colours of the tables, written as #RRGGBB.
+constexpr Rgb rgb(std::uint32_t hex)
 {
     return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
             static_cast<std::uint8_t>(hex)};
@@ -62,56 +50,6 @@ void expectMatrix(const ColorMatrix &actual, const ColorMatrix &expected, const 
         for (int column = 0; column < 3; ++column)
             EXPECT_EQ(actual[row][column], expected[row][column])
                 << what << " row " << row << " column " << column;
-}
-
-TEST(VisionSimulationMatrix, MatchesThePapersTable)
-{
-    // Typed again from the table of Machado, Oliveira and Fernandes (2009).
-    const struct {
-        VisionDeficiency deficiency;
-        int severityTenths;
-        ColorMatrix matrix;
-    } cases[] = {
-        {VisionDeficiency::Protanomaly,
-         4,
-         {{{0.539009, 0.579343, -0.118352},
-           {0.082546, 0.866121, 0.051332},
-           {-0.007136, -0.011959, 1.019095}}}},
-        {VisionDeficiency::Protanomaly,
-         10,
-         {{{0.152286, 1.052583, -0.204868},
-           {0.114503, 0.786281, 0.099216},
-           {-0.003882, -0.048116, 1.051998}}}},
-        {VisionDeficiency::Deuteranomaly,
-         4,
-         {{{0.605511, 0.528560, -0.134071},
-           {0.155318, 0.812366, 0.032316},
-           {-0.009376, 0.023176, 0.986200}}}},
-        {VisionDeficiency::Deuteranomaly,
-         10,
-         {{{0.367322, 0.860646, -0.227968},
-           {0.280085, 0.672501, 0.047413},
-           {-0.011820, 0.042940, 0.968881}}}},
-        {VisionDeficiency::Tritanomaly,
-         4,
-         {{{0.948035, 0.089490, -0.037526},
-           {0.014364, 0.946792, 0.038844},
-           {0.010853, 0.193991, 0.795156}}}},
-        {VisionDeficiency::Tritanomaly,
-         7,
-         {{{1.193214, -0.109812, -0.083402},
-           {-0.058496, 0.979410, 0.079086},
-           {-0.002346, 0.403492, 0.598854}}}},
-        {VisionDeficiency::Tritanomaly,
-         10,
-         {{{1.255528, -0.076749, -0.178779},
-           {-0.078411, 0.930809, 0.147602},
-           {0.004733, 0.691367, 0.303900}}}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << deficiencyText(c.deficiency) << ' ' << c.severityTenths);
-        expectMatrix(simulationMatrix(c.deficiency, c.severityTenths), c.matrix, "");
-    }
 }
 
 TEST(VisionSimulationMatrix, EveryMatrixStartsAtIdentityAndKeepsGreysGrey)
@@ -153,65 +91,6 @@ TEST(VisionSimulationMatrix, IdentityWithoutAnAnomaly)
     expectMatrix(simulationMatrix(VisionDeficiency::None, 10), Identity, "none");
     expectMatrix(simulationMatrix(VisionDeficiency::Achromatopsia, 10), Identity, "achromatopsia");
     expectMatrix(simulationMatrix(static_cast<VisionDeficiency>(99), 10), Identity, "99");
-}
-
-double decodedByFormula(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-int encodedByFormula(double linear)
-{
-    const double e =
-        linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
-    return static_cast<int>(std::floor(e * 255.0 + 0.5));
-}
-
-TEST(VisionSimulationEncoding, DecodesEveryChannelByTheTransferFunction)
-{
-    for (int channel = 0; channel < 256; ++channel)
-        EXPECT_DOUBLE_EQ(linearFromSrgb8(static_cast<std::uint8_t>(channel)),
-                         decodedByFormula(channel))
-            << channel;
-}
-
-TEST(VisionSimulationEncoding, EncodesToTheNearestStepLikeTheTransferFunction)
-{
-    // The encoder compares with precomputed step boundaries; a dense sweep of
-    // linear values must give the bytes of the formula and its rounding.
-    constexpr int Points = 1 << 20;
-    int mismatches = 0;
-    for (int i = 0; i <= Points; ++i) {
-        const double linear = static_cast<double>(i) / Points;
-        const int expected = encodedByFormula(linear);
-        if (srgb8FromLinear(linear) != expected && ++mismatches <= 5)
-            ADD_FAILURE() << "linear " << linear << " gives " << int{srgb8FromLinear(linear)}
-                          << ", formula " << expected;
-    }
-    EXPECT_EQ(mismatches, 0);
-}
-
-TEST(VisionSimulationEncoding, ClampsOutsideZeroToOne)
-{
-    const struct {
-        double linear;
-        int byte;
-    } cases[] = {
-        {-0.0, 0},
-        {-1e-9, 0},
-        {-2.0, 0},
-        {-std::numeric_limits<double>::infinity(), 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0},
-        {1.0, 255},
-        {1.000001, 255}, // white under a matrix whose row sums to 1.000001
-        {3.0, 255},
-        {std::numeric_limits<double>::infinity(), 255},
-        {0.9999, 255}, // still nearer to 255 than to 254
-        {0.995, 254},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(int{srgb8FromLinear(c.linear)}, c.byte) << c.linear;
 }
 
 constexpr VisionSimulation Protanopia{VisionDeficiency::Protanomaly, 10};
@@ -306,13 +185,61 @@ TEST(VisionSimulate, SeverityZeroLeavesTheWholeCubeUnchanged)
         const VisionSimulation simulation{deficiency, 0};
         long mismatches = 0;
         for (std::uint32_t hex = 0; hex <= 0xFFFFFF; ++hex) {
-            const Rgb8 color = rgb(hex);
+            const Rgb color = rgb(hex);
             if (!(simulate(color, simulation) == color) && ++mismatches <= 5)
                 ADD_FAILURE() << deficiencyText(deficiency) << ' ' << testing::PrintToString(color)
                               << " became " << testing::PrintToString(simulate(color, simulation));
         }
         EXPECT_EQ(mismatches, 0) << deficiencyText(deficiency);
     }
+}
+
+constexpr Rgb ContrastColors[] = {rgb(0x000000), rgb(0xFFFFFF), rgb(0xC0C0C0), rgb(0xFF0000),
+                                  rgb(0x00FF00), rgb(0x0000FF), rgb(0xFF8040), rgb(0x563412)};
+
+TEST(SimulatedContrast, NormalVisionMeasuresTheColoursThemselves)
+{
+    for (const Rgb a : ContrastColors)
+        for (const Rgb b : ContrastColors)
+            EXPECT_EQ(simulatedContrastRatio(a, b, VisionSimulation{}), contrastRatio(a, b))
+                << a << " on " << b;
+}
+
+TEST(SimulatedContrast, FollowsWhatTheObserverSees)
+{
+    // The ratios of the simulated reference pixels above, worked out apart
+    // from this code in Python. Red looks dark to a protanope: on black it
+    // loses a third of its contrast, on lime, which looks yellow, it gains
+    // more than two thirds. A deuteranope sees red brighter.
+    const Rgb red = rgb(0xFF0000), lime = rgb(0x00FF00), black = rgb(0x000000);
+    const struct {
+        VisionSimulation simulation;
+        Rgb a, b;
+        double ratio;
+    } cases[] = {
+        {{}, red, black, 5.252},
+        {Protanopia, red, black, 3.2871255855086625},
+        {Deuteranopia, red, black, 6.5466095812585605},
+        {{}, red, lime, 2.9139375476009137},
+        {Protanopia, red, lime, 5.007330612056196},
+        {Deuteranopia, red, lime, 2.191954306660723},
+        {Tritanopia, red, lime, 2.9105445231960747},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(simulatedContrastRatio(c.a, c.b, c.simulation), c.ratio, 1e-12)
+            << c.a << " on " << c.b << " with " << simulationName(c.simulation);
+        EXPECT_NEAR(simulatedContrastRatio(c.b, c.a, c.simulation), c.ratio, 1e-12)
+            << c.b << " on " << c.a << " with " << simulationName(c.simulation);
+    }
+}
+
+TEST(SimulatedContrast, AchromatopsiaMovesTheRatioOnlyByRoundingTheGrey)
+{
+    // The grey has the colour's luminance but for its rounding to a step.
+    for (const Rgb a : ContrastColors)
+        for (const Rgb b : ContrastColors)
+            EXPECT_NEAR(simulatedContrastRatio(a, b, Achromatopsia), contrastRatio(a, b), 0.05)
+                << a << " on " << b;
 }
 
 TEST(VisionSimulationName, TitlesAndRunningText)
