@@ -3,7 +3,6 @@
 // the generated code writes, which must not change.
 
 #include "core/Contrast.h"
-#include "core/SimulatedColor.h"
 #include "core/VisionSimulation.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
@@ -49,13 +48,15 @@ protected:
     }
 };
 
+Rgb seenRgb(Color color, VisionSimulation simulation)
+{
+    return simulate(rgbOf(color), simulation);
+}
+
 QString seenText(Color color, VisionSimulation simulation)
 {
-    const Color seen = simulateColor(color, simulation);
-    return QStringLiteral("rgb(%1, %2, %3)")
-        .arg(seen & 0xFF)
-        .arg((seen >> 8) & 0xFF)
-        .arg((seen >> 16) & 0xFF);
+    const Rgb seen = seenRgb(color, simulation);
+    return QStringLiteral("rgb(%1 %2 %3)").arg(seen.red).arg(seen.green).arg(seen.blue);
 }
 
 } // namespace
@@ -302,11 +303,11 @@ void ColorVisionTest::simulationDrawsTheSimulatedColors()
     QCOMPARE(swatch(), swatchColor);
 
     const QImage picture = page->grab().toImage();
-    const QColor background = toQColor(simulateColor(stored[0], simulation));
+    const QColor background = toQColor(seenRgb(stored[0], simulation));
     QCOMPARE(picture.pixelColor(page->width() - 40, page->height() / 2), background);
     for (std::size_t i = 1; i < SampleElements.size(); ++i) {
         auto *text = get<Label>(SampleElements[i]);
-        const QColor seen = toQColor(simulateColor(stored[i], simulation));
+        const QColor seen = toQColor(seenRgb(stored[i], simulation));
         QCOMPARE(text->palette().color(QPalette::WindowText), seen);
         // Some pixel inside a stroke of the caption has the text color itself;
         // the rest is the background or a blend of the two at the edges.
@@ -320,7 +321,7 @@ void ColorVisionTest::simulationDrawsTheSimulatedColors()
     auto *swatchLabel = get<Label>("swatch");
     QCOMPARE(swatchLabel->grab().toImage().pixelColor(swatchLabel->width() / 2,
                                                       swatchLabel->height() / 2),
-             toQColor(simulateColor(swatchColor, simulation)));
+             toQColor(seenRgb(swatchColor, simulation)));
 }
 
 void ColorVisionTest::generatedCodeIsTheSameWithASimulation_data()
@@ -429,7 +430,7 @@ void ColorVisionTest::tooltipsTellTheColorsAndContrastAsSeen()
     const Color background = sampleColor(0);
     const Color blue = link->fontColor();
     const QString contrast = QString::fromStdString(contrastRatioText(
-        contrastRatio(simulateColor(blue, deuteranopia), simulateColor(background, deuteranopia))));
+        contrastRatio(seenRgb(blue, deuteranopia), seenRgb(background, deuteranopia))));
     const QString seen = QStringLiteral("As seen with deuteranopia: ") +
                          seenText(blue, deuteranopia) + QStringLiteral(", contrast ") + contrast;
     // The normal facts stay first, as they were.
@@ -440,7 +441,7 @@ void ColorVisionTest::tooltipsTellTheColorsAndContrastAsSeen()
                  seen + QStringLiteral(". Differs from the plain text by color and underline.")),
              qPrintable(link->accessibleDescription()));
     // Black stays black, so the plain text's contrast changes with the page alone.
-    const double plainContrast = contrastRatio(0, simulateColor(background, deuteranopia));
+    const double plainContrast = contrastRatio(Rgb{0, 0, 0}, seenRgb(background, deuteranopia));
     QVERIFY(tips->toolTipText(get<Label>("plainTextSample"))
                 .endsWith(QStringLiteral(", contrast ") +
                           QString::fromStdString(contrastRatioText(plainContrast))));
@@ -461,9 +462,9 @@ void ColorVisionTest::linkSeenInThePlainTextColorSaysSo()
     // Achromatopsia sees orange as a grey of its luminance, and that grey as
     // itself: two colors that differ for normal vision and look alike here.
     const VisionSimulation achromatopsia{VisionDeficiency::Achromatopsia};
-    const Color grey = simulateColor(0x004080FF, achromatopsia);
+    const Color grey = colorOf(seenRgb(0x004080FF, achromatopsia));
     QVERIFY(grey != 0x004080FF);
-    QCOMPARE(simulateColor(grey, achromatopsia), grey);
+    QCOMPARE(colorOf(seenRgb(grey, achromatopsia)), grey);
     choose(QStringLiteral("achromatopsiaAction"));
 
     auto *link = get<Label>("normalLinkSample");

@@ -1,6 +1,7 @@
 // The help pages: linked from the contents, and quoting what the program really writes and shows.
 
-#include "core/ColorLogic.h"
+#include "core/Color.h"
+#include "core/ColorText.h"
 #include "core/Contrast.h"
 #include "HelpFixture.h"
 #include "MainWindowFixture.h"
@@ -75,8 +76,8 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
         generateCode(GenerationMode::Simple, 0, "255", "128", "64", StartSampleColors));
     QVERIFY2(quoted(orange), orange.c_str());
     for (const auto &named : NamedColors) {
-        const std::string digits = "#" + hex2(named.value & 0xFF) +
-                                   hex2((named.value >> 8) & 0xFF) + hex2(named.value >> 16);
+        const std::string digits = "#" + hexAtLeastTwoDigits(named.value & 0xFF) +
+                                   hexAtLeastTwoDigits((named.value >> 8) & 0xFF) + hexAtLeastTwoDigits(named.value >> 16);
         const QString name = QString::fromUtf8(named.name.data(), named.name.size());
         const QRegularExpression row(
             QStringLiteral("\\b%1\\s+%2\\b").arg(name, QString::fromStdString(digits)));
@@ -125,7 +126,7 @@ void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
     QTextDocument page;
     page.setHtml(readAll(helpDir + QStringLiteral("/samples.html")));
     const QString shown = page.toPlainText();
-    const double ratio = contrastRatio(StartSampleColors.link, StartSampleColors.background);
+    const double ratio = contrastRatio(rgbOf(StartSampleColors.link), rgbOf(StartSampleColors.background));
     const auto verdict = [](bool pass) {
         return pass ? "pass" : "fail";
     };

@@ -111,35 +111,35 @@ void SampleToolTipsTest::startTooltipsTellColorsAndContrast_data()
     QTest::addColumn<QString>("tooltip");
 
     QTest::newRow("swatch") << "swatch"
-                            << "Swatch: Black, rgb(0, 0, 0)";
+                            << "Swatch: Black, rgb(0 0 0)";
     QTest::newRow("background") << "samplePage"
-                                << "Page background: Silver, rgb(192, 192, 192)";
+                                << "Page background: Silver, rgb(192 192 192)";
     // Black on silver 11.5423.
     QTest::newRow("plain text") << "plainTextSample"
-                                << "Plain Text: Black, rgb(0, 0, 0)\n"
+                                << "Plain Text: Black, rgb(0 0 0)\n"
                                    "Contrast on Silver: 11.54:1\n"
                                    "Normal text: AA pass, AAA pass\n"
                                    "Large text: AA pass, AAA pass";
     // Blue on silver 4.7227.
     QTest::newRow("link") << "normalLinkSample"
-                          << "Normal Link: Blue, rgb(0, 0, 255)\n"
+                          << "Normal Link: Blue, rgb(0 0 255)\n"
                              "Contrast on Silver: 4.72:1\n"
                              "Normal text: AA pass, AAA fail\n"
                              "Large text: AA pass, AAA pass";
     // Purple on silver 5.17699: rounding would show 5.18.
     QTest::newRow("visited") << "visitedLinkSample"
-                             << "Visited Link: Purple, rgb(128, 0, 128)\n"
+                             << "Visited Link: Purple, rgb(128 0 128)\n"
                                 "Contrast on Silver: 5.17:1\n"
                                 "Normal text: AA pass, AAA fail\n"
                                 "Large text: AA pass, AAA pass";
     // Red on silver 2.1977.
     QTest::newRow("active") << "activeLinkSample"
-                            << "Active Link: Red, rgb(255, 0, 0)\n"
+                            << "Active Link: Red, rgb(255 0 0)\n"
                                "Contrast on Silver: 2.19:1\n"
                                "Normal text: AA fail, AAA fail\n"
                                "Large text: AA fail, AAA fail";
     QTest::newRow("hover") << "hoverLinkSample"
-                           << "Hover Link: Red, rgb(255, 0, 0)\n"
+                           << "Hover Link: Red, rgb(255 0 0)\n"
                               "Contrast on Silver: 2.19:1\n"
                               "Normal text: AA fail, AAA fail\n"
                               "Large text: AA fail, AAA fail";
@@ -159,24 +159,24 @@ void SampleToolTipsTest::hoveringShowsTheTooltip()
     QTest::mouseMove(label, QPoint(3, 3));
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY(
-        QToolTip::text().startsWith(QStringLiteral("Visited Link: Purple, rgb(128, 0, 128)\n")));
+        QToolTip::text().startsWith(QStringLiteral("Visited Link: Purple, rgb(128 0 128)\n")));
 }
 
 void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()
 {
     mix(255, 128, 64);
-    QCOMPARE(showToolTip("swatch"), QStringLiteral("Swatch: #FF8040, rgb(255, 128, 64)"));
+    QCOMPARE(showToolTip("swatch"), QStringLiteral("Swatch: #FF8040, rgb(255 128 64)"));
 
     // A tooltip on show must not take the element's clicks.
     QCOMPARE(showToolTip("normalLinkSample").section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("Normal Link: Blue, rgb(0, 0, 255)"));
+             QStringLiteral("Normal Link: Blue, rgb(0 0 255)"));
     doubleClick("normalLinkSample");
     QCOMPARE(get<Label>("normalLinkSample")->fontColor(), 0x004080FF);
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(),
              QStringLiteral("Changes \"LINK\" or \"A:LINK\" color property"));
     // #FF8040 on silver 1.37185.
     QCOMPARE(showToolTip("normalLinkSample"),
-             QStringLiteral("Normal Link: #FF8040, rgb(255, 128, 64)\n"
+             QStringLiteral("Normal Link: #FF8040, rgb(255 128 64)\n"
                             "Contrast on Silver: 1.37:1\n"
                             "Normal text: AA fail, AAA fail\n"
                             "Large text: AA fail, AAA fail"));
@@ -188,14 +188,14 @@ void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()
     QCOMPARE(get<StatusBar>("statusBar")->simpleText(),
              QStringLiteral("Changes \"BGCOLOR\" or \"background-color\" property"));
     QCOMPARE(showToolTip("samplePage"),
-             QStringLiteral("Page background: #336699, rgb(51, 102, 153)"));
+             QStringLiteral("Page background: #336699, rgb(51 102 153)"));
     // #FF8040 on #336699 2.40303; black on #336699 3.50129; red on #336699 1.50002.
     QCOMPARE(showToolTip("normalLinkSample"),
-             QStringLiteral("Normal Link: #FF8040, rgb(255, 128, 64)\n"
+             QStringLiteral("Normal Link: #FF8040, rgb(255 128 64)\n"
                             "Contrast on #336699: 2.40:1\n"
                             "Normal text: AA fail, AAA fail\n"
                             "Large text: AA fail, AAA fail"));
-    QCOMPARE(showToolTip("plainTextSample"), QStringLiteral("Plain Text: Black, rgb(0, 0, 0)\n"
+    QCOMPARE(showToolTip("plainTextSample"), QStringLiteral("Plain Text: Black, rgb(0 0 0)\n"
                                                             "Contrast on #336699: 3.50:1\n"
                                                             "Normal text: AA fail, AAA fail\n"
                                                             "Large text: AA pass, AAA fail"));
@@ -205,7 +205,7 @@ void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()
     // Giving a text the background's own color: nothing to read.
     doubleClick("plainTextSample");
     QCOMPARE(showToolTip("plainTextSample").section(QLatin1Char('\n'), 0, 1),
-             QStringLiteral("Plain Text: #336699, rgb(51, 102, 153)\nContrast on #336699: 1.00:1"));
+             QStringLiteral("Plain Text: #336699, rgb(51 102 153)\nContrast on #336699: 1.00:1"));
 }
 
 void SampleToolTipsTest::otherControlsKeepTheirOwnTooltips()
@@ -283,16 +283,16 @@ void SampleToolTipsTest::descriptionsFollowTheColors()
     auto *link = get<Label>("normalLinkSample");
     QCOMPARE(accessible(swatch, QAccessible::Description),
              QStringLiteral("The color mixed from the red, green and blue components. "
-                            "Swatch: Black, rgb(0, 0, 0)."));
+                            "Swatch: Black, rgb(0 0 0)."));
     QCOMPARE(accessible(link, QAccessible::Description),
              QStringLiteral("The color of a link not yet visited. A double-click gives it the "
-                            "swatch color. Normal Link: Blue, rgb(0, 0, 255). Contrast on "
+                            "swatch color. Normal Link: Blue, rgb(0 0 255). Contrast on "
                             "Silver: 4.72:1. Normal text: AA pass, AAA fail. Large text: AA "
                             "pass, AAA pass."));
 
     mix(0, 0, 128);
     QVERIFY2(accessible(swatch, QAccessible::Description)
-                 .endsWith(QStringLiteral(" Swatch: Navy, rgb(0, 0, 128).")),
+                 .endsWith(QStringLiteral(" Swatch: Navy, rgb(0 0 128).")),
              qPrintable(accessible(swatch, QAccessible::Description)));
     // A new background renews the contrast of all five texts, not only of the
     // element that changed.
@@ -304,7 +304,7 @@ void SampleToolTipsTest::descriptionsFollowTheColors()
                  qPrintable(description));
     }
     QVERIFY(accessible(get<Panel>("samplePage"), QAccessible::Description)
-                .endsWith(QStringLiteral(" Page background: Navy, rgb(0, 0, 128).")));
+                .endsWith(QStringLiteral(" Page background: Navy, rgb(0 0 128).")));
 }
 
 void SampleToolTipsTest::menusBoxesAndTipsUseTheWindowFont()

@@ -6,7 +6,9 @@
 // VELUMO_STORM_SEED and VELUMO_STORM_ACTIONS override the seed and the number
 // of actions; a failure prints the seed and the last actions to repeat it.
 
-#include "core/ColorLogic.h"
+#include "core/CodeGen.h"
+#include "core/ColorText.h"
+#include "core/IntSyntax.h"
 #include "core/CssColor.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"

@@ -1,6 +1,7 @@
 #include "ui/intake/TakenColor.h"
 
 #include "ui/runtime/ShownText.h"
+#include "ui/widgets/QtColor.h"
 
 #include <QColor>
 #include <QMimeData>
@@ -77,9 +78,7 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
     if (data && data->hasColor()) {
         const QColor color = data->colorData().value<QColor>().toRgb();
         if (color.isValid()) {
-            const Rgb rgb{static_cast<std::uint8_t>(color.red()),
-                          static_cast<std::uint8_t>(color.green()),
-                          static_cast<std::uint8_t>(color.blue())};
+            const Rgb rgb = fromQColor(color);
             const QString hex = QString::fromStdString(cssHex(rgb));
             if (color.alpha() < 255)
                 return {rgb, QStringLiteral("%1 a color without its transparency: %2")
@@ -99,10 +98,7 @@ bool mayHoldColor(const QMimeData *data)
 
 TakenColor pickedColor(const QColor &color)
 {
-    const QColor rgbColor = color.toRgb();
-    const Rgb rgb{static_cast<std::uint8_t>(rgbColor.red()),
-                  static_cast<std::uint8_t>(rgbColor.green()),
-                  static_cast<std::uint8_t>(rgbColor.blue())};
+    const Rgb rgb = fromQColor(color);
     return {rgb, QStringLiteral("Picked ") + QString::fromStdString(cssHex(rgb))};
 }
 

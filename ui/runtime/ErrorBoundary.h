@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ColorLogic.h"
+#include "core/IntSyntax.h"
 
 #include <concepts>
 #include <exception>

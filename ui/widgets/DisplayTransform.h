@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/ColorLogic.h"
-#include "core/SimulatedColor.h"
+#include "core/Color.h"
 #include "core/VisionSimulation.h"
 
 #include <functional>
@@ -12,11 +11,11 @@ namespace velumo
 // How a widget draws a color it holds, such as a simulation of color
 // vision; what it holds, and reports, stays the color it was given. Empty
 // draws every color as it is.
-using DisplayTransform = std::function<Color(Color)>;
+using DisplayTransform = std::function<Rgb(Rgb)>;
 
-inline Color displayed(const DisplayTransform &transform, Color color)
+inline Rgb displayed(const DisplayTransform &transform, Color color)
 {
-    return transform ? transform(color) : color;
+    return transform ? transform(rgbOf(color)) : rgbOf(color);
 }
 
 // Draws colors as the simulated vision sees them; normal vision draws them as they are.
@@ -24,8 +23,8 @@ inline DisplayTransform seenWith(VisionSimulation simulation)
 {
     if (simulation.deficiency == VisionDeficiency::None)
         return {};
-    return [simulation](Color color) {
-        return simulateColor(color, simulation);
+    return [simulation](Rgb color) {
+        return simulate(color, simulation);
     };
 }
 

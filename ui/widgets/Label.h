@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ColorLogic.h"
+#include "core/Color.h"
 #include "ui/widgets/ClickEvents.h"
 #include "ui/widgets/DisplayTransform.h"
 

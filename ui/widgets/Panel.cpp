@@ -73,10 +73,9 @@ void Panel::drawCornerText(QPainter &painter) const
     small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() * 4 / 5));
     painter.setFont(small);
     // Black or white, whichever stands out more from the fill as drawn.
-    const QColor fill = palette().color(QPalette::Window);
-    const Color drawn = fill.red() | (fill.green() << 8) | (fill.blue() << 16);
-    constexpr Color Black = 0x00000000;
-    constexpr Color White = 0x00FFFFFF;
+    const Rgb drawn = fromQColor(palette().color(QPalette::Window));
+    constexpr Rgb Black{0, 0, 0};
+    constexpr Rgb White{255, 255, 255};
     painter.setPen(
         toQColor(contrastRatio(drawn, Black) >= contrastRatio(drawn, White) ? Black : White));
     // Inside the two bevels, with a margin of their width again.

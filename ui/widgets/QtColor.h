@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ColorLogic.h"
+#include "core/Color.h"
 
 #include <QColor>
 #include <QPalette>
@@ -9,17 +9,25 @@
 namespace velumo
 {
 
-// A Color (0x00BBGGRR) as Qt's color; the top byte has no color meaning.
-inline QColor toQColor(Color color)
+// The one place where the program's colors meet Qt's.
+inline QColor toQColor(Rgb rgb)
 {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// Gives one color role of a widget's palette a Color.
-inline void setPaletteColor(QWidget *widget, QPalette::ColorRole role, Color color)
+// Qt's color in any spec, as 8-bit sRGB; its transparency is not kept.
+inline Rgb fromQColor(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+            static_cast<std::uint8_t>(rgb.blue())};
+}
+
+// Gives one color role of a widget's palette a color.
+inline void setPaletteColor(QWidget *widget, QPalette::ColorRole role, Rgb rgb)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
+    palette.setColor(role, toQColor(rgb));
     widget->setPalette(palette);
 }
 

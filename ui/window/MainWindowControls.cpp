@@ -1,5 +1,7 @@
 #include "ui/window/MainWindowControls.h"
 
+#include "core/CodeGen.h"
+
 namespace velumo
 {
 

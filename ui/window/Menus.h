@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CssColor.h"
+#include "core/Color.h"
 #include "core/VisionSimulation.h"
 #include "ui/window/ColorForm.h"
 #include "ui/window/SamplePage.h"

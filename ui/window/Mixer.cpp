@@ -1,5 +1,7 @@
 #include "ui/window/Mixer.h"
 
+#include "core/CodeGen.h"
+#include "core/IntSyntax.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
@@ -78,9 +80,7 @@ Color Mixer::swatchColor() const
 
 Rgb Mixer::mixedColor() const
 {
-    const auto color = static_cast<quint32>(swatchColor());
-    return {static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
-            static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+    return rgbOf(swatchColor());
 }
 
 FieldTexts Mixer::fieldTexts() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/ColorLogic.h"
-#include "core/CssColor.h"
+#include "core/Color.h"
 #include "core/VisionSimulation.h"
 
 #include <array>

@@ -1,10 +1,11 @@
 #include "ui/window/SampleToolTips.h"
 
-#include "core/ColorLogic.h"
+#include "core/ColorText.h"
 #include "core/Contrast.h"
-#include "core/SimulatedColor.h"
+#include "core/CssColor.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
+#include "ui/widgets/QtColor.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -17,21 +18,15 @@ namespace
 
 Color backgroundColor(const Panel *panel)
 {
-    if (panel->color())
-        return *panel->color();
-    const QColor face = panel->palette().color(QPalette::Window);
-    return face.red() | (face.green() << 8) | (face.blue() << 16);
+    return panel->color().value_or(colorOf(fromQColor(panel->palette().color(QPalette::Window))));
 }
 
 QString rgbText(Color color)
 {
-    const auto byte = [color](int shift) {
-        return (static_cast<quint32>(color) >> shift) & 0xFF;
-    };
-    return QStringLiteral("rgb(%1, %2, %3)").arg(byte(0)).arg(byte(8)).arg(byte(16));
+    return QString::fromStdString(cssRgb(rgbOf(color)));
 }
 
-// "Silver, rgb(192, 192, 192)": the generated code's own spelling first.
+// "Silver, rgb(192 192 192)": the generated code's own spelling first.
 QString colorFacts(Color color)
 {
     return QString::fromStdString(colorToHtml(color, ColorTextStyle::Bare)) + QStringLiteral(", ") +
@@ -90,7 +85,7 @@ QStringList SampleToolTips::facts(const Element &element) const
         break;
     }
     const Color text = static_cast<const Label *>(element.control)->fontColor();
-    const double ratio = contrastRatio(text, background);
+    const double ratio = contrastRatio(rgbOf(text), rgbOf(background));
     return QStringList{
                element.title + QStringLiteral(": ") + colorFacts(text),
                QStringLiteral("Contrast on %1: %2")
@@ -109,18 +104,18 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
         return {};
     QString seen = QStringLiteral("As seen with %1: %2")
                        .arg(QString::fromUtf8(simulationNameInText(simulation_)),
-                            rgbText(simulateColor(color, simulation_)));
+                            QString::fromStdString(cssRgb(simulate(rgbOf(color), simulation_))));
     if (element.role != Role::Text)
         return {seen};
     seen += QStringLiteral(", contrast ") +
             QString::fromStdString(
-                contrastRatioText(simulatedContrastRatio(color, background, simulation_)));
+                contrastRatioText(simulatedContrastRatio(rgbOf(color), rgbOf(background), simulation_)));
     if (element.control == plainText_)
         return {seen};
     // A link that the simulated eye sees in the plain text's color is told
     // apart only by what its font adds.
     const bool sameColor =
-        simulateColor(color, simulation_) == simulateColor(plainText_->fontColor(), simulation_);
+        simulate(rgbOf(color), simulation_) == simulate(rgbOf(plainText_->fontColor()), simulation_);
     const bool underlined = element.control->font().underline();
     QString apart;
     if (sameColor)
