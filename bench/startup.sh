@@ -20,7 +20,7 @@ build=${BUILD_DIR:-$root/build-bench}
 runs=${1:-40}
 settle=${SETTLE_MS:-300}
 
-# What only this script needs; the rest comes from scripts/packages.txt.
+# What only this script needs; the rest comes from the project's package lists.
 need=()
 [[ -x /usr/bin/time ]] || need+=(time)
 command -v Xvfb >/dev/null || need+=(xvfb)
@@ -32,7 +32,7 @@ if [[ ${#need[@]} -gt 0 ]]; then
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run test
 
 cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON >/dev/null
 if [[ -n ${VELUMO:-} ]]; then
