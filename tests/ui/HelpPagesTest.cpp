@@ -81,10 +81,15 @@ void HelpPagesTest::builtInHelpIsTheSourceFolder()
     QVERIFY(sources.contains(QStringLiteral("contents.html")));
     QVERIFY(sources.contains(QStringLiteral("help.css")));
     QCOMPARE(filesUnder(helpResourceDir), sources);
-    for (const QString &file : sources)
-        QVERIFY2(readAll(helpResourceDir + QLatin1Char('/') + file) ==
-                     readAll(helpSourceDir + QLatin1Char('/') + file),
-                 qPrintable(file));
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const QString &file : sources) {
+        const QByteArray source = bytes(helpSourceDir + QLatin1Char('/') + file);
+        QVERIFY2(!source.isEmpty(), qPrintable(file));
+        QVERIFY2(bytes(helpResourceDir + QLatin1Char('/') + file) == source, qPrintable(file));
+    }
     QCOMPARE(QUrl(builtInHelpFile()), helpPageUrl(QStringLiteral("contents.html")));
 }
 
