@@ -16,7 +16,7 @@ namespace velumo
 void setUpProgram()
 {
     Application::setTitle(QStringLiteral("Velumo " VELUMO_CAPTION_VERSION));
-    Application::setHelpFile(defaultHelpFile());
+    Application::setHelpFile(builtInHelpFile());
     installMouseCaptureTracker();
     installAccelerators();
     // A new style renews the fonts of the widget classes, so the style first.

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the help tests share: the program's own help folder and small readers
-// and clickers of its pages.
+// What the help tests share: where the help pages are built in and where their sources are,
+// and small readers and clickers of pages.
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +10,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+#include <QUrl>
 
 namespace velumo
 {
 
-inline const QString helpDir = QStringLiteral(VELUMO_HELP_SOURCE_DIR);
+// The sources of the pages, to compare the built-in ones with.
+inline const QString helpSourceDir = QStringLiteral(VELUMO_HELP_SOURCE_DIR);
+// Where the program has its pages built in.
+inline const QString helpResourceDir = QStringLiteral(":/velumo/help");
 
-inline QString helpFile()
+inline QUrl helpPageUrl(const QString &page)
 {
-    return helpDir + QStringLiteral("/contents.html");
+    return QUrl(QStringLiteral("qrc:/velumo/help/") + page);
 }
 
 inline QString readAll(const QString &path)
@@ -27,6 +31,18 @@ inline QString readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// A built-in page's text.
+inline QString helpPage(const QString &page)
+{
+    return readAll(helpResourceDir + QLatin1Char('/') + page);
+}
+
+// The names of the built-in pages.
+inline QStringList helpPages()
+{
+    return QDir(helpResourceDir).entryList({QStringLiteral("*.html")}, QDir::Files);
 }
 
 inline void writeFile(const QString &path, const QByteArray &content)
@@ -47,16 +63,24 @@ inline QStringList links(const QString &html)
     return result;
 }
 
-// Clicks the first link whose text is the given one, as the user would.
+// Clicks the link at a position of the shown page, as the user would.
+inline void clickAt(QTextBrowser *browser, int position)
+{
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(position);
+    browser->setTextCursor(cursor);
+    browser->ensureCursorVisible();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      browser->cursorRect(cursor).center());
+}
+
+// Clicks the first link whose text is the given one.
 inline bool clickLink(QTextBrowser *browser, const QString &text)
 {
-    QTextCursor cursor = browser->document()->find(text);
-    if (cursor.isNull() || !cursor.charFormat().isAnchor())
+    const QTextCursor found = browser->document()->find(text);
+    if (found.isNull() || !found.charFormat().isAnchor())
         return false;
-    cursor.setPosition(cursor.selectionStart() + 1);
-    browser->ensureCursorVisible();
-    const QPoint at = browser->cursorRect(cursor).center();
-    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    clickAt(browser, found.selectionStart() + 1);
     return true;
 }
 

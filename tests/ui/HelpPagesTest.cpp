@@ -1,12 +1,19 @@
-// The help pages: linked from the contents, and quoting what the program really writes and shows.
+// The help pages: built in as they are written, linked from the contents and to each other, shown
+// whole, and quoting what the program really writes and shows.
 
 #include "core/Color.h"
 #include "core/ColorText.h"
 #include "core/Contrast.h"
 #include "HelpFixture.h"
 #include "MainWindowFixture.h"
+#include "ui/help/HelpContents.h"
+#include "ui/help/HelpViewer.h"
 
+#include <QDirIterator>
+#include <QImage>
 #include <QSet>
+#include <QTextFrame>
+#include <QTextTable>
 
 using namespace velumo;
 
@@ -15,37 +22,171 @@ class HelpPagesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyPageIsLinkedFromContentsAndLinksOnlyInside();
+    void builtInHelpIsTheSourceFolder();
+    void everyPageIsLinkedFromContentsAndRefersOnlyInside();
+    void everyLinkOfEveryPageOpensItsPage();
+    void everyPageRendersWithoutNestedTables();
     void generatingPageShowsWhatTheProgramWrites();
     void pagesQuoteTheProgramsTexts();
     void contrastExampleIsWhatTheProgramMeasures();
 };
 
-void HelpPagesTest::everyPageIsLinkedFromContentsAndLinksOnlyInside()
+namespace
 {
-    QStringList topics = QDir(helpDir).entryList({QStringLiteral("*.html")}, QDir::Files);
+
+// The files of a folder and its subfolders, by their paths inside it.
+QStringList filesUnder(const QString &dir)
+{
+    QStringList files;
+    for (QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Every URL a page refers to: its links, style sheets and images.
+QStringList references(const QString &html)
+{
+    QStringList result = links(html);
+    static const QRegularExpression other(
+        QStringLiteral("<(?:link|img)\\s[^>]*(?:href|src)=\"([^\"]*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = other.globalMatch(html); it.hasNext();)
+        result << it.next().captured(1);
+    return result;
+}
+
+bool holdsTable(const QTextFrame *frame)
+{
+    for (const QTextFrame *child : frame->childFrames())
+        if (qobject_cast<const QTextTable *>(child) || holdsTable(child))
+            return true;
+    return false;
+}
+
+// Whether a table of the document holds another table.
+bool hasNestedTables(const QTextFrame *frame)
+{
+    for (const QTextFrame *child : frame->childFrames()) {
+        if (qobject_cast<const QTextTable *>(child) ? holdsTable(child) : hasNestedTables(child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void HelpPagesTest::builtInHelpIsTheSourceFolder()
+{
+    const QStringList sources = filesUnder(helpSourceDir);
+    QVERIFY(sources.contains(QStringLiteral("contents.html")));
+    QVERIFY(sources.contains(QStringLiteral("help.css")));
+    QCOMPARE(filesUnder(helpResourceDir), sources);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const QString &file : sources) {
+        const QByteArray source = bytes(helpSourceDir + QLatin1Char('/') + file);
+        QVERIFY2(!source.isEmpty(), qPrintable(file));
+        QVERIFY2(bytes(helpResourceDir + QLatin1Char('/') + file) == source, qPrintable(file));
+    }
+    QCOMPARE(QUrl(builtInHelpFile()), helpPageUrl(QStringLiteral("contents.html")));
+}
+
+void HelpPagesTest::everyPageIsLinkedFromContentsAndRefersOnlyInside()
+{
+    QStringList topics = helpPages();
     topics.removeAll(QStringLiteral("contents.html"));
     QVERIFY(topics.size() >= 5);
-    const QString contents = readAll(helpFile());
+    const QString contents = helpPage(QStringLiteral("contents.html"));
     QVERIFY(!contents.isEmpty());
     const QStringList hrefs = links(contents);
     const QSet<QString> linked(hrefs.cbegin(), hrefs.cend());
     for (const QString &topic : topics)
         QVERIFY2(linked.contains(topic), qPrintable(topic + " is not on the contents page"));
 
-    QStringList pages = topics;
-    pages << QStringLiteral("contents.html");
-    for (const QString &page : pages) {
-        const QString html = readAll(helpDir + QLatin1Char('/') + page);
+    for (const QString &page : helpPages()) {
+        const QString html = helpPage(page);
         QVERIFY2(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive), qPrintable(page));
-        QVERIFY2(!html.contains(QStringLiteral("<img"), Qt::CaseInsensitive), qPrintable(page));
         QVERIFY2(html.contains(QStringLiteral("<title>Velumo Help: ")), qPrintable(page));
-        for (const QString &href : links(html)) {
+        for (const QString &href : references(html)) {
             const QString target = href.section(QLatin1Char('#'), 0, 0);
             QVERIFY2(!href.contains(QLatin1Char(':')), qPrintable(page + ": " + href));
-            QVERIFY2(target.isEmpty() || QFileInfo::exists(helpDir + QLatin1Char('/') + target),
+            const QString resource = helpResourceDir + QLatin1Char('/') + target;
+            QVERIFY2(target.isEmpty() || QFileInfo(resource).isFile(),
                      qPrintable(page + ": " + href));
+            if (target.endsWith(QLatin1String(".png")) || target.endsWith(QLatin1String(".svg")))
+                QVERIFY2(!QImage(resource).isNull(), qPrintable(page + ": " + href));
         }
+    }
+}
+
+// Each link clicked in the viewer shows its page, so none is refused or missing.
+void HelpPagesTest::everyLinkOfEveryPageOpensItsPage()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(showHelpContents(&owner, builtInHelpFile()));
+    HelpViewer *viewer = HelpViewer::existingFor(&owner);
+    QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+    QTextBrowser *browser = viewer->browser();
+    int clicked = 0;
+    for (const QString &page : helpPages()) {
+        const QUrl url = helpPageUrl(page);
+        // Each anchor's position, found on the page as shown.
+        QList<std::pair<int, QString>> anchors;
+        browser->setSource(url);
+        for (QTextBlock block = browser->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.charFormat().isAnchor() &&
+                    !fragment.charFormat().anchorHref().isEmpty())
+                    anchors.append({fragment.position() + fragment.length() / 2,
+                                    fragment.charFormat().anchorHref()});
+            }
+        }
+        QVERIFY2(!anchors.isEmpty(), qPrintable(page));
+        for (const auto &[position, href] : anchors) {
+            browser->setSource(url);
+            clickAt(browser, position);
+            const QString where = page + ": " + href;
+            QCOMPARE(browser->source(), url.resolved(QUrl(href)));
+            QVERIFY2(viewer->note().isEmpty(), qPrintable(where + ": " + viewer->note()));
+            QVERIFY2(viewer->windowTitle().startsWith(QStringLiteral("Velumo Help: ")),
+                     qPrintable(where));
+            ++clicked;
+        }
+    }
+    QVERIFY(clicked >= helpPages().size());
+}
+
+void HelpPagesTest::everyPageRendersWithoutNestedTables()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(showHelpContents(&owner, builtInHelpFile()));
+    HelpViewer *viewer = HelpViewer::existingFor(&owner);
+    QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+    QTextBrowser *browser = viewer->browser();
+    for (const QString &page : helpPages()) {
+        browser->setSource(helpPageUrl(page));
+        QTextDocument *shown = browser->document();
+        QVERIFY2(shown->toPlainText().size() > 100, qPrintable(page));
+        QVERIFY2(!shown->toPlainText().contains(QStringLiteral("<p>")), qPrintable(page));
+        QCOMPARE(viewer->windowTitle(), helpPage(page)
+                                            .section(QStringLiteral("<title>"), 1, 1)
+                                            .section(QStringLiteral("</title>"), 0, 0));
+        // Its style sheet is applied: the main heading takes its colour.
+        QTextBlock heading = shown->begin();
+        while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
+            heading = heading.next();
+        QVERIFY2(heading.isValid(), qPrintable(page));
+        QCOMPARE(heading.begin().fragment().charFormat().foreground().color(),
+                 QColor(0x7a, 0x1f, 0x1f));
+        QVERIFY2(!hasNestedTables(shown->rootFrame()), qPrintable(page));
+        QVERIFY(!browser->grab().isNull());
     }
 }
 
@@ -53,7 +194,7 @@ void HelpPagesTest::everyPageIsLinkedFromContentsAndLinksOnlyInside()
 void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
 {
     QTextDocument page;
-    page.setHtml(readAll(helpDir + QStringLiteral("/generating.html")));
+    page.setHtml(helpPage(QStringLiteral("generating.html")));
     const QString shown = page.toPlainText();
     auto quoted = [&](const std::string &code) {
         return shown.contains(QString::fromStdString(code));
@@ -88,9 +229,9 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
 void HelpPagesTest::pagesQuoteTheProgramsTexts()
 {
     QString all;
-    for (const QString &page : QDir(helpDir).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    for (const QString &page : helpPages()) {
         QTextDocument document;
-        document.setHtml(readAll(helpDir + QLatin1Char('/') + page));
+        document.setHtml(helpPage(page));
         all += document.toPlainText();
     }
     try {
@@ -124,7 +265,7 @@ void HelpPagesTest::pagesQuoteTheProgramsTexts()
 void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
 {
     QTextDocument page;
-    page.setHtml(readAll(helpDir + QStringLiteral("/samples.html")));
+    page.setHtml(helpPage(QStringLiteral("samples.html")));
     const QString shown = page.toPlainText();
     const double ratio = contrastRatio(rgbOf(StartSampleColors.link), rgbOf(StartSampleColors.background));
     const auto verdict = [](bool pass) {

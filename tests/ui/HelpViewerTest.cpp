@@ -1,4 +1,5 @@
-// The help viewer on the program's own help pages and on small made-up ones.
+// The help viewer: its window, its navigation, where it opens, and the refusal of everything but
+// the help built into the program.
 
 #include "ui/help/HelpViewer.h"
 
@@ -11,8 +12,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
-#include <QTextBlock>
 
 using namespace velumo;
 
@@ -23,35 +24,38 @@ class HelpViewerTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void contentsOpensViewerAtContentsPage_data();
     void contentsOpensViewerAtContentsPage();
-    void contentsRendersAsHtmlDespiteSuffix();
+    void contentsRendersAsHtmlWithItsStyleSheet();
     void secondContentsReusesViewerAndReturnsToContents();
     void eachOwnerHasItsOwnViewer();
     void noOwnerOpensNothing();
     void closeHelpClosesViewer();
-    void unusableFileShowsMessage_data();
-    void unusableFileShowsMessage();
-    void fileThatAppearsLaterIsShown();
+    void helpFileOutsideTheBuiltInHelpShowsMessage_data();
+    void helpFileOutsideTheBuiltInHelpShowsMessage();
     void linksNavigateAndBackForwardWork();
     void contentsButtonAndKeysNavigate();
     void linksOutsideTheHelpAreRefused_data();
     void linksOutsideTheHelpAreRefused();
     void missingTopicGivesNote();
-    void resourcesLoadOnlyFromHelpFolder();
+    void resourcesLoadOnlyFromTheHelp();
     void nothingOutsideTheHelpIsRead_data();
     void nothingOutsideTheHelpIsRead();
-    void unreadablePageShowsTheProblem_data();
-    void unreadablePageShowsTheProblem();
-    void pageUnreadableOnGoingBackShowsTheProblem();
     void escapeClosesViewer();
+    void opensBesideItsOwnerInsideTheScreen_data();
+    void opensBesideItsOwnerInsideTheScreen();
 
 private:
     std::unique_ptr<QWidget> owner_;
-    HelpViewer *openContents(const QString &file);
+    QFont font_;
+    HelpViewer *openContents(const QString &file = builtInHelpFile());
+    // Shows a made-up page in the viewer as if it were one of the help's own.
+    void showMadeUpPage(HelpViewer *viewer, const QString &html);
 };
 
 void HelpViewerTest::init()
 {
+    font_ = QApplication::font();
     owner_ = std::make_unique<QWidget>();
     owner_->resize(200, 100);
     owner_->show();
@@ -60,6 +64,7 @@ void HelpViewerTest::init()
 void HelpViewerTest::cleanup()
 {
     owner_.reset();
+    QApplication::setFont(font_);
 }
 
 HelpViewer *HelpViewerTest::openContents(const QString &file)
@@ -72,47 +77,56 @@ HelpViewer *HelpViewerTest::openContents(const QString &file)
     return viewer;
 }
 
+void HelpViewerTest::showMadeUpPage(HelpViewer *viewer, const QString &html)
+{
+    QCOMPARE(viewer->browser()->source(), helpPageUrl(QStringLiteral("contents.html")));
+    viewer->browser()->setHtml(html);
+}
+
+void HelpViewerTest::contentsOpensViewerAtContentsPage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the program's setting") << builtInHelpFile();
+    QTest::newRow("resource path") << ":/velumo/help/contents.html";
+}
+
 void HelpViewerTest::contentsOpensViewerAtContentsPage()
 {
+    QFETCH(QString, file);
     QVERIFY(!HelpViewer::existingFor(owner_.get()));
-    HelpViewer *viewer = openContents(helpFile());
+    HelpViewer *viewer = openContents(file);
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QVERIFY(viewer->isWindow());
     QVERIFY(!viewer->isModal());
     QCOMPARE(viewer->parentWidget(), owner_.get());
-    QCOMPARE(viewer->browser()->source(), QUrl::fromLocalFile(QDir::cleanPath(helpFile())));
+    QCOMPARE(viewer->browser()->source(), helpPageUrl(QStringLiteral("contents.html")));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Contents"));
     QVERIFY(viewer->note().isEmpty());
 }
 
-void HelpViewerTest::contentsRendersAsHtmlDespiteSuffix()
+void HelpViewerTest::contentsRendersAsHtmlWithItsStyleSheet()
 {
-    HelpViewer *viewer = openContents(helpFile());
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
-    QTextBrowser *browser = viewer->browser();
-    QVERIFY2(!browser->toPlainText().contains(QStringLiteral("<h1>")), "shown as plain text");
-    QVERIFY(browser->document()->find(QStringLiteral("Mixing a colour")).charFormat().isAnchor());
-
-    // Even when nothing in its first line looks like HTML.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("contents.html"));
-    writeFile(file, "Velumo Help\n<p><a href=\"a.html\">first topic</a></p>\n");
-    QVERIFY(openContents(file));
-    QVERIFY2(!browser->toPlainText().contains(QStringLiteral("<p>")),
-             qPrintable(browser->toPlainText()));
-    QVERIFY(browser->document()->find(QStringLiteral("first topic")).charFormat().isAnchor());
+    QTextDocument *page = viewer->browser()->document();
+    QVERIFY2(!page->toPlainText().contains(QStringLiteral("<h1>")), "shown as plain text");
+    QVERIFY(page->find(QStringLiteral("Mixing a colour")).charFormat().isAnchor());
+    // help.css colours the headings.
+    const QTextCursor heading = page->find(QStringLiteral("Velumo Help"));
+    QVERIFY(!heading.isNull());
+    QCOMPARE(heading.charFormat().foreground().color(), QColor(0x7a, 0x1f, 0x1f));
 }
 
 void HelpViewerTest::secondContentsReusesViewerAndReturnsToContents()
 {
-    HelpViewer *first = openContents(helpFile());
+    HelpViewer *first = openContents();
     QVERIFY(first);
     QVERIFY(clickLink(first->browser(), QStringLiteral("Generating code")));
     QCOMPARE(pageName(first->browser()), QStringLiteral("generating.html"));
     first->hide();
 
-    HelpViewer *second = openContents(helpFile());
+    HelpViewer *second = openContents();
     QCOMPARE(second, first);
     QVERIFY(second->isVisible());
     QCOMPARE(owner_->findChildren<HelpViewer *>().size(), 1);
@@ -122,8 +136,8 @@ void HelpViewerTest::secondContentsReusesViewerAndReturnsToContents()
 void HelpViewerTest::eachOwnerHasItsOwnViewer()
 {
     QWidget other;
-    QVERIFY(showHelpContents(owner_.get(), helpFile()));
-    QVERIFY(showHelpContents(&other, helpFile()));
+    QVERIFY(showHelpContents(owner_.get(), builtInHelpFile()));
+    QVERIFY(showHelpContents(&other, builtInHelpFile()));
     HelpViewer *mine = HelpViewer::existingFor(owner_.get());
     HelpViewer *theirs = HelpViewer::existingFor(&other);
     QVERIFY(mine && theirs);
@@ -133,13 +147,13 @@ void HelpViewerTest::eachOwnerHasItsOwnViewer()
 
 void HelpViewerTest::noOwnerOpensNothing()
 {
-    QVERIFY(!showHelpContents(nullptr, helpFile()));
+    QVERIFY(!showHelpContents(nullptr, builtInHelpFile()));
     QVERIFY(!HelpViewer::existingFor(owner_.get()));
 }
 
 void HelpViewerTest::closeHelpClosesViewer()
 {
-    HelpViewer *viewer = openContents(helpFile());
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
     closeHelp(owner_.get());
     QVERIFY(!viewer->isVisible());
@@ -147,58 +161,30 @@ void HelpViewerTest::closeHelpClosesViewer()
     closeHelp(nullptr);
 }
 
-void HelpViewerTest::unusableFileShowsMessage_data()
+void HelpViewerTest::helpFileOutsideTheBuiltInHelpShowsMessage_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file"); // %SOURCE% stands for the folder of the pages' sources
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing"
-                             << "The help file was not found.";
-    QTest::newRow("empty path") << "none"
-                                << "The help file was not found.";
-    QTest::newRow("a folder") << "folder"
-                              << "The help file could not be read.";
-    QTest::newRow("empty file") << "empty"
-                                << "The help file is empty.";
-    QTest::newRow("folder path is a file") << "under a file"
-                                           << "The help file could not be read.";
-    QTest::newRow("dangling symlink") << "dangling"
-                                      << "The help file could not be read.";
-    QTest::newRow("a FIFO") << "fifo"
-                            << "The help file could not be read.";
-    QTest::newRow("folder without permission") << "no permission"
-                                               << "The help file could not be read.";
+    const QString notFound = QStringLiteral("The help file was not found.");
+    const QString notOurs = QStringLiteral("This help file is not part of Velumo's help.");
+    QTest::newRow("empty") << "" << notFound;
+    QTest::newRow("missing page") << "qrc:/velumo/help/gone.html" << notFound;
+    QTest::newRow("the help folder") << "qrc:/velumo/help/" << notOurs;
+    QTest::newRow("other resource") << "qrc:/velumo/velumo-32.png" << notOurs;
+    QTest::newRow("up and out") << "qrc:/velumo/help/../velumo-32.png" << notOurs;
+    QTest::newRow("up and out, encoded") << "qrc:/velumo/help/%2e%2e/velumo-32.png" << notOurs;
+    QTest::newRow("source on disk") << "%SOURCE%/contents.html" << notOurs;
+    QTest::newRow("source by file URL") << "file://%SOURCE%/contents.html" << notOurs;
+    QTest::newRow("web") << "https://velumo.example.org/help/contents.html" << notOurs;
 }
 
-void HelpViewerTest::unusableFileShowsMessage()
+void HelpViewerTest::helpFileOutsideTheBuiltInHelpShowsMessage()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, file);
     QFETCH(QString, message);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString file = dir.filePath(QStringLiteral("contents.html"));
-    if (kind == QLatin1String("none"))
-        file.clear();
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("contents.html")));
-    else if (kind == QLatin1String("empty"))
-        writeFile(file, QByteArray());
-    else if (kind == QLatin1String("dangling"))
-        QVERIFY(QFile::link(QStringLiteral("gone.html"), file));
-    std::unique_ptr<FifoProbe> fifo;
-    if (kind == QLatin1String("fifo"))
-        fifo = std::make_unique<FifoProbe>(file);
-    if (kind == QLatin1String("under a file")) {
-        writeFile(dir.filePath(QStringLiteral("help")), "not a folder");
-        file = dir.filePath(QStringLiteral("help/contents.html"));
-    }
-    if (kind == QLatin1String("no permission")) {
-        if (geteuid() == 0)
-            QSKIP("root reads a folder without permission");
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-        file = dir.filePath(QStringLiteral("locked/contents.html"));
-        writeFile(file, "<p>locked away</p>");
-        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), {}));
-    }
+    file.replace(QStringLiteral("%SOURCE%"), helpSourceDir);
+    OpenWatch source(helpSourceDir + QStringLiteral("/contents.html"));
+    QVERIFY(source.isValid());
 
     HelpViewer *viewer = openContents(file);
     QVERIFY(viewer);
@@ -206,40 +192,24 @@ void HelpViewerTest::unusableFileShowsMessage()
     const QString text = viewer->browser()->toPlainText();
     QVERIFY2(text.contains(message), qPrintable(text));
     QVERIFY2(text.contains(file), qPrintable(text));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help"));
     QVERIFY(!viewer->browser()->isBackwardAvailable());
-    QVERIFY(!fifo || !fifo->opened());
-    QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
+    QVERIFY2(!source.opened(), "the page's source was opened");
 
-void HelpViewerTest::fileThatAppearsLaterIsShown()
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("contents.html"));
-    writeFile(file,
-              "<html><head><title>First</title></head><body><p>first words</p></body></html>");
-    HelpViewer *viewer = openContents(file);
-    QVERIFY(viewer);
-    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("first words")));
-
-    QVERIFY(QFile::remove(file));
-    QVERIFY(openContents(file));
-    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("not found")));
-
-    writeFile(file, "<html><body><p>second words</p></body></html>");
-    QVERIFY(openContents(file));
-    QVERIFY2(viewer->browser()->toPlainText().contains(QStringLiteral("second words")),
-             qPrintable(viewer->browser()->toPlainText()));
+    // The built-in help is still shown when asked for.
+    QVERIFY(openContents());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Contents"));
 }
 
 void HelpViewerTest::linksNavigateAndBackForwardWork()
 {
-    HelpViewer *viewer = openContents(helpFile());
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
     auto *back = viewer->findChild<QPushButton *>(QStringLiteral("HelpBack"));
     auto *forward = viewer->findChild<QPushButton *>(QStringLiteral("HelpForward"));
-    QVERIFY(back && forward);
+    QVERIFY(back);
+    QVERIFY(forward);
     QVERIFY(!back->isEnabled());
 
     QVERIFY(clickLink(browser, QStringLiteral("Mixing a colour")));
@@ -265,7 +235,7 @@ void HelpViewerTest::linksNavigateAndBackForwardWork()
 
 void HelpViewerTest::contentsButtonAndKeysNavigate()
 {
-    HelpViewer *viewer = openContents(helpFile());
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
     QVERIFY(clickLink(browser, QStringLiteral("Working with the keyboard")));
@@ -285,14 +255,15 @@ void HelpViewerTest::contentsButtonAndKeysNavigate()
 
 void HelpViewerTest::linksOutsideTheHelpAreRefused_data()
 {
-    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("href"); // %WITNESS% stands for a file that must not be opened
     QTest::newRow("web") << "https://velumo.example.org/";
     QTest::newRow("plain web") << "http://velumo.example.org/page.html";
     QTest::newRow("mail") << "mailto:someone@velumo.example.org";
-    QTest::newRow("other file") << "file:///etc/hostname";
-    QTest::newRow("up and out") << "../outside.html";
-    QTest::newRow("symlink out") << "link.html";
-    QTest::newRow("resource") << "qrc:/velumo/velumo-32.png";
+    QTest::newRow("file URL") << "file://%WITNESS%";
+    QTest::newRow("absolute path") << "%WITNESS%";
+    QTest::newRow("up and out") << "../velumo-32.png";
+    QTest::newRow("up and out, encoded") << "%2e%2e/velumo-32.png";
+    QTest::newRow("other resource") << "qrc:/velumo/velumo-32.png";
     QTest::newRow("script") << "javascript:alert(1)";
     QTest::newRow("data") << "data:text/html,<p>hi</p>";
 }
@@ -300,69 +271,70 @@ void HelpViewerTest::linksOutsideTheHelpAreRefused_data()
 void HelpViewerTest::linksOutsideTheHelpAreRefused()
 {
     QFETCH(QString, href);
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")));
-    const QString file = root.filePath(QStringLiteral("help/contents.html"));
-    writeFile(root.filePath(QStringLiteral("outside.html")), "<p>outside</p>");
-    QVERIFY(QFile::link(QStringLiteral("../outside.html"), root.filePath("help/link.html")));
-    writeFile(file, QStringLiteral("<html><body><p><a href=\"%1\">away</a></p></body></html>")
-                        .arg(href.toHtmlEscaped())
-                        .toUtf8());
+    QTemporaryDir dir;
+    const QString witness = dir.filePath(QStringLiteral("outside.html"));
+    writeFile(witness, "<html><body><p>outside</p></body></html>");
+    OpenWatch watch(witness);
+    QVERIFY(watch.isValid());
+    href.replace(QStringLiteral("%WITNESS%"), witness);
 
-    HelpViewer *viewer = openContents(file);
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
+    showMadeUpPage(viewer,
+                   QStringLiteral("<html><body><p><a href=\"%1\">away</a></p></body></html>")
+                       .arg(href.toHtmlEscaped()));
     const QUrl before = viewer->browser()->source();
     QVERIFY(clickLink(viewer->browser(), QStringLiteral("away")));
     QCOMPARE(viewer->browser()->source(), before);
     QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("away")));
     QVERIFY2(viewer->note().contains(QStringLiteral("not followed")), qPrintable(viewer->note()));
     QVERIFY(!viewer->browser()->isBackwardAvailable());
+    QVERIFY2(!watch.opened(), "the link's target was opened");
 }
 
 void HelpViewerTest::missingTopicGivesNote()
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("contents.html"));
-    writeFile(file, "<html><body><p><a href=\"gone.html\">gone</a></p>"
-                    "<p><a href=\"here.html\">here</a></p></body></html>");
-    writeFile(dir.filePath(QStringLiteral("here.html")),
-              "<html><body><p>arrived</p></body></html>");
-    HelpViewer *viewer = openContents(file);
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
+    showMadeUpPage(viewer, QStringLiteral("<html><body><p><a href=\"gone.html\">gone</a></p>"
+                                          "<p><a href=\"mixing.html\">here</a></p></body></html>"));
     QVERIFY(clickLink(viewer->browser(), QStringLiteral("gone")));
     QCOMPARE(pageName(viewer->browser()), QStringLiteral("contents.html"));
     QVERIFY2(viewer->note().contains(QStringLiteral("gone.html")), qPrintable(viewer->note()));
 
     // The note belongs to the page it was given on.
     QVERIFY(clickLink(viewer->browser(), QStringLiteral("here")));
-    QCOMPARE(pageName(viewer->browser()), QStringLiteral("here.html"));
+    QCOMPARE(pageName(viewer->browser()), QStringLiteral("mixing.html"));
     QVERIFY(viewer->note().isEmpty());
 }
 
-void HelpViewerTest::resourcesLoadOnlyFromHelpFolder()
+void HelpViewerTest::resourcesLoadOnlyFromTheHelp()
 {
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")));
-    const QString file = root.filePath(QStringLiteral("help/contents.html"));
-    writeFile(root.filePath(QStringLiteral("help/inside.css")), "p { color: red; }");
-    writeFile(root.filePath(QStringLiteral("outside.css")), "p { color: blue; }");
-    writeFile(file, "<html><body><p>x</p></body></html>");
-    HelpViewer *viewer = openContents(file);
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("outside.css"));
+    writeFile(outside, "p { color: blue; }");
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
 
-    // A refusal is an empty value, not a null one: on a null value the document
-    // would read the file itself.
     const int css = QTextDocument::StyleSheetResource;
-    QCOMPARE(browser->loadResource(css, QUrl(QStringLiteral("inside.css"))).toByteArray(),
-             QByteArray("p { color: red; }"));
-    for (const QUrl &url : {QUrl(QStringLiteral("../outside.css")),
-                            QUrl::fromLocalFile(root.filePath("outside.css"))}) {
+    const QByteArray sheet = readAll(helpSourceDir + QStringLiteral("/help.css")).toUtf8();
+    QVERIFY(!sheet.isEmpty());
+    QCOMPARE(browser->loadResource(css, QUrl(QStringLiteral("help.css"))).toByteArray(), sheet);
+    QCOMPARE(browser->loadResource(css, helpPageUrl(QStringLiteral("help.css"))).toByteArray(),
+             sheet);
+    // A refusal is an empty value, not a null one: on a null value the document
+    // would fetch the URL itself.
+    for (const QUrl &url : {QUrl(QStringLiteral("../velumo-32.png")), QUrl::fromLocalFile(outside),
+                            QUrl(outside), QUrl(QStringLiteral("qrc:/velumo/velumo-32.png"))}) {
         const QVariant refused = browser->loadResource(css, url);
-        QVERIFY(!refused.isNull());
-        QVERIFY(refused.toByteArray().isEmpty());
+        QVERIFY2(!refused.isNull(), qPrintable(url.toString()));
+        QVERIFY2(refused.toByteArray().isEmpty(), qPrintable(url.toString()));
     }
-    for (const char *url : {"https://velumo.example.org/a.png", "qrc:/velumo/velumo-32.png"}) {
+    // The program's icon is a resource too, but not one of the help's.
+    QCOMPARE(QImage(QStringLiteral(":/velumo/velumo-32.png")).size(), QSize(32, 32));
+    for (const char *url :
+         {"https://velumo.example.org/a.png", "qrc:/velumo/velumo-32.png", "../velumo-32.png"}) {
         const QVariant refused =
             browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)));
         QCOMPARE(refused.userType(), QMetaType::QImage);
@@ -372,143 +344,106 @@ void HelpViewerTest::resourcesLoadOnlyFromHelpFolder()
 
 void HelpViewerTest::nothingOutsideTheHelpIsRead_data()
 {
-    QTest::addColumn<QString>("html");    // %ROOT% stands for the folder around the help
-    QTest::addColumn<QString>("witness"); // the file that must not be opened
-    QTest::newRow("image beside the folder") << "<img src=\"../outside.png\">"
-                                             << "outside.png";
-    QTest::newRow("image by file URL") << "<img src=\"file://%ROOT%/outside.png\">"
-                                       << "outside.png";
-    QTest::newRow("image by absolute path") << "<img src=\"%ROOT%/outside.png\">"
-                                            << "outside.png";
-    QTest::newRow("style sheet beside the folder")
-        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"../outside.css\">"
-        << "outside.css";
-    QTest::newRow("image through a symlink") << "<img src=\"link.png\">"
-                                             << "outside.png";
-    QTest::newRow("style sheet through a symlink")
-        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"link.css\">"
-        << "outside.css";
-    QTest::newRow("FIFO beside the folder") << "<img src=\"../pipe\">"
-                                            << "pipe";
-    QTest::newRow("FIFO through a symlink") << "<img src=\"pipe.png\">"
-                                            << "pipe";
-    QTest::newRow("FIFO inside the folder") << "<img src=\"inner.png\">"
-                                            << "help/inner.png";
-    QTest::newRow("device") << "<img src=\"file:///dev/zero\">"
-                            << "";
+    QTest::addColumn<QString>("html"); // %ROOT% stands for a folder outside the help
+    QTest::newRow("image by file URL") << "<img src=\"file://%ROOT%/outside.png\">";
+    QTest::newRow("image by absolute path") << "<img src=\"%ROOT%/outside.png\">";
+    QTest::newRow("style sheet by file URL")
+        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"file://%ROOT%/outside.css\">";
+    QTest::newRow("style sheet by absolute path")
+        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"%ROOT%/outside.css\">";
+    QTest::newRow("FIFO by file URL") << "<img src=\"file://%ROOT%/pipe\">";
+    QTest::newRow("FIFO by absolute path") << "<img src=\"%ROOT%/pipe\">";
 }
 
 void HelpViewerTest::nothingOutsideTheHelpIsRead()
 {
     QFETCH(QString, html);
-    QFETCH(QString, witness);
     QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("help")));
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(root.filePath(QStringLiteral("outside.png"))));
     writeFile(root.filePath(QStringLiteral("outside.css")), "p { color: #00ff00; }");
-    QVERIFY(QFile::link(QStringLiteral("../outside.png"), root.filePath("help/link.png")));
-    QVERIFY(QFile::link(QStringLiteral("../outside.css"), root.filePath("help/link.css")));
-    QVERIFY(QFile::link(QStringLiteral("../pipe"), root.filePath("help/pipe.png")));
+    OpenWatch image(root.filePath(QStringLiteral("outside.png")));
+    OpenWatch sheet(root.filePath(QStringLiteral("outside.css")));
     FifoProbe pipe(root.filePath(QStringLiteral("pipe")));
-    FifoProbe inner(root.filePath(QStringLiteral("help/inner.png")));
-    QVERIFY(pipe.isValid() && inner.isValid());
-    std::unique_ptr<OpenWatch> watch;
-    if (witness.endsWith(QLatin1String(".png")) || witness.endsWith(QLatin1String(".css"))) {
-        if (!witness.startsWith(QLatin1String("help/"))) {
-            watch = std::make_unique<OpenWatch>(root.filePath(witness));
-            QVERIFY(watch->isValid());
-        }
-    }
-    const QString file = root.filePath(QStringLiteral("help/contents.html"));
-    writeFile(file, QStringLiteral("<html><head>%1</head><body><p>the page</p>%1</body></html>")
-                        .arg(html.replace(QStringLiteral("%ROOT%"), root.path()))
-                        .toUtf8());
+    QVERIFY(image.isValid() && sheet.isValid() && pipe.isValid());
 
-    HelpViewer *viewer = openContents(file);
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
+    showMadeUpPage(viewer,
+                   QStringLiteral("<html><head>%1</head><body><p>the page</p>%1</body></html>")
+                       .arg(html.replace(QStringLiteral("%ROOT%"), root.path())));
     (void)viewer->browser()->grab(); // laid out and painted, images and all
     QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("the page")));
-    if (watch)
-        QVERIFY2(!watch->opened(), qPrintable(witness + " was opened"));
-    QVERIFY2(!pipe.opened(), "the FIFO beside the folder was opened");
-    QVERIFY2(!inner.opened(), "the FIFO inside the folder was opened");
-}
-
-void HelpViewerTest::unreadablePageShowsTheProblem_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    const QString unreadable = QStringLiteral("The help file could not be read.");
-    QTest::newRow("a folder") << "folder" << unreadable;
-    QTest::newRow("a FIFO") << "fifo" << unreadable;
-    QTest::newRow("a dangling symlink") << "dangling" << unreadable;
-    QTest::newRow("a symlink loop") << "loop" << unreadable;
-    QTest::newRow("larger than 4 MB") << "large" << unreadable;
-    QTest::newRow("empty") << "empty"
-                           << "The help file is empty.";
-}
-
-void HelpViewerTest::unreadablePageShowsTheProblem()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, message);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("contents.html"));
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    writeFile(file, "<html><body><p><a href=\"page.html\">the page</a></p></body></html>");
-    std::unique_ptr<FifoProbe> fifo;
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("page.html")));
-    else if (kind == QLatin1String("fifo"))
-        fifo = std::make_unique<FifoProbe>(page);
-    else if (kind == QLatin1String("dangling"))
-        QVERIFY(QFile::link(QStringLiteral("gone.html"), page));
-    else if (kind == QLatin1String("loop"))
-        QVERIFY(QFile::link(QStringLiteral("page.html"), page));
-    else if (kind == QLatin1String("large"))
-        writeFile(page, "<p>" + QByteArray(qsizetype{4} * 1024 * 1024, 'x') + "</p>");
-    else
-        writeFile(page, QByteArray());
-
-    HelpViewer *viewer = openContents(file);
-    QVERIFY(viewer);
-    QVERIFY(clickLink(viewer->browser(), QStringLiteral("the page")));
-    const QString text = viewer->browser()->toPlainText();
-    QVERIFY2(text.contains(message), qPrintable(text));
-    QVERIFY2(text.contains(page), qPrintable(text));
-    QVERIFY(!fifo || !fifo->opened());
-}
-
-void HelpViewerTest::pageUnreadableOnGoingBackShowsTheProblem()
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("contents.html"));
-    writeFile(file, "<html><body><p><a href=\"next.html\">next</a></p></body></html>");
-    writeFile(dir.filePath(QStringLiteral("next.html")),
-              "<html><body><p>arrived</p></body></html>");
-    HelpViewer *viewer = openContents(file);
-    QVERIFY(viewer);
-    QVERIFY(clickLink(viewer->browser(), QStringLiteral("next")));
-    QCOMPARE(pageName(viewer->browser()), QStringLiteral("next.html"));
-
-    QVERIFY(QFile::remove(file));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("contents.html")));
-    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("HelpBack")), Qt::LeftButton);
-    QTRY_VERIFY2(viewer->browser()->toPlainText().contains(
-                     QStringLiteral("The help file could not be read.")),
-                 qPrintable(viewer->browser()->toPlainText()));
-    QVERIFY(viewer->browser()->toPlainText().contains(file));
+    QVERIFY2(!image.opened(), "the image was opened");
+    QVERIFY2(!sheet.opened(), "the style sheet was opened");
+    QVERIFY2(!pipe.opened(), "the FIFO was opened");
 }
 
 void HelpViewerTest::escapeClosesViewer()
 {
-    HelpViewer *viewer = openContents(helpFile());
+    HelpViewer *viewer = openContents();
     QVERIFY(viewer);
     QTest::keyClick(viewer->browser(), Qt::Key_Escape);
     QVERIFY(!viewer->isVisible());
     QCOMPARE(HelpViewer::existingFor(owner_.get()), viewer); // kept for the next time
+}
+
+void HelpViewerTest::opensBesideItsOwnerInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<QString>("placed");
+    // The offscreen screen is 800 x 800; with a font of 8 pixels the viewer is
+    // about 410 x 360, with one of 30 pixels larger than the screen.
+    QTest::newRow("room on the right") << QRect(10, 20, 200, 100) << 8 << "right";
+    QTest::newRow("room on the left only") << QRect(560, 40, 200, 100) << 8 << "left";
+    QTest::newRow("no room beside") << QRect(150, 150, 400, 100) << 8 << "right, at the edge";
+    QTest::newRow("no room beside, more on the left")
+        << QRect(350, 150, 400, 100) << 8 << "left, at the edge";
+    QTest::newRow("owner low on the screen") << QRect(10, 650, 200, 60) << 8 << "right, raised";
+    QTest::newRow("larger than the screen") << QRect(10, 20, 200, 100) << 30 << "whole screen";
+}
+
+void HelpViewerTest::opensBesideItsOwnerInsideTheScreen()
+{
+    QFETCH(QRect, owner);
+    QFETCH(int, fontPixels);
+    QFETCH(QString, placed);
+    QFont font = QApplication::font();
+    font.setPixelSize(fontPixels);
+    QApplication::setFont(font);
+    owner_->setGeometry(owner);
+    QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+    const QRect free = owner_->screen()->availableGeometry();
+
+    HelpViewer *viewer = openContents();
+    QVERIFY(viewer);
+    const QRect frame = viewer->frameGeometry();
+    const QRect beside = owner_->frameGeometry();
+    const int gap = viewer->fontMetrics().height() / 2;
+    QVERIFY2(free.contains(frame), qPrintable(QStringLiteral("%1, %2, %3 x %4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    if (placed == QLatin1String("right")) {
+        QCOMPARE(frame.topLeft(), QPoint(beside.right() + 1 + gap, beside.top()));
+    } else if (placed == QLatin1String("left")) {
+        QCOMPARE(frame.right(), beside.left() - 1 - gap);
+        QCOMPARE(frame.top(), beside.top());
+    } else if (placed == QLatin1String("right, at the edge")) {
+        QCOMPARE(frame.right(), free.right());
+        QCOMPARE(frame.top(), beside.top());
+    } else if (placed == QLatin1String("left, at the edge")) {
+        QCOMPARE(frame.left(), free.left());
+        QCOMPARE(frame.top(), beside.top());
+    } else if (placed == QLatin1String("right, raised")) {
+        QCOMPARE(frame.left(), beside.right() + 1 + gap);
+        QCOMPARE(frame.bottom(), free.bottom());
+    } else {
+        QCOMPARE(frame, free);
+    }
 }
 
 QTEST_MAIN(HelpViewerTest)

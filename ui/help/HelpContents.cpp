@@ -2,13 +2,15 @@
 
 #include "ui/help/HelpViewer.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace velumo
 {
+
+QString builtInHelpFile()
+{
+    return QStringLiteral("qrc:/velumo/help/contents.html");
+}
 
 bool showHelpContents(QWidget *owner, const QString &helpFile)
 {
@@ -22,21 +24,6 @@ void closeHelp(QWidget *owner)
 {
     if (HelpViewer *viewer = owner ? HelpViewer::existingFor(owner) : nullptr)
         viewer->close();
-}
-
-QString helpFileFor(const QString &exeDir)
-{
-    const QString dir = QFileInfo(exeDir).absoluteFilePath();
-    QString installed =
-        QDir::cleanPath(dir + QStringLiteral("/../share/velumo/help/contents.html"));
-    if (QFileInfo(installed).isFile())
-        return installed;
-    return QDir::cleanPath(dir + QStringLiteral("/../res/help/contents.html"));
-}
-
-QString defaultHelpFile()
-{
-    return helpFileFor(QCoreApplication::applicationDirPath());
 }
 
 } // namespace velumo

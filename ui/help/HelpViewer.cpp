@@ -1,17 +1,12 @@
 #include "ui/help/HelpViewer.h"
 
 #include "ui/layout/Fonts.h"
+#include "ui/layout/Placement.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -19,11 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velumo
@@ -32,89 +27,41 @@ namespace velumo
 namespace
 {
 
-// A page, a style sheet or an image of the help is read whole into memory; none comes near this.
-constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
+// Where the pages, their style sheet and their images are compiled in.
+constexpr QLatin1String HelpFolder("/velumo/help/");
 
-enum class HelpFileState { Readable, Empty, Missing, Unreadable, Outside };
-
-struct HelpFile {
-    HelpFileState state = HelpFileState::Outside;
-    QString error;    // why it cannot be read
-    QByteArray bytes; // when read
-};
-
-bool lexicallyInside(const QString &folder, const QString &path)
+// The resource a URL names when it lies in the built-in help, else "". Decided from the URL's
+// text alone, so a URL of anything else is refused before anything is opened.
+QString helpResourceName(const QUrl &url)
 {
-    return !folder.isEmpty() && QDir::cleanPath(QFileInfo(path).absoluteFilePath())
-                                    .startsWith(folder + QLatin1Char('/'));
+    if (url.scheme() != QLatin1String("qrc") || !url.authority().isEmpty() || url.hasQuery())
+        return {};
+    // Dot segments are resolved first, on the text only, so that none leads out of the folder.
+    const QString path = QDir::cleanPath(url.path(QUrl::FullyDecoded));
+    if (!path.startsWith(HelpFolder))
+        return {};
+    return QLatin1Char(':') + path;
 }
 
-// Opens only a regular file whose real path, links resolved, lies inside the real help folder,
-// and reads it only when asked. Nothing else is opened: a device could give without end and a
-// FIFO would block the open itself.
-HelpFile openHelpFile(const QString &folder, const QString &realFolder, const QUrl &url, bool read)
+// The bytes of a file of the built-in help, or nothing when the URL names none.
+std::optional<QByteArray> helpBytes(const QUrl &url)
 {
-    HelpFile file;
-    if (!url.isLocalFile())
-        return file;
-    const QString path = url.toLocalFile();
-    const QByteArray encoded = QFile::encodeName(path);
-    struct stat info {
-    };
-    if (::stat(encoded.constData(), &info) != 0) {
-        const int error = errno;
-        if (!lexicallyInside(folder, path))
-            return file;
-        struct stat link {
-        };
-        const bool dangling = error == ENOENT && ::lstat(encoded.constData(), &link) == 0;
-        file.state =
-            error == ENOENT && !dangling ? HelpFileState::Missing : HelpFileState::Unreadable;
-        file.error = qt_error_string(error);
-        return file;
-    }
-    const QString real = QFileInfo(path).canonicalFilePath();
-    if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/'))) {
-        file.error = QObject::tr("It lies outside the help folder.");
-        return file;
-    }
-    file.state = HelpFileState::Unreadable;
-    if (!S_ISREG(info.st_mode)) {
-        file.error = QObject::tr("It is not a regular file.");
-        return file;
-    }
-    // Opened without blocking and checked again by its descriptor, in case it was swapped since.
-    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        file.error = qt_error_string(errno);
-        return file;
-    }
-    QFile reader;
-    if (!reader.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        file.error = reader.errorString();
-        return file;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        file.error = QObject::tr("It is not a regular file.");
-        return file;
-    }
-    if (info.st_size > MaxHelpFileSize) {
-        file.error = QObject::tr("It is larger than 4 MB.");
-        return file;
-    }
-    if (read) {
-        file.bytes = reader.read(MaxHelpFileSize + 1);
-        if (file.bytes.size() > MaxHelpFileSize) {
-            file.bytes.clear();
-            file.error = QObject::tr("It is larger than 4 MB.");
-            return file;
-        }
-        file.state = file.bytes.isEmpty() ? HelpFileState::Empty : HelpFileState::Readable;
-    } else {
-        file.state = info.st_size == 0 ? HelpFileState::Empty : HelpFileState::Readable;
-    }
-    return file;
+    const QString name = helpResourceName(url);
+    if (name.isEmpty())
+        return std::nullopt;
+    const QResource resource(name);
+    // A folder of resources has no data.
+    if (!resource.isValid() || !resource.data())
+        return std::nullopt;
+    return resource.uncompressedData();
+}
+
+// A help file setting as a URL; ":/..." is the resource path notation.
+QUrl helpUrl(const QString &helpFile)
+{
+    if (helpFile.startsWith(QLatin1String(":/")))
+        return QUrl(QLatin1String("qrc") + helpFile);
+    return QUrl(helpFile);
 }
 
 // What an image that is refused or cannot be decoded shows. It must not be null: for a null
@@ -126,69 +73,26 @@ QImage noImage()
     return image;
 }
 
-// Loads documents, style sheets and images only through openHelpFile. A refusal is an empty
-// value, never a null one, for on a null value QTextDocument reads the file itself.
-class folderBrowser final : public QTextBrowser
+// Loads documents, style sheets and images only from the built-in help. A refusal is an empty
+// value, never a null one, for on a null value QTextDocument fetches the URL itself.
+class BuiltInHelpBrowser final : public QTextBrowser
 {
 public:
-    explicit folderBrowser(QWidget *parent) : QTextBrowser(parent) {}
-
-    void setFolder(const QString &folder, const QString &realFolder)
-    {
-        folder_ = folder;
-        realFolder_ = realFolder;
-    }
-
-    HelpFile open(const QUrl &url, bool read) const
-    {
-        return openHelpFile(folder_, realFolder_, url, read);
-    }
-
-    // The page a navigation could not load (Back and Forward load without asking the viewer).
-    std::optional<std::pair<QUrl, HelpFile>> takeRefusedPage()
-    {
-        return std::exchange(refused_, {});
-    }
+    explicit BuiltInHelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        HelpFile file = open(url, true);
+        const std::optional<QByteArray> bytes = helpBytes(url);
         if (type == QTextDocument::ImageResource) {
             QImage image;
-            if (file.state == HelpFileState::Readable)
-                image.loadFromData(file.bytes);
+            if (bytes)
+                image.loadFromData(*bytes);
             return image.isNull() ? noImage() : image;
         }
-        if (type == QTextDocument::HtmlResource && file.state != HelpFileState::Readable)
-            refused_.emplace(url, file);
-        return file.bytes;
+        return bytes.value_or(QByteArray(""));
     }
-
-private:
-    QString folder_;
-    QString realFolder_;
-    std::optional<std::pair<QUrl, HelpFile>> refused_;
 };
-
-// The heading and detail of the problem page for a help file that cannot be shown.
-std::pair<QString, QString> problemOf(const QString &file, const HelpFile &found)
-{
-    switch (found.state) {
-    case HelpFileState::Missing:
-        return {HelpViewer::tr("The help file was not found."), file};
-    case HelpFileState::Empty:
-        return {HelpViewer::tr("The help file is empty."), file};
-    default:
-        return {HelpViewer::tr("The help file could not be read."),
-                file + QLatin1Char('\n') + found.error};
-    }
-}
-
-folderBrowser *asFolderBrowser(QTextBrowser *browser)
-{
-    return static_cast<folderBrowser *>(browser);
-}
 
 } // namespace
 
@@ -205,7 +109,7 @@ HelpViewer *HelpViewer::forOwner(QWidget *owner)
 }
 
 HelpViewer::HelpViewer(QWidget *owner)
-    : QWidget(owner, Qt::Window), browser_(new folderBrowser(this)),
+    : QWidget(owner, Qt::Window), browser_(new BuiltInHelpBrowser(this)),
       back_(new QPushButton(tr("&Back"), this)), forward_(new QPushButton(tr("&Forward"), this)),
       home_(new QPushButton(tr("&Contents"), this)), note_(new QLabel(this))
 {
@@ -214,20 +118,13 @@ HelpViewer::HelpViewer(QWidget *owner)
     setWindowIcon(owner ? owner->windowIcon() : QIcon());
 
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
-    // Links are followed here, never by the browser itself, so that none leaves the help folder.
+    // Links are followed here, never by the browser itself, so that none leaves the help.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         setNote(QString());
         updateTitle();
-        // After the browser is done with the page, so the problem replaces the empty page.
-        if (auto refused = asFolderBrowser(browser_)->takeRefusedPage())
-            QTimer::singleShot(
-                0, this,
-                [this, problem = problemOf(refused->first.toLocalFile(), refused->second)] {
-                    showProblem(problem.first, problem.second);
-                });
     });
 
     back_->setObjectName(QStringLiteral("HelpBack"));
@@ -285,14 +182,9 @@ HelpViewer::HelpViewer(QWidget *owner)
 
 void HelpViewer::showContents(const QString &helpFile)
 {
-    const QFileInfo file(helpFile);
-    folder_ = QDir::cleanPath(file.absolutePath());
-    contents_ = QUrl::fromLocalFile(QDir::cleanPath(file.absoluteFilePath()));
-    asFolderBrowser(browser_)->setFolder(folder_, QFileInfo(folder_).canonicalFilePath());
     contentsFile_ = helpFile;
+    contents_ = helpUrl(helpFile);
     openContentsPage();
-    if (!placed_)
-        placeBesideOwner();
     show();
     raise();
     activateWindow();
@@ -300,37 +192,53 @@ void HelpViewer::showContents(const QString &helpFile)
 
 void HelpViewer::placeBesideOwner()
 {
-    placed_ = true;
     const QWidget *owner = parentWidget();
-    const QScreen *screen = owner ? owner->screen() : nullptr;
-    if (!owner || !owner->isVisible() || !screen)
+    const bool besideOwner = owner && owner->isVisible();
+    const QScreen *screen = besideOwner ? owner->screen() : this->screen();
+    if (!screen)
         return;
-    // Beside the owner rather than over it, so the help can be read while working.
     const QRect free = screen->availableGeometry();
+    // A frame the window manager has not drawn yet counts as none.
+    const QSize margins = frameGeometry().size() - size();
+    resize(size().boundedTo(free.size() - margins));
+    if (!besideOwner)
+        return;
+    // Beside the owner rather than over it, so the help can be read while working: on the right,
+    // else on the left, else on the roomier side, moved in only as far as it takes.
     const QRect beside = owner->frameGeometry();
     const int gap = fontMetrics().height() / 2;
-    QRect place(QPoint(beside.right() + gap, beside.top()), size());
-    if (!free.contains(place))
-        place.moveRight(beside.left() - gap);
-    if (free.contains(place))
-        move(place.topLeft());
+    QRect place(QPoint(beside.right() + 1 + gap, beside.top()), size() + margins);
+    if (!free.contains(place)) {
+        QRect left = place;
+        left.moveRight(beside.left() - 1 - gap);
+        if (free.contains(left) || beside.left() - free.left() > free.right() - beside.right())
+            place = left;
+    }
+    move(keptOnScreen(place.topLeft(), place.size(), free));
 }
 
 void HelpViewer::openContentsPage()
 {
-    const HelpFile file = contentsFile_.isEmpty()
-                              ? HelpFile{HelpFileState::Missing, {}, {}}
-                              : asFolderBrowser(browser_)->open(contents_, false);
-    if (file.state == HelpFileState::Readable)
+    if (helpBytes(contents_))
         // The contents page is HTML whatever its name says, so the type is not left to the suffix.
         browser_->setSource(contents_, QTextDocument::HtmlResource);
+    else if (helpResourceName(contents_).isEmpty() && !contentsFile_.isEmpty())
+        showProblem(tr("This help file is not part of Velumo's help."), contentsFile_);
     else
-        showProblem(problemOf(contentsFile_, file));
+        showProblem(tr("The help file was not found."), contentsFile_);
 }
 
 QString HelpViewer::note() const
 {
     return note_->text();
+}
+
+void HelpViewer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Only now is there a window whose frame may be known.
+    if (!std::exchange(placed_, true))
+        placeBesideOwner();
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent *event)
@@ -353,37 +261,21 @@ void HelpViewer::hideEvent(QHideEvent *event)
 void HelpViewer::followLink(const QUrl &link)
 {
     const QUrl target = browser_->source().resolved(link);
-    const HelpFile file = asFolderBrowser(browser_)->open(target, false);
-    switch (file.state) {
-    case HelpFileState::Readable:
-        browser_->setSource(target, QTextDocument::HtmlResource);
-        break;
-    case HelpFileState::Outside:
+    if (helpResourceName(target).isEmpty())
         setNote(tr("Only pages of this help are opened here; this link was not followed: %1")
                     .arg(link.toDisplayString()));
-        break;
-    case HelpFileState::Missing:
+    else if (!helpBytes(target))
         setNote(tr("This help page is missing: %1").arg(target.fileName()));
-        break;
-    default:
-        showProblem(problemOf(target.toLocalFile(), file));
-        break;
-    }
-}
-
-void HelpViewer::showProblem(const std::pair<QString, QString> &problem)
-{
-    showProblem(problem.first, problem.second);
+    else
+        browser_->setSource(target, QTextDocument::HtmlResource);
 }
 
 void HelpViewer::showProblem(const QString &heading, const QString &detail)
 {
     browser_->clearHistory();
-    browser_->setHtml(
-        QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
-            .arg(heading.toHtmlEscaped(),
-                 detail.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")),
-                 tr("Velumo works as usual without its help.").toHtmlEscaped()));
+    browser_->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
+                          .arg(heading.toHtmlEscaped(), detail.toHtmlEscaped(),
+                               tr("Velumo works as usual without its help.").toHtmlEscaped()));
     setNote(QString());
     setWindowTitle(tr("Velumo Help"));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include <QUrl>
 #include <QWidget>
 
@@ -12,9 +10,9 @@ class QTextBrowser;
 namespace velumo
 {
 
-// The program's own help window: shows the pages of one help folder and nothing else. It never
-// fetches from the network and starts no other program; a link leading anywhere outside the
-// folder is refused with a note under the page.
+// The program's own help window: shows the help pages built into the program and nothing else.
+// Every other URL is refused before anything is read: it never opens a file, never fetches from
+// the network and starts no other program. A link leading elsewhere gets a note under the page.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
@@ -29,8 +27,8 @@ public:
 
     explicit HelpViewer(QWidget *owner);
 
-    // Shows the window, raised, at the help file's contents page; a file that cannot be read gives
-    // a message in the page area instead.
+    // Shows the window, raised, at the help file's contents page. A help file that is not a page
+    // of the built-in help gives a message in the page area instead.
     void showContents(const QString &helpFile);
 
     QTextBrowser *browser() const { return browser_; }
@@ -38,6 +36,7 @@ public:
     QString note() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Gives the owner's window the keyboard back, which without a window
     // manager nothing else would do.
@@ -48,7 +47,6 @@ private:
     void openContentsPage();
     void followLink(const QUrl &link);
     void showProblem(const QString &heading, const QString &detail);
-    void showProblem(const std::pair<QString, QString> &problem); // heading, detail
     void setNote(const QString &text);
     void updateTitle();
 
@@ -57,7 +55,6 @@ private:
     QPushButton *forward_;
     QPushButton *home_;
     QLabel *note_;
-    QString folder_;       // absolute, clean; nothing whose real path is outside it is loaded
     QString contentsFile_; // as given
     QUrl contents_;
     bool placed_ = false;
