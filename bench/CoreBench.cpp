@@ -1,4 +1,4 @@
-// Timings of the colour logic, with the heap allocations of each call.
+// Timings of the color logic, with the heap allocations of each call.
 //
 // Run with --check instead of benchmarking to verify that the conversions of
 // short texts allocate nothing; the exit status then tells the result.
@@ -153,13 +153,13 @@ void BM_ColorToHtml(benchmark::State &state, Color color, ColorTextStyle style)
 // Fuchsia is the last but two of the table and the longest name.
 BENCHMARK_CAPTURE(BM_ColorToHtml, named_quoted, 0x00FF00FF, ColorTextStyle::Quoted);
 BENCHMARK_CAPTURE(BM_ColorToHtml, named_bare, 0x00FF00FF, ColorTextStyle::Bare);
-// An unnamed colour is compared with all sixteen entries first.
+// An unnamed color is compared with all sixteen entries first.
 BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_quoted, 0x004080FF, ColorTextStyle::Quoted);
 BENCHMARK_CAPTURE(BM_ColorToHtml, unnamed_bare, 0x004080FF, ColorTextStyle::Bare);
 
 void BM_GenerateCode(benchmark::State &state, GenerationMode mode, int cssIndex)
 {
-    // Unnamed sample colours take the longest path through colorToHtml.
+    // Unnamed sample colors take the longest path through colorToHtml.
     const SampleColors samples{0x00FF8040, 0x00102030, 0x00A0B0C0,
                                0x00C0B0A0, 0x00405060, 0x00060504};
     measure(state, [&] {

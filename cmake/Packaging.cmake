@@ -11,11 +11,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velumo developers")
 set(CPACK_PACKAGE_CONTACT "Velumo developers <developers@velumo.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour code mixer for web authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color code mixer for web authors")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velumo mixes a colour from red, green and blue and writes the colour code a web
+    "Velumo mixes a color from red, green and blue and writes the color code a web
 author needs: a bare #RRGGBB value, an HTML BODY tag with the page's background,
-text and link colours, a complete five-rule CSS set, or a single CSS property.")
+text and link colors, a complete five-rule CSS set, or a single CSS property.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

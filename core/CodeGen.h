@@ -1,6 +1,6 @@
 #pragma once
 
-// The code generator (bare colour, BODY tag, complete CSS set or one property)
+// The code generator (bare color, BODY tag, complete CSS set or one property)
 // and the mixer's conversion of its fields: the two orders in which component
 // texts are converted, which decide the error a user sees.
 
@@ -16,7 +16,7 @@ namespace velumo
 
 enum class GenerationMode { Simple, Body, Css };
 
-// The colours of the sample page.
+// The colors of the sample page.
 struct SampleColors {
     Color background;
     Color text;
@@ -38,7 +38,7 @@ using CodeLines = std::array<std::string, 5>;
 // Nothing, one text that replaces the output, or five lines that do.
 using GenerationResult = std::variant<std::monostate, std::string, CodeLines>;
 
-// The swatch colour of the mixer's three field texts. The texts are converted
+// The swatch color of the mixer's three field texts. The texts are converted
 // with strictToInt in the order blue, green, red, the reverse of the
 // generator's, so when several fields fail the user is told about blue first;
 // then composed with composeColor.

@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's colour values: the stored value the generated code is written
+// The program's color values: the stored value the generated code is written
 // from, the three channels every other feature works on, and the sixteen
-// colours that have names.
+// colors that have names.
 
 #include <array>
 #include <cstdint>
@@ -12,10 +12,10 @@
 namespace velumo
 {
 
-// An RGB colour as 0x00BBGGRR: red in bits 0-7, green 8-15, blue 16-23.
+// An RGB color as 0x00BBGGRR: red in bits 0-7, green 8-15, blue 16-23.
 using Color = std::int32_t;
 
-/// A colour as three 8-bit sRGB channels.
+/// A color as three 8-bit sRGB channels.
 struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -24,7 +24,7 @@ struct Rgb {
     friend constexpr bool operator==(const Rgb &, const Rgb &) = default;
 };
 
-/// The channels of a stored colour; the top byte, which out-of-range
+/// The channels of a stored color; the top byte, which out-of-range
 /// components can set, is ignored.
 constexpr Rgb rgbOf(Color color) noexcept
 {
@@ -45,7 +45,7 @@ struct NamedColor {
     Color value;
 };
 
-// The sixteen colours that have names; no other value is ever written by name.
+// The sixteen colors that have names; no other value is ever written by name.
 inline constexpr std::array<NamedColor, 16> NamedColors{{
     {"Black", 0x00000000},
     {"Maroon", 0x00000080},
@@ -65,7 +65,7 @@ inline constexpr std::array<NamedColor, 16> NamedColors{{
     {"White", 0x00FFFFFF},
 }};
 
-// The name of a colour whose value equals a table entry exactly, top byte
+// The name of a color whose value equals a table entry exactly, top byte
 // included.
 std::optional<std::string_view> colorName(Color color) noexcept;
 

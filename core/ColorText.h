@@ -1,7 +1,7 @@
 #pragma once
 
-// The hexadecimal and HTML text forms of numbers and colours, and the
-// composition of a colour from its three components.
+// The hexadecimal and HTML text forms of numbers and colors, and the
+// composition of a color from its three components.
 
 #include "core/Color.h"
 

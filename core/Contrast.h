@@ -1,8 +1,8 @@
 #pragma once
 
-// Contrast between two colours as web accessibility guidelines measure it:
+// Contrast between two colors as web accessibility guidelines measure it:
 // relative luminance from the sRGB channels, and the ratio of the lighter
-// colour's luminance to the darker's, each plus 0.05.
+// color's luminance to the darker's, each plus 0.05.
 
 #include "core/Color.h"
 
@@ -19,7 +19,7 @@ enum class TextSize {
 // From 0 (black) to 1 (white).
 double relativeLuminance(Rgb color) noexcept;
 
-// From 1 (equal luminance) to 21 (black and white); the order of the colours
+// From 1 (equal luminance) to 21 (black and white); the order of the colors
 // does not matter.
 double contrastRatio(Rgb a, Rgb b) noexcept;
 

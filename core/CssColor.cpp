@@ -176,7 +176,7 @@ static_assert(std::is_sorted(cssNamedColors.begin(), cssNamedColors.end(),
                                  return a.name < b.name;
                              }));
 
-// Keywords that stand for a colour only a page can give.
+// Keywords that stand for a color only a page can give.
 constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "currentcolor",
     // CSS-wide keywords
@@ -185,7 +185,7 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "unset",
     "revert",
     "revert-layer",
-    // system colours
+    // system colors
     "accentcolor",
     "accentcolortext",
     "activetext",
@@ -205,7 +205,7 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "selecteditem",
     "selecteditemtext",
     "visitedtext",
-    // deprecated system colours
+    // deprecated system colors
     "activeborder",
     "activecaption",
     "appworkspace",
@@ -231,7 +231,7 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "windowtext",
 }};
 
-// Functions that give a colour outside sRGB, or a value only a page can give.
+// Functions that give a color outside sRGB, or a value only a page can give.
 constexpr std::array<std::string_view, 34> unsupportedFunctions{{
     "lab",        "lch",         "oklab",
     "oklch",      "color",       "color-mix",
@@ -713,7 +713,7 @@ CssColorResult parseFunction(std::string_view name, std::string_view arguments) 
     else
         return CssColorError::Invalid;
 
-    // A relative colour: "from" and its origin colour, before any channel.
+    // A relative color: "from" and its origin color, before any channel.
     const std::string_view first = trimSpace(arguments);
     if (first.size() > 4 && equalsLower(first.substr(0, 4), "from") && isSpace(first[4]))
         return CssColorError::Unsupported;

@@ -1,18 +1,18 @@
 #pragma once
 
-// CSS colour texts: reading every sRGB form a web author may paste, and writing
-// a colour back as hex, rgb() or hsl() text. Plain C++ with no Qt; texts are UTF-8.
+// CSS color texts: reading every sRGB form a web author may paste, and writing
+// a color back as hex, rgb() or hsl() text. Plain C++ with no Qt; texts are UTF-8.
 //
-// Accepted: the named colours and transparent (case-insensitive), #rgb, #rgba,
+// Accepted: the named colors and transparent (case-insensitive), #rgb, #rgba,
 // #rrggbb, #rrggbbaa, rgb()/rgba() and hsl()/hsla() in comma and space syntax,
 // hwb(), surrounding white space and one trailing ';'. A function whose closing
 // ')' is missing at the very end is closed, as CSS does at the end of a value.
 //
-// Refused by design (CssColorError::Unsupported): currentcolor, system colours
-// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...), colours
+// Refused by design (CssColorError::Unsupported): currentcolor, system colors
+// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...), colors
 // outside sRGB (lab(), lch(), oklab(), oklch(), color(), color-mix(),
 // light-dark(), ...), math functions (calc(), min(), ...) and var(), env(),
-// attr() anywhere, relative colours (rgb(from ...)), CSS comments and
+// attr() anywhere, relative colors (rgb(from ...)), CSS comments and
 // backslash escapes. None has one fixed sRGB value without a page around it.
 
 #include "core/Color.h"
@@ -26,7 +26,7 @@
 namespace velumo
 {
 
-/// A colour read from CSS text.
+/// A color read from CSS text.
 struct ParsedCssColor {
     Rgb rgb;
     /// The text had an alpha below 1 (or was transparent): the channels are
@@ -36,12 +36,12 @@ struct ParsedCssColor {
     friend bool operator==(const ParsedCssColor &, const ParsedCssColor &) = default;
 };
 
-/// Why a text gives no colour.
+/// Why a text gives no color.
 enum class CssColorError {
     Empty,       // nothing but white space (and a ';')
     TooLong,     // longer than MaxCssColorLength bytes
-    Unsupported, // a CSS colour form refused by design (see above)
-    Invalid,     // not a CSS colour
+    Unsupported, // a CSS color form refused by design (see above)
+    Invalid,     // not a CSS color
 };
 
 /// Texts longer than this are refused before any other look at them.
@@ -49,11 +49,11 @@ inline constexpr std::size_t MaxCssColorLength = 4096;
 
 using CssColorResult = std::variant<ParsedCssColor, CssColorError>;
 
-/// The colour a browser computes for the text, or why there is none.
+/// The color a browser computes for the text, or why there is none.
 CssColorResult parseCssColor(std::string_view text) noexcept;
 
-/// The lowercase CSS name of exactly this colour, if it has one. Of two names for
-/// one colour the first in alphabetical order: aqua, not cyan; gray, not grey.
+/// The lowercase CSS name of exactly this color, if it has one. Of two names for
+/// one color the first in alphabetical order: aqua, not cyan; gray, not grey.
 std::optional<std::string_view> cssColorName(Rgb color) noexcept;
 
 /// "#rrggbb" in lowercase.
@@ -63,7 +63,7 @@ std::string cssHex(Rgb color);
 std::string cssRgb(Rgb color);
 
 /// "hsl(h s% l%)", each number with as few decimals as it takes for parseCssColor
-/// to read the text back as exactly this colour; the hue lies in [0, 360).
+/// to read the text back as exactly this color; the hue lies in [0, 360).
 std::string cssHsl(Rgb color);
 
 } // namespace velumo

@@ -232,7 +232,7 @@ Rgb simulate(Rgb color, VisionSimulation simulation) noexcept
                                            linearFromSrgb8(color.blue)};
         const auto seen = [&linear](const std::array<double, 3> &row) {
             // The encoding clamps to 0..1: a matrix may carry a saturated
-            // colour outside the sRGB gamut.
+            // color outside the sRGB gamut.
             return srgb8FromLinear(row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2]);
         };
         const ColorMatrix &m = simulationMatrix(simulation.deficiency, simulation.severityTenths);

@@ -1,6 +1,6 @@
 #pragma once
 
-// How a colour looks to someone with a colour vision deficiency: the model of
+// How a color looks to someone with a color vision deficiency: the model of
 // Machado, Oliveira and Fernandes (2009), "A Physiologically-based Model for
 // Simulation of Color Vision Deficiency", applied to linear sRGB, and a grey of
 // the same relative luminance for achromatopsia; and the contrast such an
@@ -14,7 +14,7 @@
 namespace velumo
 {
 
-/// The kinds of colour vision that can be simulated; a full anomaly (severity 10)
+/// The kinds of color vision that can be simulated; a full anomaly (severity 10)
 /// is the matching dichromacy: protanopia, deuteranopia or tritanopia.
 enum class VisionDeficiency { None, Protanomaly, Deuteranomaly, Tritanomaly, Achromatopsia };
 
@@ -35,12 +35,12 @@ using ColorMatrix = std::array<std::array<double, 3>, 3>;
 /// identity for None, Achromatopsia and any other value.
 const ColorMatrix &simulationMatrix(VisionDeficiency deficiency, int severityTenths) noexcept;
 
-/// The colour as the simulated vision sees it.
+/// The color as the simulated vision sees it.
 Rgb simulate(Rgb color, VisionSimulation simulation) noexcept;
 
-/// The contrast between two colours as the simulated vision sees them: the
-/// ratio of the two simulated colours, which may differ from the ratio of the
-/// colours themselves, since a simulated observer sees another luminance.
+/// The contrast between two colors as the simulated vision sees them: the
+/// ratio of the two simulated colors, which may differ from the ratio of the
+/// colors themselves, since a simulated observer sees another luminance.
 double simulatedContrastRatio(Rgb a, Rgb b, VisionSimulation simulation) noexcept;
 
 /// The name for a title or a menu: "Normal vision", "Protanomaly 60 %",

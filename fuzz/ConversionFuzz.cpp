@@ -1,8 +1,8 @@
-// Fuzz target for the conversions, the colour texts and the code generator.
+// Fuzz target for the conversions, the color texts and the code generator.
 //
 // The input is taken whole as one text for both conversions, and also split at
 // its first three newlines into the red, green and blue texts and a tail whose
-// bytes give the CSS index and the six sample colours. Every property that
+// bytes give the CSS index and the six sample colors. Every property that
 // fails aborts with the property and the text, so libFuzzer keeps the input.
 
 #include "core/CodeGen.h"
@@ -267,7 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::string_view text : {p.red, p.green, p.blue})
         checkConversions(text);
 
-    // Sample colours from the tail, the start colours where it runs short.
+    // Sample colors from the tail, the start colors where it runs short.
     const Color start[6] = {StartSampleColors.background, StartSampleColors.text,
                             StartSampleColors.link,       StartSampleColors.visitedLink,
                             StartSampleColors.activeLink, StartSampleColors.hoverLink};

@@ -9,7 +9,7 @@ res=$root/res
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# 256 colours with an 8-bit palette; the hicolor theme takes this one as its 32 px size.
+# 256 colors with an 8-bit palette; the hicolor theme takes this one as its 32 px size.
 rsvg-convert -w 32 -h 32 "$res/velumo.svg" -o "$tmp/32.png"
 convert "$tmp/32.png" -alpha off +dither -colors 256 -strip -define png:color-type=3 -define png:bit-depth=8 \
     "PNG8:$res/velumo-32.png"

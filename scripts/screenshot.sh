@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X screen and saves pictures of its main
-# window, with a colour mixed and its BODY tag generated, into docs/:
+# window, with a color mixed and its BODY tag generated, into docs/:
 # main-window.png at 120 dpi, the resolution the layout is
 # drawn for, and main-window-96dpi.png at the common 96 dpi; then the same
-# window with its Edit menu and Copy Colour As open, edit-menu.png and
-# edit-menu-96dpi.png; and colour-vision.png, the window under normal vision
+# window with its Edit menu and Copy Color As open, edit-menu.png and
+# edit-menu-96dpi.png; and color-vision.png, the window under normal vision
 # beside the same window as seen with deuteranopia.
 # With MENU_SHOTS=folder it also saves, into that folder, the whole screen with
 # deuteranopia on and its View menu open, at 96 and 120 dpi, to look at.
@@ -92,7 +92,7 @@ shoot() { # dpi, output file[, simulation]
     program_pid=
     echo "Saved $2"
 }
-# The window with Edit > Copy Colour As open: the menus are windows of their
+# The window with Edit > Copy Color As open: the menus are windows of their
 # own, so the picture is cut from the whole screen.
 shoot_menu() {
     start_program "$1"
@@ -100,7 +100,7 @@ shoot_menu() {
         xdotool key Tab ctrl+a
         xdotool type --delay 50 "$value"
     done
-    # F10 opens File; Right moves to Edit, Down to Copy Colour As.
+    # F10 opens File; Right moves to Edit, Down to Copy Color As.
     xsetroot -solid '#808080'
     xdotool key F10
     sleep 0.3
@@ -121,8 +121,8 @@ shots=$(mktemp -d)
 trap 'cleanup; rm -rf "$shots"' EXIT
 shoot 120 "$shots/deuteranopia.png" deuteranopia
 convert "$root/docs/main-window.png" "$shots/deuteranopia.png" -background white -splice 0x0 \
-    +append -strip "$root/docs/colour-vision.png"
-echo "Saved $root/docs/colour-vision.png"
+    +append -strip "$root/docs/color-vision.png"
+echo "Saved $root/docs/color-vision.png"
 if [[ -n ${MENU_SHOTS:-} ]]; then
     shoot 96 "$shots/deuteranopia-96dpi.png" deuteranopia
 fi

@@ -1,5 +1,5 @@
 // Compares parseCssColor with a browser. "page OUT" writes a page that sets each
-// case as an element's colour and records what the browser computes; "check DOM"
+// case as an element's color and records what the browser computes; "check DOM"
 // reads that page back, as the browser dumped it, and compares.
 
 #include "core/Color.h"
@@ -40,7 +40,7 @@ public:
 
     void add(std::string text) { cases.push_back({std::move(text), CaseKind::Compare}); }
     void byDesign(std::string text) { cases.push_back({std::move(text), CaseKind::ByDesign}); }
-    // The first spelling is compared; the second must get the same colour from
+    // The first spelling is compared; the second must get the same color from
     // the parser and a different one from the browser.
     void split(std::string usual, std::string rare)
     {
@@ -666,7 +666,7 @@ struct BrowserColor {
     bool translucent = false;
 };
 
-// "rgb(r, g, b)" or "rgba(r, g, b, a)", as browsers serialise sRGB colours.
+// "rgb(r, g, b)" or "rgba(r, g, b, a)", as browsers serialise sRGB colors.
 std::optional<BrowserColor> readBrowserColor(const std::string &text)
 {
     int r = -1, g = -1, b = -1;
@@ -755,7 +755,7 @@ int check(const std::string &path)
                 ++bothRefused;
         } else {
             if (!theirs)
-                problem = "the browser computes " + *computed[i] + ", not an sRGB colour";
+                problem = "the browser computes " + *computed[i] + ", not an sRGB color";
             else if (!color || color->rgb != theirs->rgb)
                 problem =
                     "the browser computes " + *computed[i] + ", the parser gives " + describe(ours);
@@ -771,7 +771,7 @@ int check(const std::string &path)
     }
     agreements = bothTook + bothRefused;
     std::cout << "texts compared:      " << cases.size() << '\n'
-              << "agreements:          " << agreements << " (" << bothTook << " colours, "
+              << "agreements:          " << agreements << " (" << bothTook << " colors, "
               << bothRefused << " refusals)\n"
               << "refusals by design:  " << byDesign << '\n'
               << "browser splits:      " << splits << " (respellings Chromium computes otherwise)\n"

@@ -72,7 +72,7 @@ TEST(GenerateCode, CompleteCssSetHasTheExactFiveLines)
     EXPECT_EQ(std::get<CodeLines>(result), expected);
 }
 
-TEST(GenerateCode, SampleColoursAreNamedOnlyWhenTheValueHasAName)
+TEST(GenerateCode, SampleColorsAreNamedOnlyWhenTheValueHasAName)
 {
     const SampleColors samples{0x004080FF, 0x00FFFFFF, 0x00000001,
                                0x00008000, 0x00FFFF00, 0x00123456};

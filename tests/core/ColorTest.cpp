@@ -69,7 +69,7 @@ TEST(ColorName, NamesTheSixteenByTheirStoredValue)
         {0x00C0C0C0, "Silver"},
         {0x00000001, std::nullopt},
         {0x00C0C0C1, std::nullopt},
-        // The whole value must match: a top byte makes another colour.
+        // The whole value must match: a top byte makes another color.
         {0x01C0C0C0, std::nullopt},
         {static_cast<Color>(0xFF000000), std::nullopt},
     };

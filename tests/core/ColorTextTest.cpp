@@ -113,7 +113,7 @@ TEST(ComposeColor, EveryTextOfAwkwardComponents)
     }
 }
 
-TEST(ColorToHtml, EveryNamedColourInBothStyles)
+TEST(ColorToHtml, EveryNamedColorInBothStyles)
 {
     for (const NamedColor &named : NamedColors) {
         const std::string name(named.name);

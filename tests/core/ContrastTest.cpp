@@ -53,7 +53,7 @@ TEST(ContrastRatio, ReferencePairsEitherWayRound)
         {White, White, 1.0},
         {Black, Black, 1.0},
         {{0x80, 0x80, 0x80}, {0x80, 0x80, 0x80}, 1.0},
-        {{0x00, 0x00, 0xFF}, Silver, 4.7227097029935603}, // the start link colours on the
+        {{0x00, 0x00, 0xFF}, Silver, 4.7227097029935603}, // the start link colors on the
         {{0x80, 0x00, 0x80}, Silver, 5.1769850379731492}, // start background: blue,
         {{0xFF, 0x00, 0x00}, Silver, 2.1976965944623501}, // purple, red
         {Black, Silver, 11.542302514116262},              // and black
@@ -72,7 +72,7 @@ TEST(ContrastRatio, ReferencePairsEitherWayRound)
 
 TEST(ContrastChecks, LevelsForNormalAndLargeText)
 {
-    // Colours on white just either side of each threshold (ratios above).
+    // Colors on white just either side of each threshold (ratios above).
     const struct {
         Rgb color;
         const char *text;

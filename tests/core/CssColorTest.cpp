@@ -25,8 +25,8 @@ ParsedCssColor parsed(std::string_view text)
     return {};
 }
 
-// Expected colours were read back from headless Chromium (getComputedStyle of an
-// element given each text as its colour), not worked out from this code.
+// Expected colors were read back from headless Chromium (getComputedStyle of an
+// element given each text as its color), not worked out from this code.
 TEST(ParseCssColor, ReadsEverySrgbForm)
 {
     const struct {
@@ -115,7 +115,7 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"rgb(1 /* two */ 2 3)", CssColorError::Unsupported},
         {"r\\65 d", CssColorError::Unsupported},
         {"var(--accent)", CssColorError::Unsupported},
-        // not colours
+        // not colors
         {"garbage", CssColorError::Invalid},
         {"reds", CssColorError::Invalid},
         {"red blue", CssColorError::Invalid},
@@ -177,7 +177,7 @@ TEST(ParseCssColor, HugeAndTinyNumbers)
     EXPECT_TRUE(parsed("rgb(0 0 0 / -1e999)").alphaDropped);
 }
 
-TEST(CssColorName, ExactColoursOnly)
+TEST(CssColorName, ExactColorsOnly)
 {
     const struct {
         Rgb rgb;
@@ -221,8 +221,8 @@ TEST(CssColorText, Formats)
     }
 }
 
-// Every colour written in each form, and by name if it has one, reads back as itself.
-TEST(CssColorText, EveryColourReadsBack)
+// Every color written in each form, and by name if it has one, reads back as itself.
+TEST(CssColorText, EveryColorReadsBack)
 {
     struct Failure {
         std::string text;
@@ -265,13 +265,13 @@ TEST(CssColorText, EveryColourReadsBack)
     // Shortest texts: "hsl(359.9 99.9% 99.9%)" is 22 characters; a few more decimals are
     // expected, but not the ten or so a plain double would print.
     EXPECT_LE(*std::max_element(longestHsl.begin(), longestHsl.end()), 30u);
-    // 148 names, nine of them second names of a colour (cyan, magenta and seven greys).
+    // 148 names, nine of them second names of a color (cyan, magenta and seven greys).
     EXPECT_EQ(std::accumulate(namedCount.begin(), namedCount.end(), 0), 139);
 }
 
 // Random texts from CSS-like pieces: whatever is accepted must also read back
 // through its rgb() text, and under the sanitizers nothing may go wrong.
-TEST(ParseCssColor, RandomTextsKeepTheirColour)
+TEST(ParseCssColor, RandomTextsKeepTheirColor)
 {
     static const char *const pieces[] = {
         "rgb(", "rgba(", "hsl(",  "hwb(", "#",        "f",     "0",    "1",   "9",  ".",  "e",

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test failures show a colour as #RRGGBB rather than as three bytes.
+// Test failures show a color as #RRGGBB rather than as three bytes.
 
 #include "core/Color.h"
 

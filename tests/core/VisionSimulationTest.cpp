@@ -15,7 +15,7 @@ using namespace velumo;
 namespace
 {
 
-// The colours of the tables, written as #RRGGBB.
+// The colors of the tables, written as #RRGGBB.
 constexpr Rgb rgb(std::uint32_t hex)
 {
     return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
@@ -120,7 +120,7 @@ void expectPixels(std::initializer_list<PixelCase> cases)
 
 TEST(VisionSimulate, FullDeficienciesMatchReferencePixels)
 {
-    // Black and white, the sample page's start colours (silver background,
+    // Black and white, the sample page's start colors (silver background,
     // black text, blue, purple and red links), then mid-tones.
     expectPixels({
         {Protanopia, 0x000000, 0x000000},    {Protanopia, 0xFFFFFF, 0xFFFFFF},
@@ -197,7 +197,7 @@ TEST(VisionSimulate, SeverityZeroLeavesTheWholeCubeUnchanged)
 constexpr Rgb ContrastColors[] = {rgb(0x000000), rgb(0xFFFFFF), rgb(0xC0C0C0), rgb(0xFF0000),
                                   rgb(0x00FF00), rgb(0x0000FF), rgb(0xFF8040), rgb(0x563412)};
 
-TEST(SimulatedContrast, NormalVisionMeasuresTheColoursThemselves)
+TEST(SimulatedContrast, NormalVisionMeasuresTheColorsThemselves)
 {
     for (const Rgb a : ContrastColors)
         for (const Rgb b : ContrastColors)
@@ -235,7 +235,7 @@ TEST(SimulatedContrast, FollowsWhatTheObserverSees)
 
 TEST(SimulatedContrast, AchromatopsiaMovesTheRatioOnlyByRoundingTheGrey)
 {
-    // The grey has the colour's luminance but for its rounding to a step.
+    // The grey has the color's luminance but for its rounding to a step.
     for (const Rgb a : ContrastColors)
         for (const Rgb b : ContrastColors)
             EXPECT_NEAR(simulatedContrastRatio(a, b, Achromatopsia), contrastRatio(a, b), 0.05)

@@ -488,7 +488,7 @@ void ColorVisionTest::linkSeenInThePlainTextColorSaysSo()
 
 void ColorVisionTest::helpExampleIsWhatTheTooltipTells()
 {
-    QFile file(QStringLiteral(VELUMO_HELP_SOURCE_DIR "/colour-vision.html"));
+    QFile file(QStringLiteral(VELUMO_HELP_SOURCE_DIR "/color-vision.html"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTextDocument page;
     page.setHtml(QString::fromUtf8(file.readAll()));

@@ -90,7 +90,7 @@ void HelpMenuTest::mainWindowOpensContents()
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Contents"));
     QVERIFY(viewer->browser()
                 ->document()
-                ->find(QStringLiteral("Mixing a colour"))
+                ->find(QStringLiteral("Mixing a color"))
                 .charFormat()
                 .isAnchor());
     // The main window goes on taking input while the help is open.

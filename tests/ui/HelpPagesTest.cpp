@@ -178,7 +178,7 @@ void HelpPagesTest::everyPageRendersWithoutNestedTables()
         QCOMPARE(viewer->windowTitle(), helpPage(page)
                                             .section(QStringLiteral("<title>"), 1, 1)
                                             .section(QStringLiteral("</title>"), 0, 0));
-        // Its style sheet is applied: the main heading takes its colour.
+        // Its style sheet is applied: the main heading takes its color.
         QTextBlock heading = shown->begin();
         while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
             heading = heading.next();

@@ -111,8 +111,8 @@ void HelpViewerTest::contentsRendersAsHtmlWithItsStyleSheet()
     QVERIFY(viewer);
     QTextDocument *page = viewer->browser()->document();
     QVERIFY2(!page->toPlainText().contains(QStringLiteral("<h1>")), "shown as plain text");
-    QVERIFY(page->find(QStringLiteral("Mixing a colour")).charFormat().isAnchor());
-    // help.css colours the headings.
+    QVERIFY(page->find(QStringLiteral("Mixing a color")).charFormat().isAnchor());
+    // help.css colors the headings.
     const QTextCursor heading = page->find(QStringLiteral("Velumo Help"));
     QVERIFY(!heading.isNull());
     QCOMPARE(heading.charFormat().foreground().color(), QColor(0x7a, 0x1f, 0x1f));
@@ -212,9 +212,9 @@ void HelpViewerTest::linksNavigateAndBackForwardWork()
     QVERIFY(forward);
     QVERIFY(!back->isEnabled());
 
-    QVERIFY(clickLink(browser, QStringLiteral("Mixing a colour")));
+    QVERIFY(clickLink(browser, QStringLiteral("Mixing a color")));
     QCOMPARE(pageName(browser), QStringLiteral("mixing.html"));
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Mixing a colour"));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Mixing a color"));
     QVERIFY(clickLink(browser, QStringLiteral("The sample page")));
     QCOMPARE(pageName(browser), QStringLiteral("samples.html"));
     QVERIFY(back->isEnabled());
@@ -225,7 +225,7 @@ void HelpViewerTest::linksNavigateAndBackForwardWork()
     QVERIFY(browser->document()->find(QStringLiteral("The sample page")).charFormat().isAnchor());
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(pageName(browser), QStringLiteral("contents.html"));
-    QVERIFY(browser->document()->find(QStringLiteral("Mixing a colour")).charFormat().isAnchor());
+    QVERIFY(browser->document()->find(QStringLiteral("Mixing a color")).charFormat().isAnchor());
     QVERIFY(!back->isEnabled());
     QVERIFY(forward->isEnabled());
 
