@@ -2,6 +2,7 @@
 
 #include "ui/AboutBox.h"
 
+#include "ui/help/HelpContents.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/Scaling.h"
@@ -28,7 +29,6 @@ using namespace velumo;
 namespace
 {
 
-const QString helpFile = QStringLiteral(VELUMO_HELP_SOURCE_DIR "/contents.html");
 
 // Runs check inside the modal loop that start opens, once the box is up; check must close it.
 // Returns what start returned, or -1 when the box never came up.
@@ -118,7 +118,7 @@ void AboutBoxTest::initTestCase()
 
 void AboutBoxTest::init()
 {
-    Application::setHelpFile(helpFile);
+    Application::setHelpFile(builtInHelpFile());
     mainWindow_ = std::make_unique<MainWindow>(120.0);
     box_ = &mainWindow_->aboutBox();
     mainWindow_->show();
