@@ -1,8 +1,8 @@
 #include "ui/AboutBox.h"
 
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <algorithm>

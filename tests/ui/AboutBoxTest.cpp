@@ -29,7 +29,6 @@ using namespace velumo;
 namespace
 {
 
-
 // Runs check inside the modal loop that start opens, once the box is up; check must close it.
 // Returns what start returned, or -1 when the box never came up.
 int whileModal(AboutBox *box, const std::function<int()> &start, const std::function<void()> &check)

@@ -218,7 +218,8 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
     QVERIFY2(quoted(orange), orange.c_str());
     for (const auto &named : NamedColors) {
         const std::string digits = "#" + hexAtLeastTwoDigits(named.value & 0xFF) +
-                                   hexAtLeastTwoDigits((named.value >> 8) & 0xFF) + hexAtLeastTwoDigits(named.value >> 16);
+                                   hexAtLeastTwoDigits((named.value >> 8) & 0xFF) +
+                                   hexAtLeastTwoDigits(named.value >> 16);
         const QString name = QString::fromUtf8(named.name.data(), named.name.size());
         const QRegularExpression row(
             QStringLiteral("\\b%1\\s+%2\\b").arg(name, QString::fromStdString(digits)));
@@ -267,7 +268,8 @@ void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
     QTextDocument page;
     page.setHtml(helpPage(QStringLiteral("samples.html")));
     const QString shown = page.toPlainText();
-    const double ratio = contrastRatio(rgbOf(StartSampleColors.link), rgbOf(StartSampleColors.background));
+    const double ratio =
+        contrastRatio(rgbOf(StartSampleColors.link), rgbOf(StartSampleColors.background));
     const auto verdict = [](bool pass) {
         return pass ? "pass" : "fail";
     };
