@@ -827,8 +827,8 @@ void StormTest::typeInArea()
         // Rich text as a hostile page would offer it: the area takes its text only, loads
         // none of its images and follows none of its links.
         static const char *const Rich[] = {
-            "<p align=center><b style='color:#ff0000'>pasted</b> "
-            "<i>code</i></p><ul><li>x</li></ul>",
+            ("<p align=center><b style='color:#ff0000'>pasted</b> "
+             "<i>code</i></p><ul><li>x</li></ul>"),
             "<p>pasted<img src=\"file:///dev/zero\"> code</p><p>x</p>",
             "<a href=\"javascript:alert(1)\">pasted</a> code<br><img src=\"/etc/hostname\">x",
         };
