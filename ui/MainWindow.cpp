@@ -10,7 +10,6 @@
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/widgets/TitleBar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +22,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace velumo
 {
@@ -33,8 +31,6 @@ namespace
 
 constexpr QSize ClientSize{511, 395};
 constexpr QPoint ScreenPosition{207, 181};
-// Each further instance opens this much lower and to the right.
-constexpr QPoint CascadeStep{24, 24};
 
 } // namespace
 
@@ -44,9 +40,9 @@ MainWindow::MainWindow(QWidget *parent) : MainWindow(screenDpi(), parent) {}
 MainWindow::~MainWindow() = default;
 
 MainWindow::MainWindow(double dpi, QWidget *parent)
-    : QMainWindow(parent, titleBarFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint)),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       dpi_(dpi)
 {
     const LayoutScale scale = windowLayout(dpi);
@@ -58,12 +54,12 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     client->setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     setCentralWidget(client);
     const BuiltControls controls = buildControls(client, controlTable(), scale);
-    setUpMenuBar();
+    menuBar_ = menuBar();
     buildMenu();
     buildViewMenu();
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(ScreenPosition + CascadeStep * Application::instanceSlot());
+    move(ScreenPosition);
 
     bindControls(controls);
     toolTips_ = new SampleToolTips(swatch_, samplePage_, textSamples_, this);
@@ -71,24 +67,6 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     setUpEdit();
     setTabOrder(controls);
     simpleOption_->setFocus();
-}
-
-void MainWindow::setUpMenuBar()
-{
-    if (!drawsOwnTitleBar()) {
-        menuBar_ = menuBar();
-        return;
-    }
-    // The window's own title bar, above the menu bar.
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("windowTop"));
-    auto *column = new QVBoxLayout(top);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new TitleBar(this, TitleBar::Buttons::MinimiseAndClose, top));
-    menuBar_ = new QMenuBar(top);
-    column->addWidget(menuBar_);
-    setMenuWidget(top);
 }
 
 void MainWindow::buildMenu()

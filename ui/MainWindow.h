@@ -114,7 +114,6 @@ private:
         ScrollBar *slider;
     };
 
-    void setUpMenuBar();
     void buildMenu();
     void bindControls(const BuiltControls &controls);
     void connectEvents(const BuiltControls &controls);

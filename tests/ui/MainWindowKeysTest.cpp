@@ -5,13 +5,9 @@
 #include "MainWindowFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/layout/Placement.h"
-#include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
-#include "ui/runtime/InstanceSlot.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
-
-#include <unistd.h>
 
 #include <QAction>
 #include <QLabel>
@@ -20,8 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -53,7 +47,6 @@ private slots:
     void placementKeepsTheFrameOnScreen();
     void windowsStayOnASmallScreen_data();
     void windowsStayOnASmallScreen();
-    void furtherInstancesTakeFurtherSlots();
     void cssRulesLineUpTheirBraces_data();
     void cssRulesLineUpTheirBraces();
 
@@ -349,30 +342,6 @@ void MainWindowKeysTest::windowsStayOnASmallScreen()
     window.aboutBox().showModal();
     QVERIFY(!box.isEmpty());
     QVERIFY(available.contains(box));
-}
-
-void MainWindowKeysTest::furtherInstancesTakeFurtherSlots()
-{
-    // Outlives the slots the program keeps to its end.
-    static QTemporaryDir folder;
-    QCOMPARE(claimInstanceSlot(folder.path()), 0);
-    QCOMPARE(claimInstanceSlot(folder.path()), 1);
-    // A lock left by a program that no longer runs is free again.
-    QFile stale(folder.filePath(QStringLiteral("velumo-%1-2.lock").arg(getuid())));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    // No process has this number, on this very machine.
-    stale.write("99999999\nvelumo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    QCOMPARE(claimInstanceSlot(folder.path()), 2);
-    for (int i = 3; i < MaxInstanceSlots + 3; ++i)
-        QVERIFY(claimInstanceSlot(folder.path()) <= MaxInstanceSlots - 1);
-
-    // The second instance's window opens lower and to the right.
-    Application::setInstanceSlot(1);
-    MainWindow second(96.0);
-    Application::setInstanceSlot(0);
-    MainWindow first(96.0);
-    QCOMPARE(second.pos() - first.pos(), QPoint(24, 24));
 }
 
 void MainWindowKeysTest::cssRulesLineUpTheirBraces_data()
