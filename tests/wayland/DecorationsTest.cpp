@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>

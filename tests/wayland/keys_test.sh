@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program natively on Weston running in a window of its own X
-# server, which takes real keys from xdotool (headless Weston has no input
-# devices): Alt+X ends the program with status 0, and F1 opens the help at
-# its contents page.
+# server, which takes real keys and clicks from xdotool (headless Weston has
+# no input devices): Alt+X ends the program with status 0, F1 opens the help
+# at its contents page, and a click on the maximise button of Qt's title bar
+# leaves the window at its size and place.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -50,7 +51,8 @@ start_main() {
         QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
     wait_for_request 'set_title("Velumo 1.0")'
-    xdotool windowfocus --sync "$(xdotool search --sync --class weston | head -n 1)"
+    weston_window=$(xdotool search --sync --class weston | head -n 1)
+    xdotool windowfocus --sync "$weston_window"
     sleep 1
 }
 
@@ -75,3 +77,33 @@ start_main
 xdotool key F1
 wait_for_request 'set_title("Velumo Help: Contents")'
 echo "F1 opened the help at its contents page"
+
+# A third run for the maximise button, which Qt's title bar shows although the
+# window cannot grow.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+: >"$work/proto.log"
+start_main
+# The pointer at the output's centre, which the window covers wherever Weston
+# puts it, so the cursor adds nothing around the window in the pictures.
+xdotool mousemove --window "$weston_window" 450 350
+sleep 0.3
+screenshot "$work/before.png"
+read -r w h x y <<<"$(window_geometry "$work/before.png")"
+# Qt 6.4's title bar: 18-pixel buttons 5 pixels apart, maximise the second
+# from the right, in a bar 30 pixels high.
+xdotool mousemove --window "$weston_window" $((x + w - 2 * 18 - 3 * 5 + 9)) $((y + 15))
+sleep 0.3
+xdotool click 1
+wait_for_request 'set_maximized()'
+# Weston answers with a configure to the size of its whole output.
+for _ in $(seq 50); do
+    grep -q 'xdg_toplevel@[0-9]*\.configure(900, 700' "$work/proto.log" && break
+    sleep 0.1
+done
+sleep 0.5
+screenshot "$work/after.png"
+after=$(window_geometry "$work/after.png")
+[[ $after == "$w $h $x $y" ]] || { echo "maximised, the window went from $w $h $x $y to $after"; exit 1; }
+echo "the maximise button left the window at ${w}x$h at $x,$y"

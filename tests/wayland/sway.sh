@@ -27,8 +27,8 @@ CONFIG
         WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         "${as[@]}" sway -c "$work/sway.config" >"$work/sway.log" 2>&1 &
     SWAY_PID=$!
-    local i socket ipc
-    for i in $(seq 100); do
+    local socket ipc
+    for _ in $(seq 100); do
         socket=$(find "$folder" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
         ipc=$(find "$folder" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
         if [[ -n $socket && -n $ipc ]]; then
