@@ -61,8 +61,10 @@ for dpi in 120 96; do
         -u QT_WAYLAND_DECORATION -u QT_WAYLAND_SHELL_INTEGRATION \
         QT_QPA_PLATFORM=wayland QT_FONT_DPI="$dpi" LC_ALL=C.UTF-8 VELUMO_DECORATION=compositor \
         VELUMO_COMPOSITOR=sway VELUMO_PICTURES="$pictures" WAYLAND_DEBUG=1 \
-        VELUMO_WINDOW_SHOWN="$here/window_shown.sh" "$test_program" 2>"$work/protocol.log" ||
-        fail "the test program failed"
+        VELUMO_WINDOW_SHOWN="$here/window_shown.sh" "$test_program" 2>"$work/protocol.log" || {
+        fail "the test program failed; what it said besides the protocol:"
+        grep -v '^\[' "$work/protocol.log" | tail -n 40
+    }
 
     decoration_modes "$work/protocol.log" >"$work/modes.txt"
     sed "s/^/$dpi dpi: decoration mode /" "$work/modes.txt"
