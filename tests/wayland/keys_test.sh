@@ -47,8 +47,9 @@ wait_for_request() {
 # Starts the program and waits for its main window; the new window has
 # Weston's keyboard, and Weston's own window the X keyboard.
 start_main() {
-    env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=wayland \
-        QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
+    env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR \
+        -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_DECORATION \
+        QT_QPA_PLATFORM=wayland QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
     wait_for_request 'set_title("Velumo 1.0")'
     weston_window=$(xdotool search --sync --class weston | head -n 1)
