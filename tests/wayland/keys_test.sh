@@ -87,15 +87,30 @@ pid=
 : >"$work/proto.log"
 start_main
 # The pointer at the output's centre, which the window covers wherever Weston
-# puts it, so the cursor adds nothing around the window in the pictures.
+# puts it, so the cursor adds nothing around the window in the pictures. It
+# goes elsewhere first, as Weston's pointer starts wherever it likes and only
+# a motion of the X pointer moves it. Then the window's place once two
+# pictures agree on it.
+xdotool mousemove --window "$weston_window" 10 10
+sleep 0.2
+: >"$work/proto.log"
 xdotool mousemove --window "$weston_window" 450 350
-sleep 0.3
-screenshot "$work/before.png"
-read -r w h x y <<<"$(window_geometry "$work/before.png")"
+wait_for_request 'wl_pointer@[0-9]*\.\(enter\|motion\)'
+geometry=
+for _ in $(seq 50); do
+    sleep 0.2
+    screenshot "$work/before.png" || continue
+    previous=$geometry
+    geometry=$(window_geometry "$work/before.png")
+    [[ -n $previous && $geometry == "$previous" ]] && break
+done
+read -r w h x y <<<"$geometry"
 # Qt 6.4's title bar: 18-pixel buttons 5 pixels apart, maximise the second
-# from the right, in a bar 30 pixels high.
+# from the right, in a bar 30 pixels high. The click once the window has
+# seen the pointer there.
+: >"$work/proto.log"
 xdotool mousemove --window "$weston_window" $((x + w - 2 * 18 - 3 * 5 + 9)) $((y + 15))
-sleep 0.3
+wait_for_request 'wl_pointer@[0-9]*\.motion'
 xdotool click 1
 wait_for_request 'set_maximized()'
 # Weston answers with a configure to the size of its whole output.
