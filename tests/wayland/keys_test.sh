@@ -21,9 +21,7 @@ cleanup() {
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins keep
 # allocations past the end that LeakSanitizer would report; the windows' own
 # memory is checked on the offscreen platform.
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
-fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 start_xvfb 96
 # After start_xvfb, whose own trap stops only the X server: Weston's X11
 # backend left without its server would spin.

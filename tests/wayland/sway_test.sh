@@ -18,9 +18,7 @@ trap cleanup EXIT
 source "$here/sway.sh"
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins, unloaded
 # by then, keep allocations past the end that LeakSanitizer would report.
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
-fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 failed=0
 fail() { echo "FAIL at $dpi dpi: $*"; failed=1; }

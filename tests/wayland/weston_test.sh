@@ -19,9 +19,7 @@ source "$here/weston.sh"
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins, unloaded
 # by then, keep allocations past the end that LeakSanitizer would report. The
 # same windows' own memory is checked on the offscreen platform.
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
-fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 failed=0
 fail() { echo "FAIL at $dpi dpi: $*"; failed=1; }
