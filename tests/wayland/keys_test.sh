@@ -104,11 +104,25 @@ for _ in $(seq 50); do
 done
 read -r w h x y <<<"$geometry"
 # Qt 6.4's title bar: 18-pixel buttons 5 pixels apart, maximise the second
-# from the right, in a bar 30 pixels high. The click once the window has
-# seen the pointer there.
+# from the right, in a bar 30 pixels high. Weston's X11 backend moves its
+# pointer by the X pointer's motions, so the two can stand apart; the pointer
+# goes where the window says it is over the button's centre.
+want="$((w - 2 * 18 - 3 * 5 + 9)) 15"
 : >"$work/proto.log"
 xdotool mousemove --window "$weston_window" $((x + w - 2 * 18 - 3 * 5 + 9)) $((y + 15))
-wait_for_request 'wl_pointer@[0-9]*\.motion'
+for _ in $(seq 10); do
+    wait_for_request 'wl_pointer@[0-9]*\.motion'
+    sleep 0.2
+    at=$(tr -d '\0' <"$work/proto.log" |
+        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+    [[ $at == "$want" ]] && break
+    read -r ax ay <<<"$at"
+    read -r wx wy <<<"$want"
+    : >"$work/proto.log"
+    xdotool mousemove_relative -- $((wx - ax)) $((wy - ay))
+done
+[[ $at == "$want" ]] || { echo "the pointer stands at $at in the window, not at $want"; exit 1; }
+: >"$work/proto.log"
 xdotool click 1
 wait_for_request 'set_maximized()'
 # Weston answers with a configure to the size of its whole output.
