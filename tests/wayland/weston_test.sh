@@ -24,7 +24,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 failed=0
 fail() { echo "FAIL at $dpi dpi: $*"; failed=1; }
 
-# The colour of one pixel of a picture.
+# The color of one pixel of a picture.
 pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
 }
@@ -43,7 +43,7 @@ for dpi in 120 96; do
         VELUMO_WINDOW_SHOWN="$here/window_shown.sh" "$test_program" || fail "the test program failed"
 
     # Each picture shows the window alone on the background, as large as its
-    # frame; the left border, half-way down, has the same colour on all.
+    # frame; the left border, half-way down, has the same color on all.
     border=
     shots=0
     while read -r name width height; do
@@ -51,9 +51,9 @@ for dpi in 120 96; do
         read -r w h x y <<<"$(window_geometry "$pictures/$name.png")"
         echo "$dpi dpi: $name frame ${width}x$height, on the screen ${w}x$h at $x,$y"
         [[ "$w $h" == "$width $height" ]] || fail "$name shows as ${w}x$h, its frame is ${width}x$height"
-        colour=$(pixel "$pictures/$name.png" "$((x + 1))" "$((y + h / 2))")
-        [[ -z $border ]] && border=$colour
-        [[ $colour == "$border" ]] || fail "$name has a border of $colour, the first window $border"
+        color=$(pixel "$pictures/$name.png" "$((x + 1))" "$((y + h / 2))")
+        [[ -z $border ]] && border=$color
+        [[ $color == "$border" ]] || fail "$name has a border of $color, the first window $border"
     done <"$pictures/frames.txt"
     # Three fixed windows before and after the request to maximise, and the help viewer.
     ((shots == 7)) || fail "$shots pictures, want 7"
