@@ -2,7 +2,6 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
-#include "ui/runtime/InstanceSlot.h"
 
 #include <cstdio>
 
@@ -25,7 +24,6 @@ int main(int argc, char *argv[])
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
     velumo::setUpProgram();
-    velumo::Application::setInstanceSlot(velumo::claimInstanceSlot(velumo::instanceSlotFolder()));
 
     velumo::MainWindow window;
     window.show();

@@ -18,11 +18,6 @@ QString &helpFileSetting()
     static QString helpFile;
     return helpFile;
 }
-int &instanceSlotSetting()
-{
-    static int slot = 0;
-    return slot;
-}
 } // namespace
 
 void setTitle(const QString &title)
@@ -43,16 +38,6 @@ void setHelpFile(const QString &path)
 QString helpFile()
 {
     return helpFileSetting();
-}
-
-void setInstanceSlot(int slot)
-{
-    instanceSlotSetting() = slot;
-}
-
-int instanceSlot()
-{
-    return instanceSlotSetting();
 }
 
 void installWindowIcon()
