@@ -254,7 +254,7 @@ echo "$runs runs each, $(nproc) CPUs, $(sed -n 's/^model name\s*: //p' /proc/cpu
     }
     {
         lq = $2 / $1
-        printf "%-34s\n", name[NR]
+        print name[NR]
         printf "%-34s %10.1f %10.1f %8.3f  %s\n", "  lower quartile", $1 / $6, $2 / $6, lq,
             (lq <= 1.05 ? "met (<= 1.05)" : "MISSED (<= 1.05)")
         printf "%-34s %10.1f %10.1f %8.3f\n", "  median", $3 / $6, $4 / $6, $4 / $3
