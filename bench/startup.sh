@@ -24,9 +24,10 @@
 #
 # The file lists come from one launch of each under strace (every call that
 # takes a path: open, stat, access, readlink, exec, ...), from exec until the
-# first window is mapped, has settled and is closed. The private runtime
-# folder, process ids, each program's own folder and the build folder are
-# written as placeholders, so the two lists compare.
+# first window is mapped, has settled and is closed; a path first looked up
+# after the map is marked, as it costs memory but no time to the map. The
+# private runtime folder, process ids, each program's own folder and the build
+# folder are written as placeholders, so the two lists compare.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
@@ -80,7 +81,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -s $work/display ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+display=$(head -n1 "$work/display")
+export DISPLAY=:$display
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -120,7 +122,7 @@ file_calls() {
     # One file per thread, so no call is split by another thread's; a stack
     # makes every call slow, hence the long wait for the map.
     "$watch" --settle "$settle" --timeout 300000 -- \
-        strace -ff -qq -ttt "${stacks[@]}" -e trace=%file -o "$dir/task" "$prog" >/dev/null
+        strace -ff -qq -ttt "${stacks[@]}" -e trace=%file -o "$dir/task" "$prog" >"$dir/map"
     cat "$dir"/task.* | awk -v runtime="$XDG_RUNTIME_DIR" -v prog="$prog" \
         -v progdir="$(dirname "$prog")" -v build="$build" '
         function placeholders(p) {
@@ -173,6 +175,7 @@ if [[ -n $trace ]]; then
     map_ms "$real" >/dev/null
     file_calls "$bare" "$work/bare.trace" | cut -f1 | sort -u >"$work/bare.paths"
     file_calls "$real" "$work/real.trace" "$trace" >"$work/real.calls"
+    mapped_at=$(sed -n 's/.* mapped_at=\([0-9.]*\).*/\1/p' "$work/real.trace/map")
     # In the order of the first look-up, each path once with every call and
     # result made on it, and with stacks the frames of its first look-up.
     awk -F'\t' '
@@ -196,14 +199,17 @@ if [[ -n $trace ]]; then
         }' "$work/bare.paths" "$work/real.calls" | sort -n >"$work/extra"
     total=$(wc -l <"$work/extra")
     opened=$(awk -F'\t' '$4 == 1' "$work/extra" | wc -l)
+    early=$(awk -F'\t' -v mapped="$mapped_at" '$1 < mapped' "$work/extra" | wc -l)
     echo
-    echo "Paths the program looks up at start and the bare window does not: $total, $opened of them opened"
-    echo "(o: opened; in the order of the first look-up; every call on the path and its result)"
-    awk -F'\t' '{
-        printf "%s %s\n      %s\n", ($4 ? "o" : " "), $2, $3
+    echo "Paths the program looks up at start and the bare window does not: $total," \
+        "$opened of them opened, $early before its window was mapped"
+    echo "(o: opened; *: first looked up after the map; in the order of the first look-up;"
+    echo " every call on the path and its result)"
+    awk -F'\t' -v mapped="$mapped_at" '{
+        printf "%s%s %s\n       %s\n", ($4 ? "o" : " "), ($1 < mapped ? " " : "*"), $2, $3
         if ($5 != "") {
-            gsub(SUBSEP, "\n        ", $5)
-            print "    first looked up from (nearest exported symbols):" $5
+            gsub(SUBSEP, "\n         ", $5)
+            print "     first looked up from (nearest exported symbols):" $5
         }
     }' "$work/extra"
     exit 0
