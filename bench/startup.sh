@@ -9,6 +9,8 @@
 #                                   at start that the bare window does not)
 #   STRACE=stacks bench/startup.sh (the same, with the call stack of the first
 #                                   look-up of each of those files)
+#   CALLGRIND=1 bench/startup.sh   (no timing: instructions to the map and to
+#                                   the first frame, which no load disturbs)
 #
 # Environment: BUILD_DIR (default build-bench), VELUMO (the program to time,
 # default the one built there), SETTLE_MS (how long a window
@@ -21,6 +23,11 @@
 # of the paired ratios (run i of the program over run i of the bare window).
 # The lower quartile is what a launch costs when the machine does not get in
 # the way, so the target is set on its ratio.
+#
+# The instruction counts come from one launch of each under callgrind: from
+# exec until the event loop starts, which on xcb is when the window is mapped
+# (QXcbWindow::show() waits for the server), and from exec until the first
+# frame has been painted and flushed.
 #
 # The file lists come from one launch of each under strace (every call that
 # takes a path: open, stat, access, readlink, exec, ...), from exec until the
@@ -45,6 +52,7 @@ need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
 [[ -e /usr/include/X11/Xlib.h ]] || need+=(libx11-dev)
 [[ -z $trace ]] || command -v strace >/dev/null || need+=(strace)
+[[ -z ${CALLGRIND:-} ]] || command -v valgrind >/dev/null || need+=(valgrind)
 if [[ ${#need[@]} -gt 0 ]]; then
     sudo=()
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
@@ -167,6 +175,39 @@ file_calls() {
             keep = 1
         }' | if [[ ${#stacks[@]} -gt 0 ]]; then c++filt; else cat; fi
 }
+
+# Prints the instructions of one launch from exec to the start of the event
+# loop, and from exec to the end of the first frame.
+instructions() {
+    local dir first
+    dir=$work/callgrind/$(basename "$1")
+    rm -rf "$dir" && mkdir -p "$dir"
+    # The first dump ends where the event loop starts, the second where the
+    # first frame has been flushed; the counters start again at every dump.
+    "$watch" --settle "$settle" --timeout 300000 -- valgrind -q --tool=callgrind \
+        --dump-before='QCoreApplication::exec()' \
+        --dump-after='QWidgetRepaintManager::paintAndFlush()' \
+        --callgrind-out-file="$dir/out.%p" "$1" >/dev/null
+    # Only the program's own process has dumps; a forked helper has none.
+    first=$(ls "$dir"/out.*.1)
+    awk '/^totals:/ {n++; sum += $2; if (n == 1) loop = sum} END {print loop, sum}' \
+        "$first" "${first%.1}.2"
+}
+
+if [[ -n ${CALLGRIND:-} ]]; then
+    echo "Counting the instructions of one launch of each (no timing)"
+    map_ms "$bare" >/dev/null
+    map_ms "$real" >/dev/null
+    {
+        instructions "$bare"
+        instructions "$real"
+    } | paste -s -d' ' | awk '{
+        printf "%-34s %10s %10s %8s\n", "instructions (millions)", "bare", "velumo", "ratio"
+        printf "%-34s %10.2f %10.2f %8.3f\n", "  to the map (event loop start)", $1 / 1e6, $3 / 1e6, $3 / $1
+        printf "%-34s %10.2f %10.2f %8.3f\n", "  to the first frame", $2 / 1e6, $4 / 1e6, $4 / $2
+    }'
+    exit 0
+fi
 
 if [[ -n $trace ]]; then
     echo "Tracing one launch of each (no timing)"
