@@ -9,8 +9,8 @@
 #                                   at start that the bare window does not)
 #   STRACE=stacks bench/startup.sh (the same, with the call stack of the first
 #                                   look-up of each of those files)
-#   CALLGRIND=1 bench/startup.sh   (no timing: instructions to the map and to
-#                                   the first frame, which no load disturbs)
+#   CALLGRIND=1 bench/startup.sh   (no timing: instructions to the map and in
+#                                   all, which no load disturbs)
 #
 # Environment: BUILD_DIR (default build-bench), VELUMO (the program to time,
 # default the one built there), SETTLE_MS (how long a window
@@ -26,8 +26,9 @@
 #
 # The instruction counts come from one launch of each under callgrind: from
 # exec until the event loop starts, which on xcb is when the window is mapped
-# (QXcbWindow::show() waits for the server), and from exec until the first
-# frame has been painted and flushed.
+# (QXcbWindow::show() waits for the server), and from exec until the program
+# ends (the first frames, the settle, the close). Work moved past the map shows
+# in the second figure.
 #
 # The file lists come from one launch of each under strace (every call that
 # takes a path: open, stat, access, readlink, exec, ...), from exec until the
@@ -177,21 +178,20 @@ file_calls() {
 }
 
 # Prints the instructions of one launch from exec to the start of the event
-# loop, and from exec to the end of the first frame.
+# loop, and from exec to its end.
 instructions() {
     local dir first
     dir=$work/callgrind/$(basename "$1")
     rm -rf "$dir" && mkdir -p "$dir"
-    # The first dump ends where the event loop starts, the second where the
-    # first frame has been flushed; the counters start again at every dump.
+    # The first dump ends where the event loop starts, the last one at the end;
+    # the counters start again at every dump.
     "$watch" --settle "$settle" --timeout 300000 -- valgrind -q --tool=callgrind \
         --dump-before='QCoreApplication::exec()' \
-        --dump-after='QWidgetRepaintManager::paintAndFlush()' \
         --callgrind-out-file="$dir/out.%p" "$1" >/dev/null
     # Only the program's own process has dumps; a forked helper has none.
     first=$(ls "$dir"/out.*.1)
     awk '/^totals:/ {n++; sum += $2; if (n == 1) loop = sum} END {print loop, sum}' \
-        "$first" "${first%.1}.2"
+        "$first" "${first%.1}"
 }
 
 if [[ -n ${CALLGRIND:-} ]]; then
@@ -204,7 +204,7 @@ if [[ -n ${CALLGRIND:-} ]]; then
     } | paste -s -d' ' | awk '{
         printf "%-34s %10s %10s %8s\n", "instructions (millions)", "bare", "velumo", "ratio"
         printf "%-34s %10.2f %10.2f %8.3f\n", "  to the map (event loop start)", $1 / 1e6, $3 / 1e6, $3 / $1
-        printf "%-34s %10.2f %10.2f %8.3f\n", "  to the first frame", $2 / 1e6, $4 / 1e6, $4 / $2
+        printf "%-34s %10.2f %10.2f %8.3f\n", "  in all, to the end", $2 / 1e6, $4 / 1e6, $4 / $2
     }'
     exit 0
 fi
