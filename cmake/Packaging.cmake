@@ -42,12 +42,14 @@ set(CPACK_PACKAGE_CONTACT "Velumo developers")
 # The project's web address is a placeholder, so the package names none.
 set(CPACK_PACKAGE_HOMEPAGE_URL "")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color code mixer for web authors")
-# Debian shows each line indented by one space, within 80 columns.
+# Debian shows each line indented by one space, within 80 columns; a lone dot
+# parts paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
     "Velumo mixes a color from red, green and blue and writes the color code a
 web author needs: a bare #RRGGBB value, an HTML BODY tag with the page's
 background, text and link colors, a complete five-rule CSS set, or a single
 CSS property.
+.
 A miniature sample page shows the colors together, with their contrast and
 accessibility levels in its tooltips, and as people with other kinds of
 color vision see them. Colors come in from the clipboard, from the screen or
