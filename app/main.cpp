@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("velumo"));
+    QCoreApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
+    velumo::answerHelpAndVersion(argc, argv);
     if (!velumo::displayReachable(argc, argv)) {
         std::fputs("cannot open the display\n", stderr);
         return 1;
@@ -19,8 +23,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velumo"));
-    QApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
+    velumo::rejectUnknownArguments(app);
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
     velumo::setUpProgram();
