@@ -103,20 +103,22 @@ BENCHMARK_TEMPLATE(BM_BuildToFirstFrame, AboutBox)->Unit(benchmark::kMillisecond
 // With a simulation (a View menu entry), the swatch is drawn as seen with it.
 void BM_SliderSweep(benchmark::State &state, bool pending, const char *simulation)
 {
-    MainWindow form;
-    form.show();
+    MainWindow window;
+    window.show();
+    // The View menu's entries come once the window is up.
+    QCoreApplication::processEvents();
     QColor red(255, 0, 0);
     VisionSimulation seen{VisionDeficiency::None};
     if (simulation != nullptr) {
         seen = {VisionDeficiency::Deuteranomaly, MaxSeverityTenths};
-        find<QAction>(&form, simulation)->trigger();
+        find<QAction>(&window, simulation)->trigger();
         // Deuteranopia sees full red so, by the matrices of Machado, Oliveira
         // and Fernandes (2009), worked out apart from this code.
         red = QColor(163, 144, 0);
     }
-    auto *slider = find<QScrollBar>(&form, "redSlider");
-    auto *field = find<QLineEdit>(&form, "redField");
-    auto *swatch = find<QWidget>(&form, "swatch");
+    auto *slider = find<QScrollBar>(&window, "redSlider");
+    auto *field = find<QLineEdit>(&window, "redField");
+    auto *swatch = find<QWidget>(&window, "swatch");
     auto *paints = new paintCounter(swatch);
     QCoreApplication::processEvents();
 
@@ -204,18 +206,18 @@ const ModeSetup Modes[] = {
 // copy, also Copy to clipboard. Emptying the area is not timed.
 void BM_Generate(benchmark::State &state, const ModeSetup &mode, bool copy)
 {
-    MainWindow form;
-    form.show();
-    auto *generate = find<QPushButton>(&form, "generateButton");
-    auto *copyButton = find<QPushButton>(&form, "copyButton");
-    auto *clearButton = find<QPushButton>(&form, "clearButton");
-    auto *output = find<QTextEdit>(&form, "outputArea");
-    find<QLineEdit>(&form, "redField")->setText("255");
-    find<QLineEdit>(&form, "greenField")->setText("128");
-    find<QLineEdit>(&form, "blueField")->setText("64");
-    find<QRadioButton>(&form, mode.option)->click();
+    MainWindow window;
+    window.show();
+    auto *generate = find<QPushButton>(&window, "generateButton");
+    auto *copyButton = find<QPushButton>(&window, "copyButton");
+    auto *clearButton = find<QPushButton>(&window, "clearButton");
+    auto *output = find<QTextEdit>(&window, "outputArea");
+    find<QLineEdit>(&window, "redField")->setText("255");
+    find<QLineEdit>(&window, "greenField")->setText("128");
+    find<QLineEdit>(&window, "blueField")->setText("64");
+    find<QRadioButton>(&window, mode.option)->click();
     if (mode.cssIndex >= 0)
-        find<QComboBox>(&form, "cssPropertyList")->setCurrentIndex(mode.cssIndex);
+        find<QComboBox>(&window, "cssPropertyList")->setCurrentIndex(mode.cssIndex);
     QCoreApplication::processEvents();
 
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -306,10 +308,10 @@ void dropSizeHintNotices(QtMsgType type, const QMessageLogContext &context, cons
 // only, so both should cost the same.
 void BM_PasteMegabyte(benchmark::State &state, bool rich)
 {
-    MainWindow form;
-    form.show();
-    auto *output = find<QTextEdit>(&form, "outputArea");
-    auto *clearButton = find<QPushButton>(&form, "clearButton");
+    MainWindow window;
+    window.show();
+    auto *output = find<QTextEdit>(&window, "outputArea");
+    auto *clearButton = find<QPushButton>(&window, "clearButton");
     QString text;
     while (text.size() < 1024 * 1024)
         text += QStringLiteral("A:LINK\t\t{color: Blue;} /* 0123456789 abcdefghij */\n");
