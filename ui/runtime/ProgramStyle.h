@@ -3,7 +3,7 @@
 namespace velumo
 {
 
-// Wraps the application's style in two ways, keeping everything else the
+// Wraps the application's style in three ways, keeping everything else the
 // platform's own:
 // - the menu bar's overflow arrow, an icon a fixed window whose menus always
 //   fit never shows, is decoded only if it is ever drawn: the first icon read
