@@ -73,6 +73,7 @@ const Case Cases[] = {
     {0xC0C0C0, 0xFF0000, AaRatio,  true,  Outcome::SameSide},
     {0xC0C0C0, 0x0000FF, AaaRatio, false, Outcome::SameSide},
     {0xC0C0C0, 0x800080, AaRatio,  true,  Outcome::Keeps},
+    {0xC0C0C0, 0xFF8040, AaRatio,  false, Outcome::SameSide},
     // Lighter than the background, yet the nearest passing color is darker.
     {0xC0C0C0, 0x00FF00, AaRatio,  false, Outcome::OtherSide},
     {0x777777, 0x808080, AaRatio,  true,  Outcome::OtherSide},

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/Readable.h"
 #include "core/VisionSimulation.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -43,6 +45,9 @@ public:
     VisionSimulation simulation() const { return simulation_; }
     void setSimulation(VisionSimulation simulation);
 
+    // What a failing text's nearest passing color is to reach.
+    void setReadableTarget(ReadableTarget target);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,10 +59,15 @@ private:
         Role role;
         QString title;
         QString description; // from the control table, before the color facts
+        // The last suggestion, kept since descriptions renew at every palette change.
+        mutable Color suggestedFor = -1;
+        mutable Color suggestedOn = -1;
+        mutable std::optional<Rgb> suggestion{};
     };
 
     const Element *find(const QObject *control) const;
     QStringList facts(const Element &element) const;
+    QStringList readableFacts(const Element &element, Color color, Color background) const;
     QStringList simulatedFacts(const Element &element, Color color, Color background) const;
     void updateDescriptions();
     void updateDescription(const Element &element);
@@ -67,6 +77,7 @@ private:
     Label *plainText_;
     std::vector<Element> elements_;
     VisionSimulation simulation_{VisionDeficiency::None};
+    ReadableTarget readableTarget_;
 };
 
 } // namespace velumo

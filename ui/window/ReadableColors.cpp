@@ -1,0 +1,162 @@
+#include "ui/window/ReadableColors.h"
+
+#include "core/Contrast.h"
+#include "core/CssColor.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/StatusBar.h"
+#include "ui/window/Menus.h"
+#include "ui/window/Mixer.h"
+#include "ui/window/SampleToolTips.h"
+
+namespace velumo
+{
+
+namespace
+{
+
+QString hexText(Rgb color)
+{
+    return QString::fromStdString(cssHex(color)).toUpper();
+}
+
+const SamplePage::SampleRow &rowOf(SampleElement element)
+{
+    return SamplePage::sampleTable()[static_cast<std::size_t>(element)];
+}
+
+Color textColor(const SampleColors &colors, SampleElement element)
+{
+    switch (element) {
+    case SampleElement::PlainText:
+        return colors.text;
+    case SampleElement::NormalLink:
+        return colors.link;
+    case SampleElement::VisitedLink:
+        return colors.visitedLink;
+    case SampleElement::ActiveLink:
+        return colors.activeLink;
+    case SampleElement::HoverLink:
+        return colors.hoverLink;
+    case SampleElement::Background:
+        break;
+    }
+    return colors.background;
+}
+
+} // namespace
+
+ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
+                               SampleToolTips *toolTips, StatusBar *statusBar, QObject *parent)
+    : QObject(parent), menus_(menus), page_(page), mixer_(mixer), statusBar_(statusBar)
+{
+    setObjectName(QStringLiteral("readableColors"));
+    connectGuarded(menus, &Menus::makeReadableTriggered, this, &ReadableColors::makeReadable);
+    connectGuarded(menus, &Menus::makeAllReadableTriggered, this, &ReadableColors::makeAllReadable);
+    connectGuarded(menus, &Menus::makeSwatchReadableTriggered, this,
+                   &ReadableColors::makeSwatchReadable);
+    connectGuarded(menus, &Menus::readableTargetChanged, toolTips,
+                   [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
+}
+
+QString ReadableColors::levelText(ReadableTarget target)
+{
+    return target.ratio >= AaaRatio ? QStringLiteral("AAA") : QStringLiteral("AA");
+}
+
+QString ReadableColors::targetSuffix(ReadableTarget target)
+{
+    return target.everyVision ? QStringLiteral(" for every color vision") : QString();
+}
+
+ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const
+{
+    const Rgb background = rgbOf(page_->colors().background);
+    const std::optional<Rgb> nearest =
+        nearestReadableColor(color, background, menus_->readableTarget());
+    if (!nearest)
+        return {Change::NonePasses, color, color};
+    return {*nearest == color ? Change::Kept : Change::Changed, color, *nearest};
+}
+
+QString ReadableColors::statusText(const QString &title, const Suggestion &suggestion) const
+{
+    const ReadableTarget target = menus_->readableTarget();
+    const Rgb background = rgbOf(page_->colors().background);
+    const QString ratio = QString::fromStdString(
+        contrastRatioText(lowestContrastRatio(suggestion.to, background, target.everyVision)));
+    QString text;
+    switch (suggestion.change) {
+    case Change::Changed:
+        text = QStringLiteral("%1: %2 → %3, %4 on %5")
+                   .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio,
+                        hexText(background));
+        break;
+    case Change::Kept:
+        text = QStringLiteral("%1: %2 already passes %3, %4 on %5")
+                   .arg(title, hexText(suggestion.from), levelText(target), ratio,
+                        hexText(background));
+        break;
+    case Change::NonePasses:
+        text = QStringLiteral("%1: %2 kept, no color passes %3 on %4")
+                   .arg(title, hexText(suggestion.from), levelText(target), hexText(background));
+        break;
+    }
+    return text + targetSuffix(target);
+}
+
+void ReadableColors::makeReadable(SampleElement element)
+{
+    const Suggestion suggestion = suggest(rgbOf(textColor(page_->colors(), element)));
+    if (suggestion.change == Change::Changed)
+        page_->setColor(element, colorOf(suggestion.to));
+    statusBar_->setSimpleText(statusText(QString::fromUtf8(rowOf(element).caption), suggestion));
+}
+
+void ReadableColors::makeAllReadable()
+{
+    int changed = 0;
+    int kept = 0;
+    int nonePasses = 0;
+    for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
+        if (row.element == SampleElement::Background)
+            continue;
+        const Suggestion suggestion = suggest(rgbOf(textColor(page_->colors(), row.element)));
+        switch (suggestion.change) {
+        case Change::Changed:
+            page_->setColor(row.element, colorOf(suggestion.to));
+            ++changed;
+            break;
+        case Change::Kept:
+            ++kept;
+            break;
+        case Change::NonePasses:
+            ++nonePasses;
+            break;
+        }
+    }
+    const ReadableTarget target = menus_->readableTarget();
+    const Rgb background = rgbOf(page_->colors().background);
+    QString text;
+    // Whether any color passes depends on the background alone, so one text
+    // without a passing color means all five.
+    if (nonePasses > 0) {
+        text = QStringLiteral("All Texts: no color passes %1 on %2, nothing changed")
+                   .arg(levelText(target), hexText(background));
+    } else {
+        text = QStringLiteral("All Texts: %1 changed, %2 already passed %3 on %4")
+                   .arg(changed)
+                   .arg(kept)
+                   .arg(levelText(target), hexText(background));
+    }
+    statusBar_->setSimpleText(text + targetSuffix(target));
+}
+
+void ReadableColors::makeSwatchReadable()
+{
+    const Suggestion suggestion = suggest(mixer_->mixedColor());
+    if (suggestion.change == Change::Changed)
+        mixer_->takeColor(suggestion.to);
+    statusBar_->setSimpleText(statusText(QStringLiteral("Swatch"), suggestion));
+}
+
+} // namespace velumo
