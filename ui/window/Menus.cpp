@@ -117,7 +117,8 @@ Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(men
     swatchMenu_->setObjectName(QStringLiteral("swatchMenu"));
     swatchMenu_->addActions(editMenu->actions());
     swatchMenu_->addSeparator();
-    QAction *swatchReadable = swatchMenu_->addAction(QStringLiteral("Make Swatch Readable on Background"));
+    QAction *swatchReadable =
+        swatchMenu_->addAction(QStringLiteral("Make Swatch Readable on Background"));
     swatchReadable->setObjectName(QStringLiteral("makeSwatchReadableAction"));
     connectGuarded(swatchReadable, &QAction::triggered, this, &Menus::makeSwatchReadableTriggered);
     connectGuarded(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
@@ -199,9 +200,8 @@ void Menus::addReadableEntries(QMenu *menu)
             continue;
         QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
         action->setObjectName(entryName("readable", sample.caption));
-        connectGuarded(action, &QAction::triggered, this, [this, element = sample.element] {
-            Q_EMIT makeReadableTriggered(element);
-        });
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
     }
     QAction *all = menu->addAction(QStringLiteral("All Texts"));
     all->setObjectName(QStringLiteral("readableAllTextsAction"));

@@ -84,24 +84,21 @@ QString ReadableColors::statusText(const QString &title, const Suggestion &sugge
     const Rgb background = rgbOf(page_->colors().background);
     const QString ratio = QString::fromStdString(
         contrastRatioText(lowestContrastRatio(suggestion.to, background, target.everyVision)));
-    QString text;
+    const QString level = levelText(target) + targetSuffix(target);
     switch (suggestion.change) {
     case Change::Changed:
-        text = QStringLiteral("%1: %2 → %3, %4 on %5")
-                   .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio,
-                        hexText(background));
         break;
     case Change::Kept:
-        text = QStringLiteral("%1: %2 already passes %3, %4 on %5")
-                   .arg(title, hexText(suggestion.from), levelText(target), ratio,
-                        hexText(background));
-        break;
+        return QStringLiteral("%1: %2 already passes %3, %4 on %5")
+            .arg(title, hexText(suggestion.from), level, ratio, hexText(background));
     case Change::NonePasses:
-        text = QStringLiteral("%1: %2 kept, no color passes %3 on %4")
-                   .arg(title, hexText(suggestion.from), levelText(target), hexText(background));
-        break;
+        return QStringLiteral("%1: %2 kept, no color passes %3 on %4")
+            .arg(title, hexText(suggestion.from), level, hexText(background));
     }
-    return text + targetSuffix(target);
+    return QStringLiteral("%1: %2 → %3, %4 on %5")
+               .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio,
+                    hexText(background)) +
+           targetSuffix(target);
 }
 
 void ReadableColors::makeReadable(SampleElement element)
@@ -139,16 +136,17 @@ void ReadableColors::makeAllReadable()
     QString text;
     // Whether any color passes depends on the background alone, so one text
     // without a passing color means all five.
+    const QString level = levelText(target) + targetSuffix(target);
     if (nonePasses > 0) {
         text = QStringLiteral("All Texts: no color passes %1 on %2, nothing changed")
-                   .arg(levelText(target), hexText(background));
+                   .arg(level, hexText(background));
     } else {
         text = QStringLiteral("All Texts: %1 changed, %2 already passed %3 on %4")
                    .arg(changed)
                    .arg(kept)
-                   .arg(levelText(target), hexText(background));
+                   .arg(level, hexText(background));
     }
-    statusBar_->setSimpleText(text + targetSuffix(target));
+    statusBar_->setSimpleText(text);
 }
 
 void ReadableColors::makeSwatchReadable()

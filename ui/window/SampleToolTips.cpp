@@ -6,6 +6,7 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
+#include "ui/window/ReadableColors.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -109,9 +110,8 @@ QStringList SampleToolTips::readableFacts(const Element &element, Color color,
         element.suggestedFor = color;
         element.suggestedOn = background;
     }
-    const QString level = QStringLiteral("%1%2").arg(
-        readableTarget_.ratio >= AaaRatio ? QStringLiteral("AAA") : QStringLiteral("AA"),
-        readableTarget_.everyVision ? QStringLiteral(" for every color vision") : QString());
+    const QString level =
+        ReadableColors::levelText(readableTarget_) + ReadableColors::targetSuffix(readableTarget_);
     if (!element.suggestion)
         return {QStringLiteral("No color passes ") + level};
     return {QStringLiteral("Nearest passing %1: %2, %3")
