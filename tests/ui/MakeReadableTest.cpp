@@ -188,10 +188,11 @@ void MakeReadableTest::entryGivesTheTooltipsSuggestion()
     const Color after = sampleColor(static_cast<std::size_t>(element));
     QCOMPARE(QStringLiteral("#%1").arg(colorToRgbHex(after)), suggestion);
     const QString backgroundHex = QStringLiteral("#%1").arg(colorToRgbHex(sampleColor(0)));
-    QCOMPARE(statusText(), QStringLiteral("%1: #%2 → %3, %4 on %5%6")
+    const QString where =
+        everyVision ? QStringLiteral("for every vision") : QStringLiteral("on ") + backgroundHex;
+    QCOMPARE(statusText(), QStringLiteral("%1: #%2 → %3, %4 %5")
                                .arg(get<QAction>(action.toLatin1().constData())->text(),
-                                    colorToRgbHex(before), suggestion, offered.captured(2),
-                                    backgroundHex, everyVision ? " for every color vision" : ""));
+                                    colorToRgbHex(before), suggestion, offered.captured(2), where));
     // Readable now, so the tooltip offers nothing more.
     QVERIFY(!toolTip(sampleName.constData()).contains(QStringLiteral("Nearest passing")));
     QVERIFY2(generated(option.toLatin1().constData()).contains(code.arg(suggestion)),
@@ -204,8 +205,7 @@ void MakeReadableTest::passingTextKeepsItsColor()
     QVERIFY(!toolTip("normalLinkSample").contains(QStringLiteral("Nearest passing")));
     trigger("readableNormalLinkAction");
     QCOMPARE(sampleColor(2), 0x00FF0000);
-    QCOMPARE(statusText(),
-             QStringLiteral("Normal Link: #0000FF already passes AA, 4.72:1 on #C0C0C0"));
+    QCOMPARE(statusText(), QStringLiteral("Normal Link: #0000FF passes AA, 4.72:1 on #C0C0C0"));
 }
 
 void MakeReadableTest::noPassingColorChangesNothing()
@@ -217,12 +217,9 @@ void MakeReadableTest::noPassingColorChangesNothing()
     QVERIFY(toolTip("plainTextSample")
                 .endsWith(QStringLiteral("\nNo color passes AA for every color vision")));
     trigger("readablePlainTextAction");
-    QCOMPARE(statusText(),
-             QStringLiteral("Plain Text: #000000 kept, no color passes AA for every color vision "
-                            "on #FF0000"));
+    QCOMPARE(statusText(), QStringLiteral("Plain Text: no color passes AA for every vision"));
     trigger("readableAllTextsAction");
-    QCOMPARE(statusText(), QStringLiteral("All Texts: no color passes AA for every color vision "
-                                          "on #FF0000, nothing changed"));
+    QCOMPARE(statusText(), QStringLiteral("All Texts: no color passes AA for every vision"));
     QCOMPARE(sampleColors(), colors);
 
     // For normal vision alone black passes there.
@@ -237,7 +234,7 @@ void MakeReadableTest::allTextsChangesOnlyTheFailingOnes()
     // The start page: black, blue and purple pass on silver, the two reds fail.
     auto colors = sampleColors();
     trigger("readableAllTextsAction");
-    QCOMPARE(statusText(), QStringLiteral("All Texts: 2 changed, 3 already passed AA on #C0C0C0"));
+    QCOMPARE(statusText(), QStringLiteral("All Texts: 2 changed, 3 passed AA on #C0C0C0"));
     colors[4] = colors[5] = 0x000701A3;
     QCOMPARE(sampleColors(), colors);
     QVERIFY(generated("bodyOption").contains(QStringLiteral(R"(ALINK="#A30107")")));

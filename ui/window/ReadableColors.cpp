@@ -80,25 +80,28 @@ ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const
 
 QString ReadableColors::statusText(const QString &title, const Suggestion &suggestion) const
 {
+    // The status bar holds about fifty characters at 96 dpi, so the aim for
+    // every vision takes the place of the background there.
     const ReadableTarget target = menus_->readableTarget();
     const Rgb background = rgbOf(page_->colors().background);
     const QString ratio = QString::fromStdString(
         contrastRatioText(lowestContrastRatio(suggestion.to, background, target.everyVision)));
-    const QString level = levelText(target) + targetSuffix(target);
+    const QString where = target.everyVision ? QStringLiteral("for every vision")
+                                             : QStringLiteral("on ") + hexText(background);
     switch (suggestion.change) {
     case Change::Changed:
         break;
     case Change::Kept:
-        return QStringLiteral("%1: %2 already passes %3, %4 on %5")
-            .arg(title, hexText(suggestion.from), level, ratio, hexText(background));
+        if (target.everyVision)
+            return QStringLiteral("%1: %2 passes %3 %4, %5")
+                .arg(title, hexText(suggestion.from), levelText(target), where, ratio);
+        return QStringLiteral("%1: %2 passes %3, %4 %5")
+            .arg(title, hexText(suggestion.from), levelText(target), ratio, where);
     case Change::NonePasses:
-        return QStringLiteral("%1: %2 kept, no color passes %3 on %4")
-            .arg(title, hexText(suggestion.from), level, hexText(background));
+        return QStringLiteral("%1: no color passes %2 %3").arg(title, levelText(target), where);
     }
-    return QStringLiteral("%1: %2 → %3, %4 on %5")
-               .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio,
-                    hexText(background)) +
-           targetSuffix(target);
+    return QStringLiteral("%1: %2 → %3, %4 %5")
+        .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio, where);
 }
 
 void ReadableColors::makeReadable(SampleElement element)
@@ -132,19 +135,19 @@ void ReadableColors::makeAllReadable()
         }
     }
     const ReadableTarget target = menus_->readableTarget();
-    const Rgb background = rgbOf(page_->colors().background);
+    const QString where = target.everyVision
+                              ? QStringLiteral("for every vision")
+                              : QStringLiteral("on ") + hexText(rgbOf(page_->colors().background));
     QString text;
     // Whether any color passes depends on the background alone, so one text
     // without a passing color means all five.
-    const QString level = levelText(target) + targetSuffix(target);
     if (nonePasses > 0) {
-        text = QStringLiteral("All Texts: no color passes %1 on %2, nothing changed")
-                   .arg(level, hexText(background));
+        text = QStringLiteral("All Texts: no color passes %1 %2").arg(levelText(target), where);
     } else {
-        text = QStringLiteral("All Texts: %1 changed, %2 already passed %3 on %4")
+        text = QStringLiteral("All Texts: %1 changed, %2 passed %3 %4")
                    .arg(changed)
                    .arg(kept)
-                   .arg(level, hexText(background));
+                   .arg(levelText(target), where);
     }
     statusBar_->setSimpleText(text);
 }

@@ -32,8 +32,9 @@ public:
     void makeAllReadable();
     void makeSwatchReadable();
 
-    // "AA" or "AAA", and " for every color vision" when so aimed.
+    // The level aimed for, "AA" or "AAA", as the tooltips name it too.
     static QString levelText(ReadableTarget target);
+    // " for every color vision" when so aimed, else nothing.
     static QString targetSuffix(ReadableTarget target);
 
 private:
