@@ -347,6 +347,11 @@ bool isReadable(Rgb text, Rgb background, ReadableTarget target) noexcept
     return lowestContrastRatio(text, background, target.everyVision) >= target.ratio;
 }
 
+std::string_view levelName(ReadableTarget target) noexcept
+{
+    return target.ratio >= AaaRatio ? "AAA" : "AA";
+}
+
 std::optional<Rgb> nearestReadableColor(Rgb text, Rgb background, ReadableTarget target) noexcept
 {
     if (isReadable(text, background, target))

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace velumo
 {
@@ -52,6 +53,9 @@ double oklabDistanceSquared(Rgb from, Rgb to) noexcept;
 double lowestContrastRatio(Rgb text, Rgb background, bool everyVision) noexcept;
 
 bool isReadable(Rgb text, Rgb background, ReadableTarget target) noexcept;
+
+/// "AAA" for a ratio of 7 or more, else "AA": the level a target is named by.
+std::string_view levelName(ReadableTarget target) noexcept;
 
 /// The text itself when it is readable already; otherwise the nearest readable
 /// color, or none when no color reaches the target on this background.

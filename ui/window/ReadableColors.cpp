@@ -43,6 +43,12 @@ Color textColor(const SampleColors &colors, SampleElement element)
     return colors.background;
 }
 
+QString levelText(ReadableTarget target)
+{
+    return QString::fromUtf8(levelName(target).data(),
+                             static_cast<qsizetype>(levelName(target).size()));
+}
+
 } // namespace
 
 ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
@@ -56,16 +62,6 @@ ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
                    &ReadableColors::makeSwatchReadable);
     connectGuarded(menus, &Menus::readableTargetChanged, toolTips,
                    [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
-}
-
-QString ReadableColors::levelText(ReadableTarget target)
-{
-    return target.ratio >= AaaRatio ? QStringLiteral("AAA") : QStringLiteral("AA");
-}
-
-QString ReadableColors::targetSuffix(ReadableTarget target)
-{
-    return target.everyVision ? QStringLiteral(" for every color vision") : QString();
 }
 
 ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const

@@ -32,11 +32,6 @@ public:
     void makeAllReadable();
     void makeSwatchReadable();
 
-    // The level aimed for, "AA" or "AAA", as the tooltips name it too.
-    static QString levelText(ReadableTarget target);
-    // " for every color vision" when so aimed, else nothing.
-    static QString targetSuffix(ReadableTarget target);
-
 private:
     enum class Change { Changed, Kept, NonePasses };
     struct Suggestion {

@@ -6,7 +6,6 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
-#include "ui/window/ReadableColors.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -110,8 +109,10 @@ QStringList SampleToolTips::readableFacts(const Element &element, Color color,
         element.suggestedFor = color;
         element.suggestedOn = background;
     }
-    const QString level =
-        ReadableColors::levelText(readableTarget_) + ReadableColors::targetSuffix(readableTarget_);
+    const std::string_view name = levelName(readableTarget_);
+    QString level = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (readableTarget_.everyVision)
+        level += QStringLiteral(" for every color vision");
     if (!element.suggestion)
         return {QStringLiteral("No color passes ") + level};
     return {QStringLiteral("Nearest passing %1: %2, %3")
