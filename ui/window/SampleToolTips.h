@@ -22,10 +22,12 @@ class Panel;
 
 // Tooltips for the sample page and the swatch: each color as the generated
 // code writes it and as rgb(), and for the five texts their contrast on the
-// page background with the levels it passes. The same facts, in one line, end
-// the accessible description of each element, so a screen reader hears them
-// too. Nothing is kept: the texts are made from the controls' colors when
-// asked for, and the descriptions renewed whenever a color changes. While a
+// page background with the levels it passes, and for a text that fails the
+// Make Readable target the nearest color that reaches it. The same facts, in
+// one line, end the accessible description of each element, so a screen reader
+// hears them too. Nothing is kept but each text's last suggestion: the texts
+// are made from the controls' colors when asked for, and the descriptions
+// renewed whenever a color changes. While a
 // simulation of color vision is on, each also tells the color as seen with
 // it, the texts their contrast as seen, and the links whether their color
 // still sets them apart from the plain text.
