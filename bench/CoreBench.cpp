@@ -8,6 +8,7 @@
 #include "core/Color.h"
 #include "core/ColorText.h"
 #include "core/IntSyntax.h"
+#include "core/Readable.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -174,6 +175,58 @@ BENCHMARK_CAPTURE(BM_GenerateCode, css_2_background_color, GenerationMode::Css, 
 BENCHMARK_CAPTURE(BM_GenerateCode, css_3_border_color, GenerationMode::Css, 3);
 BENCHMARK_CAPTURE(BM_GenerateCode, css_4_color, GenerationMode::Css, 4);
 BENCHMARK_CAPTURE(BM_GenerateCode, css_none, GenerationMode::Css, -1);
+
+// A suggestion for each text of the start page (its hover link is the active
+// link's red, so a green stands in), as a menu entry or a tooltip asks for
+// it: on the start page's silver, on a mid grey whose passing colors lie at
+// both ends, and on a saturated blue.
+void BM_NearestReadableColor(benchmark::State &state, Color background, double ratio,
+                             bool everyVision)
+{
+    const SampleColors texts = StartSampleColors;
+    const Color colors[] = {texts.text, texts.link, texts.visitedLink, texts.activeLink,
+                            0x0000FF00};
+    measure(state, [&] {
+        for (const Color text : colors) {
+            Rgb t = rgbOf(text);
+            benchmark::DoNotOptimize(t);
+            benchmark::DoNotOptimize(
+                nearestReadableColor(t, rgbOf(background), {ratio, everyVision}));
+        }
+    });
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(colors)));
+}
+BENCHMARK_CAPTURE(BM_NearestReadableColor, silver_aa, 0x00C0C0C0, AaRatio, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, silver_aa_every_vision, 0x00C0C0C0, AaRatio, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, silver_aaa, 0x00C0C0C0, AaaRatio, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, silver_aaa_every_vision, 0x00C0C0C0, AaaRatio, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, grey_aa, 0x00767676, AaRatio, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, grey_aa_every_vision, 0x00767676, AaRatio, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, blue_aa, 0x00FF0000, AaRatio, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, blue_aa_every_vision, 0x00FF0000, AaRatio, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, blue_aaa, 0x00FF0000, AaaRatio, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestReadableColor, blue_aaa_every_vision, 0x00FF0000, AaaRatio, true)
+    ->Unit(benchmark::kMillisecond);
+
+// The slowest single suggestion among the table's: black text on blue.
+void BM_NearestReadableColorSlowest(benchmark::State &state)
+{
+    measure(state, [] {
+        Rgb text{0, 0, 0};
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(nearestReadableColor(text, {0, 0, 255}, {AaRatio, false}));
+    });
+}
+BENCHMARK(BM_NearestReadableColorSlowest)->Unit(benchmark::kMillisecond);
 
 struct AllocCase {
     std::string name;

@@ -16,6 +16,7 @@
 #include "ui/window/Generator.h"
 #include "ui/window/MainWindowControls.h"
 #include "ui/window/Mixer.h"
+#include "ui/window/ReadableColors.h"
 #include "ui/window/SamplePage.h"
 #include "ui/window/SampleToolTips.h"
 
@@ -80,6 +81,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     toolTips_ = new SampleToolTips(controls.get<Label>("swatch"), samplePage_->page(),
                                    samplePage_->texts(), this);
     picker_ = new ScreenColorPicker(this);
+    new ReadableColors(menus_, samplePage_, mixer_, toolTips_, statusBar_, this);
     connectComponents(new ColorDropTarget(mixer_->swatch()));
     setUpTabOrder(controls);
     controls.get<QWidget>("simpleOption")->setFocus();

@@ -104,7 +104,7 @@ void EditMenuTest::editMenuStandsBetweenFileAndHelp()
     for (QAction *action : menu("editMenu")->actions())
         entries << action->text();
     QCOMPARE(entries, (QStringList{"Paste Color", "Pick Color from Screen", "Copy Color As",
-                                   "Give Swatch Color To"}));
+                                   "Give Swatch Color To", "Make Readable"}));
     QCOMPARE(get<QAction>("pasteColorAction")->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     QCOMPARE(get<QAction>("pickColorAction")->shortcut(),
@@ -428,7 +428,12 @@ void EditMenuTest::swatchMenuHoldsTheEditEntries()
     QApplication::sendEvent(swatchLabel, &event);
     QMenu *swatchMenu = menu("swatchMenu");
     QTRY_VERIFY(swatchMenu->isVisible());
-    QCOMPARE(swatchMenu->actions(), menu("editMenu")->actions());
+    // The Edit menu's own, then the swatch's own entry after a separator.
+    const QList<QAction *> editActions = menu("editMenu")->actions();
+    QCOMPARE(swatchMenu->actions().mid(0, editActions.size()), editActions);
+    QCOMPARE(swatchMenu->actions().size(), editActions.size() + 2);
+    QVERIFY(swatchMenu->actions().at(editActions.size())->isSeparator());
+    QCOMPARE(swatchMenu->actions().constLast(), get<QAction>("makeSwatchReadableAction"));
     // Opening it shows the color of this moment in the copy entries.
     QCOMPARE(get<QAction>("copyHexAction")->text(), QStringLiteral("#ff6347"));
     QCOMPARE(get<QAction>("copyNameAction")->text(), QStringLiteral("tomato"));

@@ -4,6 +4,8 @@
 #include "core/Color.h"
 #include "core/ColorText.h"
 #include "core/Contrast.h"
+#include "core/CssColor.h"
+#include "core/Readable.h"
 #include "HelpFixture.h"
 #include "MainWindowFixture.h"
 #include "ui/help/HelpContents.h"
@@ -29,6 +31,7 @@ private slots:
     void generatingPageShowsWhatTheProgramWrites();
     void pagesQuoteTheProgramsTexts();
     void contrastExampleIsWhatTheProgramMeasures();
+    void readableExampleIsWhatTheProgramSuggests();
 };
 
 namespace
@@ -285,6 +288,41 @@ void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
     };
     for (const QString &line : lines)
         QVERIFY2(shown.contains(line), qPrintable(line));
+}
+
+void HelpPagesTest::readableExampleIsWhatTheProgramSuggests()
+{
+    QTextDocument page;
+    page.setHtml(helpPage(QStringLiteral("samples.html")));
+    const QString shown = page.toPlainText();
+    const auto hex = [](Rgb color) {
+        return QString::fromStdString(cssHex(color)).toUpper();
+    };
+    const Rgb red = rgbOf(StartSampleColors.activeLink);
+    const Rgb silver = rgbOf(StartSampleColors.background);
+    const std::optional<Rgb> nearest = nearestReadableColor(red, silver, {});
+    QVERIFY(nearest);
+    const QString ratio =
+        QString::fromStdString(contrastRatioText(contrastRatio(*nearest, silver)));
+    const QStringList lines{
+        QStringLiteral("Nearest passing AA: %1, %2").arg(hex(*nearest), ratio),
+        QStringLiteral("Active Link: %1 → %2, %3 on %4")
+            .arg(hex(red), hex(*nearest), ratio, hex(silver)),
+        QStringLiteral("Active Link, %1")
+            .arg(QString::fromStdString(contrastRatioText(contrastRatio(red, silver)))),
+        QStringLiteral("Active Link, %1").arg(ratio),
+    };
+    for (const QString &line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(line));
+    // The before and after are drawn in the colors they name.
+    const QString html = helpPage(QStringLiteral("samples.html"));
+    QVERIFY(html.contains(QStringLiteral("<font color=\"%1\">").arg(hex(*nearest))));
+
+    const Rgb blue{0x33, 0x66, 0x99};
+    const std::optional<Rgb> light = nearestReadableColor({0, 0, 0}, blue, {});
+    QVERIFY(light);
+    QVERIFY(shown.contains(QStringLiteral("the pale %1").arg(hex(*light))));
+    QVERIFY(!nearestReadableColor({0, 0, 0}, {255, 0, 0}, {AaRatio, true}));
 }
 
 QTEST_MAIN(HelpPagesTest)

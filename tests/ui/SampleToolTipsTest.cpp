@@ -138,12 +138,14 @@ void SampleToolTipsTest::startTooltipsTellColorsAndContrast_data()
                             << "Active Link: Red, rgb(255 0 0)\n"
                                "Contrast on Silver: 2.19:1\n"
                                "Normal text: AA fail, AAA fail\n"
-                               "Large text: AA fail, AAA fail";
+                               "Large text: AA fail, AAA fail\n"
+                               "Nearest passing AA: #A30107, 4.50:1";
     QTest::newRow("hover") << "hoverLinkSample"
                            << "Hover Link: Red, rgb(255 0 0)\n"
                               "Contrast on Silver: 2.19:1\n"
                               "Normal text: AA fail, AAA fail\n"
-                              "Large text: AA fail, AAA fail";
+                              "Large text: AA fail, AAA fail\n"
+                              "Nearest passing AA: #A30107, 4.50:1";
 }
 
 void SampleToolTipsTest::startTooltipsTellColorsAndContrast()
@@ -179,7 +181,8 @@ void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()
              QStringLiteral("Normal Link: #FF8040, rgb(255 128 64)\n"
                             "Contrast on Silver: 1.37:1\n"
                             "Normal text: AA fail, AAA fail\n"
-                            "Large text: AA fail, AAA fail"));
+                            "Large text: AA fail, AAA fail\n"
+                            "Nearest passing AA: #A10B00, 4.50:1"));
 
     // A new background changes the contrast of every text.
     mix(51, 102, 153);
@@ -194,11 +197,13 @@ void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()
              QStringLiteral("Normal Link: #FF8040, rgb(255 128 64)\n"
                             "Contrast on #336699: 2.40:1\n"
                             "Normal text: AA fail, AAA fail\n"
-                            "Large text: AA fail, AAA fail"));
+                            "Large text: AA fail, AAA fail\n"
+                            "Nearest passing AA: #FFDA9C, 4.50:1"));
     QCOMPARE(showToolTip("plainTextSample"), QStringLiteral("Plain Text: Black, rgb(0 0 0)\n"
                                                             "Contrast on #336699: 3.50:1\n"
                                                             "Normal text: AA fail, AAA fail\n"
-                                                            "Large text: AA pass, AAA fail"));
+                                                            "Large text: AA pass, AAA fail\n"
+                                                            "Nearest passing AA: #83F3D6, 4.50:1"));
     QCOMPARE(showToolTip("hoverLinkSample").section(QLatin1Char('\n'), 1, 1),
              QStringLiteral("Contrast on #336699: 1.50:1"));
 

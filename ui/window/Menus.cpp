@@ -29,6 +29,7 @@ constexpr Menus::Entry EditEntries[] = {
     {"pickColorAction", "Pick Color from Screen", Qt::CTRL | Qt::SHIFT | Qt::Key_P, C::PickColor},
     {.name = "copyColorMenu", .text = "Copy Color As", .submenu = G::CopyColorAs},
     {.name = "giveColorMenu", .text = "Give Swatch Color To", .submenu = G::GiveSwatchColorTo},
+    {.name = "makeReadableMenu", .text = "Make Readable", .submenu = G::MakeReadable},
 };
 constexpr Menus::Entry ViewEntries[] = {
     {.name = "colorVisionMenu", .text = "&Simulate Color Vision", .submenu = G::SimulateColorVision},
@@ -115,6 +116,11 @@ Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(men
     swatchMenu_ = new QMenu(window);
     swatchMenu_->setObjectName(QStringLiteral("swatchMenu"));
     swatchMenu_->addActions(editMenu->actions());
+    swatchMenu_->addSeparator();
+    QAction *swatchReadable =
+        swatchMenu_->addAction(QStringLiteral("Make Swatch Readable on Background"));
+    swatchReadable->setObjectName(QStringLiteral("makeSwatchReadableAction"));
+    connectGuarded(swatchReadable, &QAction::triggered, this, &Menus::makeSwatchReadableTriggered);
     connectGuarded(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
     connectGuarded(editMenu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
 
@@ -140,6 +146,9 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
                 break;
             case Generated::GiveSwatchColorTo:
                 addGiveEntries(submenu);
+                break;
+            case Generated::MakeReadable:
+                addReadableEntries(submenu);
                 break;
             case Generated::SimulateColorVision:
                 simulationMenu_ = submenu;
@@ -182,6 +191,36 @@ void Menus::addGiveEntries(QMenu *menu)
             Q_EMIT giveSwatchColorTriggered(element);
         });
     }
+}
+
+void Menus::addReadableEntries(QMenu *menu)
+{
+    for (const SamplePage::SampleRow &sample : SamplePage::sampleTable()) {
+        if (sample.element == SampleElement::Background)
+            continue;
+        QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
+        action->setObjectName(entryName("readable", sample.caption));
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
+    }
+    QAction *all = menu->addAction(QStringLiteral("All Texts"));
+    all->setObjectName(QStringLiteral("readableAllTextsAction"));
+    connectGuarded(all, &QAction::triggered, this, &Menus::makeAllReadableTriggered);
+    menu->addSeparator();
+    const auto addOption = [this, menu](const char *name, const char *text) {
+        QAction *option = menu->addAction(QString::fromUtf8(text));
+        option->setObjectName(QLatin1String(name));
+        option->setCheckable(true);
+        connectGuarded(option, &QAction::toggled, this, &Menus::readableTargetChanged);
+        return option;
+    };
+    aimForAaaEntry_ = addOption("aimForAaaAction", "Aim for AAA (7:1)");
+    everyVisionEntry_ = addOption("everyColorVisionAction", "For Every Color Vision");
+}
+
+ReadableTarget Menus::readableTarget() const
+{
+    return {aimForAaaEntry_->isChecked() ? AaaRatio : AaRatio, everyVisionEntry_->isChecked()};
 }
 
 void Menus::showCopyTexts(Rgb rgb)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/Readable.h"
 #include "core/VisionSimulation.h"
 #include "ui/window/ColorForm.h"
 #include "ui/window/SamplePage.h"
@@ -36,6 +37,7 @@ public:
         CopyColorAs,         // the copy forms
         GiveSwatchColorTo,   // the sample page's elements
         SimulateColorVision, // the simulations of color vision
+        MakeReadable,        // the sample page's texts and the target they reach
     };
 
     struct Entry {
@@ -61,6 +63,9 @@ public:
     // The copy entries show the color itself in each form.
     void showCopyTexts(Rgb rgb);
 
+    // What Make Readable aims for, as its two checkable entries stand.
+    ReadableTarget readableTarget() const;
+
     // Builds the color vision entries, which start-up does without; also done
     // when the View menu is first opened before.
     void fillSimulationMenu();
@@ -72,16 +77,23 @@ Q_SIGNALS:
     void simulationChosen(velumo::VisionSimulation simulation);
     // A menu with the copy entries is about to open.
     void copyEntriesShown();
+    void makeReadableTriggered(velumo::SampleElement element);
+    void makeAllReadableTriggered();
+    void makeSwatchReadableTriggered();
+    void readableTargetChanged();
 
 private:
     void addEntries(QMenu *menu, std::span<const Entry> entries);
     void addCopyEntries(QMenu *menu);
     void addGiveEntries(QMenu *menu);
+    void addReadableEntries(QMenu *menu);
 
     QMenuBar *menuBar_;
     QMenu *swatchMenu_ = nullptr;
     QMenu *simulationMenu_ = nullptr;
     std::array<QAction *, ColorForms.size()> copyEntries_{};
+    QAction *aimForAaaEntry_ = nullptr;
+    QAction *everyVisionEntry_ = nullptr;
 };
 
 } // namespace velumo

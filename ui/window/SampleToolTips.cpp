@@ -94,7 +94,31 @@ QStringList SampleToolTips::facts(const Element &element) const
                QStringLiteral("Normal text: ") + levels(ratio, TextSize::Normal),
                QStringLiteral("Large text: ") + levels(ratio, TextSize::Large),
            } +
-           simulatedFacts(element, text, background);
+           readableFacts(element, text, background) + simulatedFacts(element, text, background);
+}
+
+QStringList SampleToolTips::readableFacts(const Element &element, Color color,
+                                          Color background) const
+{
+    const Rgb text = rgbOf(color);
+    const Rgb page = rgbOf(background);
+    if (isReadable(text, page, readableTarget_))
+        return {};
+    if (element.suggestedFor != color || element.suggestedOn != background) {
+        element.suggestion = nearestReadableColor(text, page, readableTarget_);
+        element.suggestedFor = color;
+        element.suggestedOn = background;
+    }
+    const std::string_view name = levelName(readableTarget_);
+    QString level = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (readableTarget_.everyVision)
+        level += QStringLiteral(" for every color vision");
+    if (!element.suggestion)
+        return {QStringLiteral("No color passes ") + level};
+    return {QStringLiteral("Nearest passing %1: %2, %3")
+                .arg(level, QString::fromStdString(cssHex(*element.suggestion)).toUpper(),
+                     QString::fromStdString(contrastRatioText(lowestContrastRatio(
+                         *element.suggestion, page, readableTarget_.everyVision))))};
 }
 
 QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
@@ -130,6 +154,14 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
 void SampleToolTips::setSimulation(VisionSimulation simulation)
 {
     simulation_ = simulation;
+    updateDescriptions();
+}
+
+void SampleToolTips::setReadableTarget(ReadableTarget target)
+{
+    readableTarget_ = target;
+    for (const Element &element : elements_)
+        element.suggestedFor = -1;
     updateDescriptions();
 }
 

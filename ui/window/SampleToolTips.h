@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/Readable.h"
 #include "core/VisionSimulation.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -20,10 +22,12 @@ class Panel;
 
 // Tooltips for the sample page and the swatch: each color as the generated
 // code writes it and as rgb(), and for the five texts their contrast on the
-// page background with the levels it passes. The same facts, in one line, end
-// the accessible description of each element, so a screen reader hears them
-// too. Nothing is kept: the texts are made from the controls' colors when
-// asked for, and the descriptions renewed whenever a color changes. While a
+// page background with the levels it passes, and for a text that fails the
+// Make Readable target the nearest color that reaches it. The same facts, in
+// one line, end the accessible description of each element, so a screen reader
+// hears them too. Nothing is kept but each text's last suggestion: the texts
+// are made from the controls' colors when asked for, and the descriptions
+// renewed whenever a color changes. While a
 // simulation of color vision is on, each also tells the color as seen with
 // it, the texts their contrast as seen, and the links whether their color
 // still sets them apart from the plain text.
@@ -43,6 +47,9 @@ public:
     VisionSimulation simulation() const { return simulation_; }
     void setSimulation(VisionSimulation simulation);
 
+    // What a failing text's nearest passing color is to reach.
+    void setReadableTarget(ReadableTarget target);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,10 +61,15 @@ private:
         Role role;
         QString title;
         QString description; // from the control table, before the color facts
+        // The last suggestion, kept since descriptions renew at every palette change.
+        mutable Color suggestedFor = -1;
+        mutable Color suggestedOn = -1;
+        mutable std::optional<Rgb> suggestion{};
     };
 
     const Element *find(const QObject *control) const;
     QStringList facts(const Element &element) const;
+    QStringList readableFacts(const Element &element, Color color, Color background) const;
     QStringList simulatedFacts(const Element &element, Color color, Color background) const;
     void updateDescriptions();
     void updateDescription(const Element &element);
@@ -67,6 +79,7 @@ private:
     Label *plainText_;
     std::vector<Element> elements_;
     VisionSimulation simulation_{VisionDeficiency::None};
+    ReadableTarget readableTarget_;
 };
 
 } // namespace velumo

@@ -1,0 +1,159 @@
+#include "ui/window/ReadableColors.h"
+
+#include "core/Contrast.h"
+#include "core/CssColor.h"
+#include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/StatusBar.h"
+#include "ui/window/Menus.h"
+#include "ui/window/Mixer.h"
+#include "ui/window/SampleToolTips.h"
+
+namespace velumo
+{
+
+namespace
+{
+
+QString hexText(Rgb color)
+{
+    return QString::fromStdString(cssHex(color)).toUpper();
+}
+
+const SamplePage::SampleRow &rowOf(SampleElement element)
+{
+    return SamplePage::sampleTable()[static_cast<std::size_t>(element)];
+}
+
+Color textColor(const SampleColors &colors, SampleElement element)
+{
+    switch (element) {
+    case SampleElement::PlainText:
+        return colors.text;
+    case SampleElement::NormalLink:
+        return colors.link;
+    case SampleElement::VisitedLink:
+        return colors.visitedLink;
+    case SampleElement::ActiveLink:
+        return colors.activeLink;
+    case SampleElement::HoverLink:
+        return colors.hoverLink;
+    case SampleElement::Background:
+        break;
+    }
+    return colors.background;
+}
+
+QString levelText(ReadableTarget target)
+{
+    return QString::fromUtf8(levelName(target).data(),
+                             static_cast<qsizetype>(levelName(target).size()));
+}
+
+} // namespace
+
+ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
+                               SampleToolTips *toolTips, StatusBar *statusBar, QObject *parent)
+    : QObject(parent), menus_(menus), page_(page), mixer_(mixer), statusBar_(statusBar)
+{
+    setObjectName(QStringLiteral("readableColors"));
+    connectGuarded(menus, &Menus::makeReadableTriggered, this, &ReadableColors::makeReadable);
+    connectGuarded(menus, &Menus::makeAllReadableTriggered, this, &ReadableColors::makeAllReadable);
+    connectGuarded(menus, &Menus::makeSwatchReadableTriggered, this,
+                   &ReadableColors::makeSwatchReadable);
+    connectGuarded(menus, &Menus::readableTargetChanged, toolTips,
+                   [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
+}
+
+ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const
+{
+    const Rgb background = rgbOf(page_->colors().background);
+    const std::optional<Rgb> nearest =
+        nearestReadableColor(color, background, menus_->readableTarget());
+    if (!nearest)
+        return {Change::NonePasses, color, color};
+    return {*nearest == color ? Change::Kept : Change::Changed, color, *nearest};
+}
+
+QString ReadableColors::statusText(const QString &title, const Suggestion &suggestion) const
+{
+    // The status bar holds about fifty characters at 96 dpi, so the aim for
+    // every vision takes the place of the background there.
+    const ReadableTarget target = menus_->readableTarget();
+    const Rgb background = rgbOf(page_->colors().background);
+    const QString ratio = QString::fromStdString(
+        contrastRatioText(lowestContrastRatio(suggestion.to, background, target.everyVision)));
+    const QString where = target.everyVision ? QStringLiteral("for every vision")
+                                             : QStringLiteral("on ") + hexText(background);
+    switch (suggestion.change) {
+    case Change::Changed:
+        break;
+    case Change::Kept:
+        if (target.everyVision)
+            return QStringLiteral("%1: %2 passes %3 %4, %5")
+                .arg(title, hexText(suggestion.from), levelText(target), where, ratio);
+        return QStringLiteral("%1: %2 passes %3, %4 %5")
+            .arg(title, hexText(suggestion.from), levelText(target), ratio, where);
+    case Change::NonePasses:
+        return QStringLiteral("%1: no color passes %2 %3").arg(title, levelText(target), where);
+    }
+    return QStringLiteral("%1: %2 → %3, %4 %5")
+        .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio, where);
+}
+
+void ReadableColors::makeReadable(SampleElement element)
+{
+    const Suggestion suggestion = suggest(rgbOf(textColor(page_->colors(), element)));
+    if (suggestion.change == Change::Changed)
+        page_->setColor(element, colorOf(suggestion.to));
+    statusBar_->setSimpleText(statusText(QString::fromUtf8(rowOf(element).caption), suggestion));
+}
+
+void ReadableColors::makeAllReadable()
+{
+    int changed = 0;
+    int kept = 0;
+    int nonePasses = 0;
+    for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
+        if (row.element == SampleElement::Background)
+            continue;
+        const Suggestion suggestion = suggest(rgbOf(textColor(page_->colors(), row.element)));
+        switch (suggestion.change) {
+        case Change::Changed:
+            page_->setColor(row.element, colorOf(suggestion.to));
+            ++changed;
+            break;
+        case Change::Kept:
+            ++kept;
+            break;
+        case Change::NonePasses:
+            ++nonePasses;
+            break;
+        }
+    }
+    const ReadableTarget target = menus_->readableTarget();
+    const QString where = target.everyVision
+                              ? QStringLiteral("for every vision")
+                              : QStringLiteral("on ") + hexText(rgbOf(page_->colors().background));
+    QString text;
+    // Whether any color passes depends on the background alone, so one text
+    // without a passing color means all five.
+    if (nonePasses > 0) {
+        text = QStringLiteral("All Texts: no color passes %1 %2").arg(levelText(target), where);
+    } else {
+        text = QStringLiteral("All Texts: %1 changed, %2 passed %3 %4")
+                   .arg(changed)
+                   .arg(kept)
+                   .arg(levelText(target), where);
+    }
+    statusBar_->setSimpleText(text);
+}
+
+void ReadableColors::makeSwatchReadable()
+{
+    const Suggestion suggestion = suggest(mixer_->mixedColor());
+    if (suggestion.change == Change::Changed)
+        mixer_->takeColor(suggestion.to);
+    statusBar_->setSimpleText(statusText(QStringLiteral("Swatch"), suggestion));
+}
+
+} // namespace velumo
