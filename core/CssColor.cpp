@@ -954,7 +954,8 @@ bool isColor(const CssColorResult &result) noexcept
     return std::holds_alternative<ParsedCssColor>(result);
 }
 
-// Calls piece for each part of the text between separators outside parentheses.
+// Calls piece for each part of the text between separators outside parentheses,
+// until it returns false.
 template <typename IsSeparator, typename Piece>
 void forEachPiece(std::string_view text, IsSeparator isSeparator, Piece piece)
 {
@@ -962,7 +963,8 @@ void forEachPiece(std::string_view text, IsSeparator isSeparator, Piece piece)
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || (depth == 0 && isSeparator(text[i]))) {
-            piece(text.substr(start, i - start));
+            if (!piece(text.substr(start, i - start)))
+                return;
             start = i + 1;
         } else if (text[i] == '(') {
             ++depth;
@@ -984,6 +986,7 @@ CssColorResult parseValueOrList(std::string_view text) noexcept
         [&](std::string_view piece) {
             if (!piece.empty() && isColor(parseValue(piece)))
                 ++colors;
+            return colors < 2;
         });
     return colors > 1 ? CssColorError::SeveralColors : single;
 }
@@ -1006,18 +1009,30 @@ std::optional<std::string_view> declaredValue(std::string_view declaration) noex
     return value;
 }
 
-bool hasColonOutsideParentheses(std::string_view text) noexcept
+struct TextShape {
+    bool commentOrEscape = false;
+    bool declaration = false; // a ':' outside parentheses
+};
+
+// Both in one pass, as a text may be long.
+TextShape shapeOf(std::string_view text) noexcept
 {
+    TextShape shape;
     int depth = 0;
-    for (const char c : text) {
-        if (c == '(')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') {
             ++depth;
-        else if (c == ')' && depth > 0)
+        } else if (c == ')' && depth > 0) {
             --depth;
-        else if (c == ':' && depth == 0)
-            return true;
+        } else if (c == ':' && depth == 0) {
+            shape.declaration = true;
+        } else if (c == '\\' || (c == '/' && i + 1 < text.size() && text[i + 1] == '*')) {
+            shape.commentOrEscape = true;
+            break;
+        }
     }
-    return false;
+    return shape;
 }
 
 // Declarations as a style sheet holds them: one gives its color; of several, the
@@ -1034,12 +1049,12 @@ CssColorResult parseDeclarations(std::string_view text) noexcept
         [&](std::string_view piece) {
             piece = trimSpace(piece);
             if (piece.empty())
-                return;
+                return true;
             ++declarations;
             const auto value = declaredValue(piece);
             if (!value) {
                 malformed = true;
-                return;
+                return false;
             }
             const CssColorResult result = parseValueOrList(*value);
             const auto *error = std::get_if<CssColorError>(&result);
@@ -1050,11 +1065,12 @@ CssColorResult parseDeclarations(std::string_view text) noexcept
             } else if (!firstRefusal) {
                 firstRefusal = result;
             }
+            return colors < 2;
         });
-    if (malformed || declarations == 0)
-        return declarations == 0 ? CssColorError::Empty : CssColorError::Invalid;
     if (colors > 1)
         return CssColorError::SeveralColors;
+    if (malformed || declarations == 0)
+        return declarations == 0 ? CssColorError::Empty : CssColorError::Invalid;
     if (found)
         return *found;
     return *firstRefusal;
@@ -1067,9 +1083,10 @@ CssColorResult parseCssColor(std::string_view text) noexcept
     if (text.size() > MaxCssColorLength)
         return CssColorError::TooLong;
     text = trimSpace(text);
-    if (text.find("/*") != std::string_view::npos || text.find('\\') != std::string_view::npos)
+    const TextShape shape = shapeOf(text);
+    if (shape.commentOrEscape)
         return CssColorError::Unsupported;
-    if (hasColonOutsideParentheses(text))
+    if (shape.declaration)
         return parseDeclarations(text);
     if (!text.empty() && text.back() == ';')
         text = trimSpace(text.substr(0, text.size() - 1));
