@@ -261,12 +261,8 @@ void EditMenuTest::refusalFitsTheStatusBar()
     bar->setFont(font);
     paste(text);
     QVERIFY(status().endsWith(reason));
-    const QLabel *shown = nullptr;
-    for (const QLabel *label : bar->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text().endsWith(reason))
-            shown = label;
-    }
-    QVERIFY2(shown, qPrintable(status()));
+    const auto *shown = get<QLabel>("statusText");
+    QVERIFY2(shown->text().endsWith(reason), qPrintable(shown->text()));
     QVERIFY2(QFontMetrics(bar->font()).horizontalAdvance(shown->text()) <=
                  shown->contentsRect().width(),
              qPrintable(shown->text()));

@@ -65,9 +65,8 @@ TakenColor colorFromText(const QString &text, Intake intake)
         return {std::nullopt, nothing(intake) + source(intake) +
                                   QStringLiteral(" holds a text far too long for a color")};
     case CssColorError::Unsupported:
-        return {std::nullopt,
-                nothing(intake) + quotedForStatus(text) +
-                    QStringLiteral(" has no color without a page around it")};
+        return {std::nullopt, nothing(intake) + quotedForStatus(text) +
+                                  QStringLiteral(" has no color without a page around it")};
     case CssColorError::SeveralColors:
         return {std::nullopt,
                 nothing(intake) + quotedForStatus(text) + QStringLiteral(" holds several colors")};

@@ -12,6 +12,7 @@ namespace velumo
 StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(this))
 {
     setSizeGripEnabled(false);
+    text_->setObjectName(QStringLiteral("statusText"));
     // Laid out by hand: QStatusBar keeps a strip above its widgets that, in a
     // bar as low as the window's, cuts the descenders of the text.
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
