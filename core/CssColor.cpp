@@ -552,14 +552,14 @@ std::optional<CssColorError> tokenize(std::string_view text, TokenList &tokens) 
     return std::nullopt;
 }
 
-// The arguments of an sRGB function: three components and an optional alpha.
+// The arguments of a color function: three components and an optional alpha.
 struct Arguments {
     std::array<const Token *, 4> values{};
     std::size_t count = 0;
     bool legacy = false; // comma-separated
 };
 
-// The tokens from the first'th on: color() has its space before the components.
+// The arguments from token first on: color() names its space before them.
 std::optional<Arguments> splitArguments(const TokenList &tokens, std::size_t first = 0) noexcept
 {
     Arguments args;

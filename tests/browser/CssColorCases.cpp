@@ -751,7 +751,7 @@ std::vector<Case> makeCases()
         m.declarations(text);
     m.declarations("color: red; color: blue", CaseKind::RepeatedProperty);
     m.declarations("--brand: #123; --brand: #456;", CaseKind::RepeatedProperty);
-    m.declarations("colour: red", CaseKind::UnknownProperty);
+    m.declarations("colr: red", CaseKind::UnknownProperty);
     m.declarations("--: oklch(0.7 0.1 200)", CaseKind::UnknownProperty);
     return m.cases;
 }
