@@ -202,6 +202,15 @@ std::string severalColorsToTheLimit()
     return text;
 }
 
+// A list of words, none a color: each is looked up before the text is refused.
+std::string wordsToTheLimit()
+{
+    std::string text;
+    while (text.size() + 5 <= MaxCssColorLength)
+        text += "abcd ";
+    return text;
+}
+
 BENCHMARK_CAPTURE(BM_ParseCssColor, hex, std::string("#12ab9f"));
 BENCHMARK_CAPTURE(BM_ParseCssColor, rgb, std::string("rgb(255 128 0 / 0.5)"));
 BENCHMARK_CAPTURE(BM_ParseCssColor, oklch_in_gamut, std::string("oklch(70% 0.1 200)"));
@@ -210,6 +219,7 @@ BENCHMARK_CAPTURE(BM_ParseCssColor, declaration, std::string("--brand: oklch(70%
 BENCHMARK_CAPTURE(BM_ParseCssColor, long_color_mapped, longWideGamutColor);
 BENCHMARK_CAPTURE(BM_ParseCssColor, long_color_mapped_4k, paddedToTheLimit(longWideGamutColor));
 BENCHMARK_CAPTURE(BM_ParseCssColor, several_colors_4k, severalColorsToTheLimit());
+BENCHMARK_CAPTURE(BM_ParseCssColor, words_4k, wordsToTheLimit());
 
 struct AllocCase {
     std::string name;

@@ -233,6 +233,39 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "windowtext",
 }};
 
+template <typename Words, typename Length>
+constexpr std::size_t longest(const Words &words, Length length)
+{
+    std::size_t most = 0;
+    for (const auto &word : words)
+        most = std::max(most, length(word));
+    return most;
+}
+
+template <typename Words, typename Length>
+constexpr std::size_t shortest(const Words &words, Length length)
+{
+    std::size_t least = std::numeric_limits<std::size_t>::max();
+    for (const auto &word : words)
+        least = std::min(least, length(word));
+    return least;
+}
+
+constexpr auto nameLength = [](const CssNamedColor &color) {
+    return color.name.size();
+};
+constexpr auto wordLength = [](std::string_view word) {
+    return word.size();
+};
+
+// A bare word of another length is no color and no refused keyword: lists of
+// many words are read word by word, and this spares each the table lookups.
+constexpr std::size_t shortestKeyword =
+    std::min(shortest(cssNamedColors, nameLength), shortest(unsupportedKeywords, wordLength));
+constexpr std::size_t longestKeyword =
+    std::max(longest(cssNamedColors, nameLength), longest(unsupportedKeywords, wordLength));
+static_assert(std::string_view("transparent").size() <= longestKeyword);
+
 // Functions that give a color only a page (or a mix of colors) can give.
 constexpr std::array<std::string_view, 29> unsupportedFunctions{{
     "color-mix", "light-dark", "device-cmyk", "contrast-color",
@@ -299,6 +332,25 @@ int compareLower(std::string_view text, std::string_view word) noexcept
 bool equalsLower(std::string_view text, std::string_view word) noexcept
 {
     return compareLower(text, word) == 0;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> sorted(std::array<std::string_view, N> words)
+{
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// Bare words are looked up once per word of a pasted list: a binary search.
+constexpr auto sortedUnsupportedKeywords = sorted(unsupportedKeywords);
+
+template <std::size_t N>
+bool isInSorted(std::string_view text, const std::array<std::string_view, N> &words) noexcept
+{
+    const auto *it = std::lower_bound(
+        words.begin(), words.end(), text,
+        [](std::string_view word, std::string_view key) { return compareLower(key, word) > 0; });
+    return it != words.end() && equalsLower(text, *it);
 }
 
 template <std::size_t N>
@@ -930,11 +982,13 @@ CssColorResult parseValue(std::string_view text) noexcept
 
     const std::size_t paren = text.find('(');
     if (paren == std::string_view::npos) {
+        if (text.size() < shortestKeyword || text.size() > longestKeyword)
+            return CssColorError::Invalid;
         if (const auto *named = findCssNamedColor(text))
             return ParsedCssColor{named->rgb, false};
         if (equalsLower(text, "transparent"))
             return ParsedCssColor{{0, 0, 0}, true};
-        if (isOneOf(text, unsupportedKeywords))
+        if (isInSorted(text, sortedUnsupportedKeywords))
             return CssColorError::Unsupported;
         return CssColorError::Invalid;
     }
@@ -978,7 +1032,7 @@ void forEachPiece(std::string_view text, IsSeparator isSeparator, Piece piece)
 CssColorResult parseValueOrList(std::string_view text) noexcept
 {
     const CssColorResult single = parseValue(text);
-    if (isColor(single))
+    if (isColor(single) || text.find_first_of(" \t\n\r\f,") == std::string_view::npos)
         return single;
     int colors = 0;
     forEachPiece(
