@@ -7,6 +7,7 @@
 #include "core/CodeGen.h"
 #include "core/Color.h"
 #include "core/ColorText.h"
+#include "core/CssColor.h"
 #include "core/IntSyntax.h"
 #include "core/Readable.h"
 
@@ -228,6 +229,51 @@ void BM_NearestReadableColorSlowest(benchmark::State &state)
 }
 BENCHMARK(BM_NearestReadableColorSlowest)->Unit(benchmark::kMillisecond);
 
+void BM_ParseCssColor(benchmark::State &state, std::string text)
+{
+    measure(state, [&text] { benchmark::DoNotOptimize(parseCssColor(text)); });
+}
+
+// A long color() in a space whose gamut mapping takes the full chroma search.
+const std::string longWideGamutColor =
+    "color(prophoto-rgb 0.0000000012345678901234 0.9876543210987654321 "
+    "0.0000000001234567890123 / 0.5000000000000000000001)";
+
+// The same padded to the longest text the parser reads.
+std::string paddedToTheLimit(std::string text)
+{
+    text.insert(text.find(' '), MaxCssColorLength - text.size(), ' ');
+    return text;
+}
+
+// Texts of several colors are parsed piece by piece before they are refused.
+std::string severalColorsToTheLimit()
+{
+    std::string text;
+    while (text.size() + 11 <= MaxCssColorLength)
+        text += "lab(1 2 3) ";
+    return text;
+}
+
+// A list of words, none a color: each is looked up before the text is refused.
+std::string wordsToTheLimit()
+{
+    std::string text;
+    while (text.size() + 5 <= MaxCssColorLength)
+        text += "abcd ";
+    return text;
+}
+
+BENCHMARK_CAPTURE(BM_ParseCssColor, hex, std::string("#12ab9f"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, rgb, std::string("rgb(255 128 0 / 0.5)"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, oklch_in_gamut, std::string("oklch(70% 0.1 200)"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, p3_mapped, std::string("color(display-p3 1 0 0)"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, declaration, std::string("--brand: oklch(70% 0.1 200);"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, long_color_mapped, longWideGamutColor);
+BENCHMARK_CAPTURE(BM_ParseCssColor, long_color_mapped_4k, paddedToTheLimit(longWideGamutColor));
+BENCHMARK_CAPTURE(BM_ParseCssColor, several_colors_4k, severalColorsToTheLimit());
+BENCHMARK_CAPTURE(BM_ParseCssColor, words_4k, wordsToTheLimit());
+
 struct AllocCase {
     std::string name;
     std::function<void()> call;
@@ -279,6 +325,15 @@ int checkNoAllocation()
                                  benchmark::DoNotOptimize(colorToHtml(color, style));
                              }});
         }
+    }
+
+    static const char *volatile cssTexts[] = {"#abc", "rgb(1 2 3)", "oklch(0.9 0.4 100)",
+                                              "color: color(display-p3 1 0 0);", "red blue"};
+    for (int i = 0; i < static_cast<int>(std::size(cssTexts)); ++i) {
+        const std::string name = std::string("parseCssColor(\"") + cssTexts[i] + "\")";
+        cases.push_back({name, [=] {
+                             benchmark::DoNotOptimize(parseCssColor(cssTexts[i]));
+                         }});
     }
 
     // A counter that sees nothing would pass every case, so prove it counts.

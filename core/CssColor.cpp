@@ -1,5 +1,7 @@
 #include "core/CssColor.h"
 
+#include "core/ColorSpaces.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -231,19 +233,48 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "windowtext",
 }};
 
-// Functions that give a color outside sRGB, or a value only a page can give.
-constexpr std::array<std::string_view, 34> unsupportedFunctions{{
-    "lab",        "lch",         "oklab",
-    "oklch",      "color",       "color-mix",
-    "light-dark", "device-cmyk", "contrast-color",
-    "calc",       "min",         "max",
-    "clamp",      "round",       "mod",
-    "rem",        "abs",         "sign",
-    "sin",        "cos",         "tan",
-    "asin",       "acos",        "atan",
-    "atan2",      "pow",         "sqrt",
-    "hypot",      "log",         "exp",
-    "var",        "env",         "attr",
+template <typename Words, typename Length>
+constexpr std::size_t longest(const Words &words, Length length)
+{
+    std::size_t most = 0;
+    for (const auto &word : words)
+        most = std::max(most, length(word));
+    return most;
+}
+
+template <typename Words, typename Length>
+constexpr std::size_t shortest(const Words &words, Length length)
+{
+    std::size_t least = std::numeric_limits<std::size_t>::max();
+    for (const auto &word : words)
+        least = std::min(least, length(word));
+    return least;
+}
+
+constexpr auto nameLength = [](const CssNamedColor &color) {
+    return color.name.size();
+};
+constexpr auto wordLength = [](std::string_view word) {
+    return word.size();
+};
+
+// A bare word of another length is no color and no refused keyword: lists of
+// many words are read word by word, and this spares each the table lookups.
+constexpr std::size_t shortestKeyword =
+    std::min(shortest(cssNamedColors, nameLength), shortest(unsupportedKeywords, wordLength));
+constexpr std::size_t longestKeyword =
+    std::max(longest(cssNamedColors, nameLength), longest(unsupportedKeywords, wordLength));
+static_assert(std::string_view("transparent").size() <= longestKeyword);
+
+// Functions that give a color only a page (or a mix of colors) can give.
+constexpr std::array<std::string_view, 29> unsupportedFunctions{{
+    "color-mix", "light-dark", "device-cmyk", "contrast-color",
+    "calc",      "min",        "max",         "clamp",
+    "round",     "mod",        "rem",         "abs",
+    "sign",      "sin",        "cos",         "tan",
+    "asin",      "acos",       "atan",        "atan2",
+    "pow",       "sqrt",       "hypot",       "log",
+    "exp",       "var",        "env",         "attr",
     "progress",
 }};
 
@@ -301,6 +332,25 @@ int compareLower(std::string_view text, std::string_view word) noexcept
 bool equalsLower(std::string_view text, std::string_view word) noexcept
 {
     return compareLower(text, word) == 0;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> sorted(std::array<std::string_view, N> words)
+{
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// Bare words are looked up once per word of a pasted list: a binary search.
+constexpr auto sortedUnsupportedKeywords = sorted(unsupportedKeywords);
+
+template <std::size_t N>
+bool isInSorted(std::string_view text, const std::array<std::string_view, N> &words) noexcept
+{
+    const auto *it = std::lower_bound(
+        words.begin(), words.end(), text,
+        [](std::string_view word, std::string_view key) { return compareLower(key, word) > 0; });
+    return it != words.end() && equalsLower(text, *it);
 }
 
 template <std::size_t N>
@@ -554,23 +604,27 @@ std::optional<CssColorError> tokenize(std::string_view text, TokenList &tokens) 
     return std::nullopt;
 }
 
-// The arguments of an sRGB function: three components and an optional alpha.
+// The arguments of a color function: three components and an optional alpha.
 struct Arguments {
     std::array<const Token *, 4> values{};
     std::size_t count = 0;
     bool legacy = false; // comma-separated
 };
 
-std::optional<Arguments> splitArguments(const TokenList &tokens) noexcept
+// The arguments from token first on: color() names its space before them.
+std::optional<Arguments> splitArguments(const TokenList &tokens, std::size_t first = 0) noexcept
 {
     Arguments args;
-    const auto *begin = tokens.items.data();
-    const auto *end = begin + tokens.size;
+    if (first > tokens.size)
+        return std::nullopt;
+    const auto *begin = tokens.items.data() + first;
+    const std::size_t size = tokens.size - first;
+    const auto *end = begin + size;
     args.legacy =
         std::any_of(begin, end, [](const Token &t) { return t.kind == TokenKind::Comma; });
     const TokenKind separator = args.legacy ? TokenKind::Comma : TokenKind::Slash;
-    for (std::size_t i = 0; i < tokens.size; ++i) {
-        const Token &token = tokens.items[i];
+    for (std::size_t i = 0; i < size; ++i) {
+        const Token &token = begin[i];
         const bool separatorExpected = args.legacy ? i % 2 == 1 : i == 3;
         if (separatorExpected) {
             if (token.kind != separator)
@@ -583,7 +637,7 @@ std::optional<Arguments> splitArguments(const TokenList &tokens) noexcept
     }
     const std::size_t expectedTokens =
         args.legacy ? 2 * args.count - 1 : args.count + (args.count > 3);
-    if ((args.count != 3 && args.count != 4) || tokens.size != expectedTokens)
+    if ((args.count != 3 && args.count != 4) || size != expectedTokens)
         return std::nullopt;
     return args;
 }
@@ -689,6 +743,66 @@ std::optional<Rgb> hwbChannels(const Arguments &args) noexcept
     return hwbToRgb(*hue, std::max(*whiteness, 0.0), std::max(*blackness, 0.0));
 }
 
+// A component of the wide-gamut forms: a number, a percentage of fullScale, or none (0).
+std::optional<double> component(const Token &token, double fullScale) noexcept
+{
+    double value = 0;
+    if (token.kind == TokenKind::Number)
+        value = token.value;
+    else if (token.kind == TokenKind::Percentage)
+        value = token.value * fullScale / 100;
+    else if (!isNone(token))
+        return std::nullopt;
+    // Bounded so that the conversions meet no infinity; far past any gamut still.
+    return std::clamp(value, -1e6, 1e6);
+}
+
+struct ComponentScales {
+    double first, second, third;
+};
+
+// Lab and OKLab and their polar forms: lightness clamped to its range, chroma
+// to at least 0, as CSS does on parsing.
+std::optional<Components> labComponents(const Arguments &args, ComponentScales scales,
+                                        bool polar) noexcept
+{
+    const auto lightness = component(*args.values[0], scales.first);
+    const auto second = component(*args.values[1], scales.second);
+    const auto third =
+        polar ? hueDegrees(*args.values[2], false) : component(*args.values[2], scales.third);
+    if (!lightness || !second || !third)
+        return std::nullopt;
+    return Components{std::clamp(*lightness, 0.0, scales.first),
+                      polar ? std::max(*second, 0.0) : *second, *third};
+}
+
+struct NamedSpace {
+    std::string_view name;
+    ColorSpace space;
+};
+
+constexpr std::array<NamedSpace, 9> predefinedSpaces{{
+    {"srgb", ColorSpace::Srgb},
+    {"srgb-linear", ColorSpace::SrgbLinear},
+    {"display-p3", ColorSpace::DisplayP3},
+    {"a98-rgb", ColorSpace::A98Rgb},
+    {"prophoto-rgb", ColorSpace::ProphotoRgb},
+    {"rec2020", ColorSpace::Rec2020},
+    {"xyz", ColorSpace::XyzD65},
+    {"xyz-d50", ColorSpace::XyzD50},
+    {"xyz-d65", ColorSpace::XyzD65},
+}};
+
+std::optional<ColorSpace> predefinedSpace(const Token &token) noexcept
+{
+    if (token.kind != TokenKind::Ident)
+        return std::nullopt;
+    for (const auto &entry : predefinedSpaces)
+        if (equalsLower(token.name, entry.name))
+            return entry.space;
+    return std::nullopt;
+}
+
 std::string_view trimSpace(std::string_view text) noexcept
 {
     while (!text.empty() && isSpace(text.front()))
@@ -698,16 +812,94 @@ std::string_view trimSpace(std::string_view text) noexcept
     return text;
 }
 
+enum class Function { Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch, Color };
+
+struct NamedFunction {
+    std::string_view name;
+    Function function;
+};
+
+constexpr std::array<NamedFunction, 10> colorFunctions{{
+    {"rgb", Function::Rgb},
+    {"rgba", Function::Rgb},
+    {"hsl", Function::Hsl},
+    {"hsla", Function::Hsl},
+    {"hwb", Function::Hwb},
+    {"lab", Function::Lab},
+    {"lch", Function::Lch},
+    {"oklab", Function::Oklab},
+    {"oklch", Function::Oklch},
+    {"color", Function::Color},
+}};
+
+std::optional<Function> colorFunction(std::string_view name) noexcept
+{
+    for (const auto &entry : colorFunctions)
+        if (equalsLower(name, entry.name))
+            return entry.function;
+    return std::nullopt;
+}
+
+// The wide-gamut forms: their space and components, brought into sRGB.
+CssColorResult wideGamutColor(Function function, const TokenList &tokens) noexcept
+{
+    std::size_t first = 0;
+    ColorSpace space = ColorSpace::Srgb;
+    if (function == Function::Color) {
+        const auto predefined = tokens.size > 0 ? predefinedSpace(tokens.items[0]) : std::nullopt;
+        if (!predefined)
+            return CssColorError::Invalid;
+        space = *predefined;
+        first = 1;
+    }
+    const auto args = splitArguments(tokens, first);
+    if (!args || args->legacy)
+        return CssColorError::Invalid;
+    const auto alphaDropped = alphaBelowOne(*args);
+    if (!alphaDropped)
+        return CssColorError::Invalid;
+
+    std::optional<Components> components;
+    switch (function) {
+    case Function::Lab:
+        space = ColorSpace::Lab;
+        components = labComponents(*args, {100, 125, 125}, false);
+        break;
+    case Function::Lch:
+        space = ColorSpace::Lch;
+        components = labComponents(*args, {100, 150, 0}, true);
+        break;
+    case Function::Oklab:
+        space = ColorSpace::Oklab;
+        components = labComponents(*args, {1, 0.4, 0.4}, false);
+        break;
+    case Function::Oklch:
+        space = ColorSpace::Oklch;
+        components = labComponents(*args, {1, 0.4, 0}, true);
+        break;
+    default: {
+        const auto a = component(*args->values[0], 1);
+        const auto b = component(*args->values[1], 1);
+        const auto c = component(*args->values[2], 1);
+        if (a && b && c)
+            components = Components{*a, *b, *c};
+        break;
+    }
+    }
+    if (!components)
+        return CssColorError::Invalid;
+    const SrgbInGamut srgb = mapIntoSrgb(space, *components);
+    ParsedCssColor color{rgbFromSrgb(srgb.srgb), *alphaDropped};
+    color.gamutMapped = srgb.mapped;
+    return color;
+}
+
 CssColorResult parseFunction(std::string_view name, std::string_view arguments) noexcept
 {
-    enum class Function { Rgb, Hsl, Hwb };
+    const auto known = colorFunction(name);
     Function function{};
-    if (equalsLower(name, "rgb") || equalsLower(name, "rgba"))
-        function = Function::Rgb;
-    else if (equalsLower(name, "hsl") || equalsLower(name, "hsla"))
-        function = Function::Hsl;
-    else if (equalsLower(name, "hwb"))
-        function = Function::Hwb;
+    if (known)
+        function = *known;
     else if (isOneOf(name, unsupportedFunctions))
         return CssColorError::Unsupported;
     else
@@ -720,6 +912,8 @@ CssColorResult parseFunction(std::string_view name, std::string_view arguments) 
     TokenList tokens;
     if (const auto error = tokenize(arguments, tokens))
         return *error;
+    if (function != Function::Rgb && function != Function::Hsl && function != Function::Hwb)
+        return wideGamutColor(function, tokens);
     const auto args = splitArguments(tokens);
     if (!args)
         return CssColorError::Invalid;
@@ -737,6 +931,8 @@ CssColorResult parseFunction(std::string_view name, std::string_view arguments) 
         break;
     case Function::Hwb:
         rgb = hwbChannels(*args);
+        break;
+    default:
         break;
     }
     if (!rgb)
@@ -773,27 +969,26 @@ CssColorResult parseHex(std::string_view digits) noexcept
 
 } // namespace
 
-CssColorResult parseCssColor(std::string_view text) noexcept
+namespace
 {
-    if (text.size() > MaxCssColorLength)
-        return CssColorError::TooLong;
-    text = trimSpace(text);
-    if (!text.empty() && text.back() == ';')
-        text = trimSpace(text.substr(0, text.size() - 1));
+
+// One color value, with nothing around it.
+CssColorResult parseValue(std::string_view text) noexcept
+{
     if (text.empty())
         return CssColorError::Empty;
-    if (text.find("/*") != std::string_view::npos || text.find('\\') != std::string_view::npos)
-        return CssColorError::Unsupported;
     if (text.front() == '#')
         return parseHex(text.substr(1));
 
     const std::size_t paren = text.find('(');
     if (paren == std::string_view::npos) {
+        if (text.size() < shortestKeyword || text.size() > longestKeyword)
+            return CssColorError::Invalid;
         if (const auto *named = findCssNamedColor(text))
             return ParsedCssColor{named->rgb, false};
         if (equalsLower(text, "transparent"))
             return ParsedCssColor{{0, 0, 0}, true};
-        if (isOneOf(text, unsupportedKeywords))
+        if (isInSorted(text, sortedUnsupportedKeywords))
             return CssColorError::Unsupported;
         return CssColorError::Invalid;
     }
@@ -806,6 +1001,152 @@ CssColorResult parseCssColor(std::string_view text) noexcept
     if (!arguments.empty() && arguments.back() == ')')
         arguments.remove_suffix(1);
     return parseFunction(name, arguments);
+}
+
+bool isColor(const CssColorResult &result) noexcept
+{
+    return std::holds_alternative<ParsedCssColor>(result);
+}
+
+// Calls piece for each part of the text between separators outside parentheses,
+// until it returns false.
+template <typename IsSeparator, typename Piece>
+void forEachPiece(std::string_view text, IsSeparator isSeparator, Piece piece)
+{
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || (depth == 0 && isSeparator(text[i]))) {
+            if (!piece(text.substr(start, i - start)))
+                return;
+            start = i + 1;
+        } else if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+// A value, or a list of colors such as "#fff #000" or "red, blue", which is refused as such.
+CssColorResult parseValueOrList(std::string_view text) noexcept
+{
+    const CssColorResult single = parseValue(text);
+    if (isColor(single) || text.find_first_of(" \t\n\r\f,") == std::string_view::npos)
+        return single;
+    int colors = 0;
+    forEachPiece(
+        text, [](char c) { return isSpace(c) || c == ','; },
+        [&](std::string_view piece) {
+            if (!piece.empty() && isColor(parseValue(piece)))
+                ++colors;
+            return colors < 2;
+        });
+    return colors > 1 ? CssColorError::SeveralColors : single;
+}
+
+// The value of one declaration, "name: value" with an optional !important.
+std::optional<std::string_view> declaredValue(std::string_view declaration) noexcept
+{
+    const std::size_t colon = declaration.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view name = trimSpace(declaration.substr(0, colon));
+    std::size_t nameEnd = 0;
+    if (!startsName(name, 0) || scanName(name, nameEnd).size() != name.size())
+        return std::nullopt;
+    std::string_view value = trimSpace(declaration.substr(colon + 1));
+    const std::size_t bang = value.rfind('!');
+    if (bang != std::string_view::npos &&
+        equalsLower(trimSpace(value.substr(bang + 1)), "important"))
+        value = trimSpace(value.substr(0, bang));
+    return value;
+}
+
+struct TextShape {
+    bool commentOrEscape = false;
+    bool declaration = false; // a ':' outside parentheses
+};
+
+// Both in one pass, as a text may be long.
+TextShape shapeOf(std::string_view text) noexcept
+{
+    TextShape shape;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && depth > 0) {
+            --depth;
+        } else if (c == ':' && depth == 0) {
+            shape.declaration = true;
+        } else if (c == '\\' || (c == '/' && i + 1 < text.size() && text[i + 1] == '*')) {
+            shape.commentOrEscape = true;
+            break;
+        }
+    }
+    return shape;
+}
+
+// Declarations as a style sheet holds them: one gives its color; of several, the
+// one whose value is a color, unless more than one is (or may be, as var() is).
+CssColorResult parseDeclarations(std::string_view text) noexcept
+{
+    int declarations = 0;
+    int colors = 0;
+    bool malformed = false;
+    std::optional<CssColorResult> found;
+    std::optional<CssColorResult> firstRefusal;
+    forEachPiece(
+        text, [](char c) { return c == ';'; },
+        [&](std::string_view piece) {
+            piece = trimSpace(piece);
+            if (piece.empty())
+                return true;
+            ++declarations;
+            const auto value = declaredValue(piece);
+            if (!value) {
+                malformed = true;
+                return false;
+            }
+            const CssColorResult result = parseValueOrList(*value);
+            const auto *error = std::get_if<CssColorError>(&result);
+            if (!error || *error == CssColorError::Unsupported ||
+                *error == CssColorError::SeveralColors) {
+                colors += error && *error == CssColorError::SeveralColors ? 2 : 1;
+                found = result;
+            } else if (!firstRefusal) {
+                firstRefusal = result;
+            }
+            return colors < 2;
+        });
+    if (colors > 1)
+        return CssColorError::SeveralColors;
+    if (malformed || declarations == 0)
+        return declarations == 0 ? CssColorError::Empty : CssColorError::Invalid;
+    if (found)
+        return *found;
+    return *firstRefusal;
+}
+
+} // namespace
+
+CssColorResult parseCssColor(std::string_view text) noexcept
+{
+    if (text.size() > MaxCssColorLength)
+        return CssColorError::TooLong;
+    text = trimSpace(text);
+    const TextShape shape = shapeOf(text);
+    if (shape.commentOrEscape)
+        return CssColorError::Unsupported;
+    if (shape.declaration)
+        return parseDeclarations(text);
+    if (!text.empty() && text.back() == ';')
+        text = trimSpace(text.substr(0, text.size() - 1));
+    if (text.empty())
+        return CssColorError::Empty;
+    return parseValueOrList(text);
 }
 
 std::optional<std::string_view> cssColorName(Rgb color) noexcept

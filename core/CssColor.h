@@ -1,19 +1,26 @@
 #pragma once
 
-// CSS color texts: reading every sRGB form a web author may paste, and writing
-// a color back as hex, rgb() or hsl() text. Plain C++ with no Qt; texts are UTF-8.
+// CSS color texts: reading every form of CSS Color 4 a web author may paste,
+// and writing a color back as hex, rgb() or hsl() text. Plain C++ with no Qt;
+// texts are UTF-8.
 //
 // Accepted: the named colors and transparent (case-insensitive), #rgb, #rgba,
 // #rrggbb, #rrggbbaa, rgb()/rgba() and hsl()/hsla() in comma and space syntax,
-// hwb(), surrounding white space and one trailing ';'. A function whose closing
-// ')' is missing at the very end is closed, as CSS does at the end of a value.
+// hwb(), lab(), lch(), oklab(), oklch() and color() in the predefined spaces
+// (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50,
+// xyz-d65), surrounding white space and one trailing ';'. A function whose
+// closing ')' is missing at the very end is closed, as CSS does at the end of a
+// value. A color outside sRGB is brought into it by CSS Color 4's gamut mapping.
+//
+// A declaration ("color: #abc;", "--brand: red !important") gives its value;
+// of several declarations, the one whose value is a color.
 //
 // Refused by design (CssColorError::Unsupported): currentcolor, system colors
-// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...), colors
-// outside sRGB (lab(), lch(), oklab(), oklch(), color(), color-mix(),
-// light-dark(), ...), math functions (calc(), min(), ...) and var(), env(),
-// attr() anywhere, relative colors (rgb(from ...)), CSS comments and
-// backslash escapes. None has one fixed sRGB value without a page around it.
+// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...),
+// color-mix(), light-dark() and the like, math functions (calc(), min(), ...)
+// and var(), env(), attr() anywhere, relative colors (rgb(from ...)), CSS
+// comments and backslash escapes. None has one fixed sRGB value without a page
+// around it.
 
 #include "core/Color.h"
 
@@ -32,16 +39,19 @@ struct ParsedCssColor {
     /// The text had an alpha below 1 (or was transparent): the channels are
     /// kept as written, the transparency is lost.
     bool alphaDropped = false;
+    /// The color lay outside sRGB and was gamut mapped into it.
+    bool gamutMapped = false;
 
     friend bool operator==(const ParsedCssColor &, const ParsedCssColor &) = default;
 };
 
 /// Why a text gives no color.
 enum class CssColorError {
-    Empty,       // nothing but white space (and a ';')
-    TooLong,     // longer than MaxCssColorLength bytes
-    Unsupported, // a CSS color form refused by design (see above)
-    Invalid,     // not a CSS color
+    Empty,         // nothing but white space (and a ';')
+    TooLong,       // longer than MaxCssColorLength bytes
+    Unsupported,   // a CSS color form refused by design (see above)
+    SeveralColors, // more than one color, in a list or in several declarations
+    Invalid,       // not a CSS color
 };
 
 /// Texts longer than this are refused before any other look at them.

@@ -11,11 +11,6 @@ namespace velumo
 namespace
 {
 
-double decode(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 // Slices of 0..1 whose first step is kept. The encoding is steepest at 0, at
 // 12.92 * 255 steps per unit, so a slice of 1/4096 holds at most one step
 // boundary and a value lies in its slice's first step or the next.
@@ -40,9 +35,9 @@ const Tables &tables()
     static const Tables built = [] {
         Tables t;
         for (std::size_t i = 0; i < t.linear.size(); ++i)
-            t.linear[i] = decode(static_cast<double>(i) / 255.0);
+            t.linear[i] = linearFromSrgb(static_cast<double>(i) / 255.0);
         for (std::size_t v = 1; v < 256; ++v)
-            t.stepStarts[v] = decode((static_cast<double>(v) - 0.5) / 255.0);
+            t.stepStarts[v] = linearFromSrgb((static_cast<double>(v) - 0.5) / 255.0);
         t.stepStarts[256] = std::numeric_limits<double>::infinity();
         std::size_t step = 0;
         for (std::size_t i = 0; i < Slices; ++i) {
@@ -57,6 +52,22 @@ const Tables &tables()
 }
 
 } // namespace
+
+double linearFromSrgb(double component) noexcept
+{
+    const double magnitude = std::abs(component);
+    const double linear =
+        magnitude <= 0.04045 ? magnitude / 12.92 : std::pow((magnitude + 0.055) / 1.055, 2.4);
+    return std::copysign(linear, component);
+}
+
+double srgbFromLinear(double linear) noexcept
+{
+    const double magnitude = std::abs(linear);
+    const double component =
+        magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1 / 2.4) - 0.055;
+    return std::copysign(component, linear);
+}
 
 double linearFromSrgb8(std::uint8_t channel) noexcept
 {

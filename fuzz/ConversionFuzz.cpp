@@ -1,6 +1,7 @@
-// Fuzz target for the conversions, the color texts and the code generator.
+// Fuzz target for the conversions, the color texts, the CSS color parser and the
+// code generator.
 //
-// The input is taken whole as one text for both conversions, and also split at
+// The input is taken whole as one text for both conversions and as CSS, and also split at
 // its first three newlines into the red, green and blue texts and a tail whose
 // bytes give the CSS index and the six sample colors. Every property that
 // fails aborts with the property and the text, so libFuzzer keeps the input.
@@ -8,6 +9,7 @@
 #include "core/CodeGen.h"
 #include "core/Color.h"
 #include "core/ColorText.h"
+#include "core/CssColor.h"
 #include "core/IntSyntax.h"
 
 #include <algorithm>
@@ -256,12 +258,33 @@ void checkGenerate(GenerationMode mode, int cssIndex, const Pieces &p, const Sam
     }
 }
 
+// Any text: a color whose hex text reads back as it, the same answer every time,
+// and as the value of a declaration the same answer as alone.
+void checkCssColor(std::string_view input)
+{
+    const CssColorResult result = parseCssColor(input);
+    CHECK(parseCssColor(input) == result, input);
+    if (const auto *color = std::get_if<ParsedCssColor>(&result)) {
+        const CssColorResult back = parseCssColor(cssHex(color->rgb));
+        const CssColorResult plain = ParsedCssColor{color->rgb, false};
+        CHECK(back == plain, input);
+    }
+    if (input.size() + 16 > MaxCssColorLength ||
+        input.find_first_of(";:!") != std::string_view::npos)
+        return;
+    const CssColorResult declared = parseCssColor("--x: " + std::string(input));
+    const bool emptyValue = std::holds_alternative<CssColorError>(result) &&
+                            std::get<CssColorError>(result) == CssColorError::Empty;
+    CHECK(emptyValue || declared == result, input);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     checkConversions(input);
+    checkCssColor(input);
 
     const Pieces p = split(input);
     for (const std::string_view text : {p.red, p.green, p.blue})

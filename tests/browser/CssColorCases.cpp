@@ -26,6 +26,23 @@ enum class CaseKind {
     Compare,
     ByDesign,     // a form the parser refuses on purpose although a browser may take it
     BrowserSplit, // a respelling that Chromium computes unlike the case before it
+    // A form outside sRGB: the browser keeps it in its own space, so only whether
+    // it is a color at all is compared (its sRGB value is checked against colorjs.io).
+    WideGamut,
+    // Not a CSS value but declarations: the browser reads them as a style
+    // attribute, and each property it keeps whose value is a color counts. None
+    // must be a refusal, one the parser's color (its value compared where the
+    // browser gives sRGB and the parser maps nothing), two or more a refusal for
+    // several colors.
+    Declarations,
+    // Declarations the browser reads as one color and the parser refuses on
+    // purpose: a property given twice, which a style sheet settles by taking the
+    // last but which, pasted, names two colors.
+    RepeatedProperty,
+    // A declaration the browser drops for its unknown property and the parser
+    // takes: it reads any property name, so a misspelt or made-up one still gives
+    // the color written after it.
+    UnknownProperty,
 };
 
 struct Case {
@@ -40,6 +57,11 @@ public:
 
     void add(std::string text) { cases.push_back({std::move(text), CaseKind::Compare}); }
     void byDesign(std::string text) { cases.push_back({std::move(text), CaseKind::ByDesign}); }
+    void wide(std::string text) { cases.push_back({std::move(text), CaseKind::WideGamut}); }
+    void declarations(std::string text, CaseKind kind = CaseKind::Declarations)
+    {
+        cases.push_back({std::move(text), kind});
+    }
     // The first spelling is compared; the second must get the same color from
     // the parser and a different one from the browser.
     void split(std::string usual, std::string rare)
@@ -583,12 +605,6 @@ std::vector<Case> makeCases()
              "Highlight",
              "GrayText",
              "AccentColor",
-             "lab(50 0 0)",
-             "lch(50 30 120)",
-             "oklab(0.5 0.1 0.1)",
-             "oklch(0.5 0.1 120)",
-             "color(srgb 1 0 0)",
-             "color(display-p3 1 0 0)",
              "color-mix(in srgb, red, blue)",
              "light-dark(red, blue)",
              "rgb(calc(10) 0 0)",
@@ -604,8 +620,139 @@ std::vector<Case> makeCases()
              "\\72 ed",
              "var(--x)",
              "rgb(var(--x) 0 0)",
+             "oklch(from red l c h)",
+             "color(from red srgb r g b)",
+             "lab(calc(50) 0 0)",
+             "color(srgb var(--r) 0 0)",
          })
         m.byDesign(text);
+
+    // The forms outside sRGB, with their edges and refusals.
+    for (const char *text : {
+             "lab(50 20 30)",
+             "lab(50% -40 60 / 0.5)",
+             "lab(none 20 30)",
+             "lab(120 0 0)",
+             "lab(-10 0 0)",
+             "lab(50 100% -100%)",
+             "LAB(50 20 30)",
+             "lab(50 20 30",
+             "lab(50, 20, 30)",
+             "lab(50 20)",
+             "lab(50 20 30 40)",
+             "lab(50 20deg 30)",
+             "lab(50 20 30 / 0.5 / 1)",
+             "lch(50 30 120)",
+             "lch(50 30 120deg)",
+             "lch(50 30 0.5turn)",
+             "lch(50 30 none / 20%)",
+             "lch(50 -30 120)",
+             "lch(50% 100% 120)",
+             "lch(50 30 120px)",
+             "lch(50 30% 120%)",
+             "lch(50, 30, 120)",
+             "oklab(0.5 0.1 0.1)",
+             "oklab(50% 100% -100%)",
+             "oklab(1.5 0 0)",
+             "oklab(none none none)",
+             "OKLab(0.5 0.1 0.1 / 0.5)",
+             "oklab(0.5 0.1)",
+             "oklab(0.5 0.1 0.1deg)",
+             "oklch(0.5 0.1 120)",
+             "oklch(70% 0.1 200)",
+             "oklch(0.7 0.1 200grad)",
+             "oklch(0.7 -0.1 200)",
+             "oklch(0.7 100% 1rad / none)",
+             "oklch(0.7 0.1 none)",
+             "oklch(0.7 0.1)",
+             "oklch(0.7, 0.1, 200)",
+             "oklch(0.7 0.1 200 / 0.5",
+             "oklcha(0.7 0.1 200)",
+             "color(srgb 1 0 0)",
+             "color(srgb 50% 0.25 none)",
+             "color(srgb 1.5 -0.5 0)",
+             "color(srgb-linear 0.2 0.4 0.6)",
+             "color(display-p3 1 0 0)",
+             "color(display-p3 1 0 0 / 0.5)",
+             "color(a98-rgb 0.3 0.6 0.9)",
+             "color(prophoto-rgb 0.2 0.8 0.4)",
+             "color(rec2020 0.4 0.6 0.2)",
+             "color(xyz 0.5 0.5 0.5)",
+             "color(xyz-d50 0.2 0.3 0.4)",
+             "color(xyz-d65 0.2 0.3 0.4)",
+             "COLOR(Display-P3 1 0 0)",
+             "color(display-p3 1 0 0",
+             "color(srgb 1 0)",
+             "color(srgb 1 0 0 0)",
+             "color(srgb, 1, 0, 0)",
+             "color(1 0 0)",
+             "color(cmyk 1 0 0)",
+             "color(display-p3)",
+             "color()",
+             "color(srgb 1deg 0 0)",
+             "color(--custom 1 0 0)",
+             "color(xyz-d60 0.2 0.3 0.4)",
+             "color(srgb 1 0 0) red",
+         })
+        m.wide(text);
+    for (int i = 0; i < 60; ++i) {
+        static const char *const spaces[] = {"srgb",    "srgb-linear",  "display-p3",
+                                             "a98-rgb", "prophoto-rgb", "rec2020",
+                                             "xyz",     "xyz-d50",      "xyz-d65"};
+        const auto part = [&](int low, int high, int decimals) {
+            return m.pick(5) ? m.number(low, high, decimals) : m.number(0, 100, 1) + "%";
+        };
+        std::string text;
+        switch (i % 5) {
+        case 0:
+            text = "lab(" + part(0, 100, 2) + m.space() + part(-160, 160, 2) + m.space() +
+                   part(-160, 160, 2);
+            break;
+        case 1:
+            text = "lch(" + part(0, 100, 2) + m.space() + part(0, 230, 2) + m.space() + m.hue();
+            break;
+        case 2:
+            text =
+                "oklab(" + part(0, 1, 3) + m.space() + part(-1, 1, 3) + m.space() + part(-1, 1, 3);
+            break;
+        case 3:
+            text = "oklch(" + part(0, 1, 3) + m.space() + part(0, 1, 3) + m.space() + m.hue();
+            break;
+        default:
+            text = std::string("color(") + spaces[m.pick(9)] + m.space() + part(-1, 2, 3) +
+                   m.space() + part(-1, 2, 3) + m.space() + part(-1, 2, 3);
+        }
+        if (m.pick(3) == 0)
+            text += m.space() + "/" + m.space() + m.alpha();
+        m.wide(text + ")");
+    }
+
+    // Declarations, one or several.
+    for (const char *text : {
+             "color: #abc;",
+             "color:#abc",
+             "background-color: tomato !important",
+             "background-color: tomato ! important;",
+             "--brand: oklch(70% 0.1 200);",
+             "--brand: #123456",
+             "  fill : rgb(1 2 3 / 0.5) ;\n",
+             "border-top-color: color(display-p3 1 0 0);",
+             "COLOR: RED",
+             "color: red; font-weight: bold;",
+             "font-weight: bold; color: hsl(120 100% 25%)",
+             "color: red; background-color: blue;",
+             "color: red;\nbackground-color: blue;\noutline-color: lime;",
+             "--a: red; --b: blue",
+             "color: garbage",
+             "color: ;",
+             "color: red blue",
+             "font-weight: bold",
+         })
+        m.declarations(text);
+    m.declarations("color: red; color: blue", CaseKind::RepeatedProperty);
+    m.declarations("--brand: #123; --brand: #456;", CaseKind::RepeatedProperty);
+    m.declarations("colr: red", CaseKind::UnknownProperty);
+    m.declarations("--: oklch(0.7 0.1 200)", CaseKind::UnknownProperty);
     return m.cases;
 }
 
@@ -645,15 +792,41 @@ int writePage(const std::string &path)
     for (const auto &c : makeCases())
         page << jsString(c.text) << ",\n";
     // A text the browser refuses leaves the property empty.
-    page << "];\n"
+    page << "];\nconst declarations = new Set([";
+    const auto cases = makeCases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (cases[i].kind >= CaseKind::Declarations)
+            page << i << ',';
+    // Each declared value is tried as a color in turn; CSS-wide keywords, which a
+    // shorthand leaves in the properties it does not set, are no colors.
+    page << "]);\n"
             "const probe = document.getElementById('probe');\n"
-            "const lines = ['BEGIN-RESULTS'];\n"
-            "cases.forEach((text, i) => {\n"
+            "const holder = document.createElement('div');\n"
+            "const wide = new Set(['initial', 'inherit', 'unset', 'revert', 'revert-layer']);\n"
+            "function asColor(text) {\n"
             "  probe.style.color = '';\n"
             "  probe.style.color = text;\n"
-            "  const taken = probe.style.color !== '';\n"
-            "  lines.push(i + '\\t' + (taken ? 'taken' : 'refused') + '\\t' +\n"
-            "             (taken ? getComputedStyle(probe).color : ''));\n"
+            "  return probe.style.color !== '' ? getComputedStyle(probe).color : null;\n"
+            "}\n"
+            "const lines = ['BEGIN-RESULTS'];\n"
+            "cases.forEach((text, i) => {\n"
+            "  if (declarations.has(i)) {\n"
+            "    holder.style.cssText = '';\n"
+            "    holder.style.cssText = text;\n"
+            "    const colors = [];\n"
+            "    for (let k = 0; k < holder.style.length; ++k) {\n"
+            "      const value = holder.style.getPropertyValue(holder.style[k]).trim();\n"
+            "      const color = wide.has(value.toLowerCase()) ? null : asColor(value);\n"
+            "      if (color !== null) colors.push(color);\n"
+            "    }\n"
+            "    lines.push(i + '\\t' + (colors.length === 1 ? 'taken' :\n"
+            "               colors.length > 1 ? 'several' : 'refused') + '\\t' +\n"
+            "               (colors.length === 1 ? colors[0] : ''));\n"
+            "    return;\n"
+            "  }\n"
+            "  const color = asColor(text);\n"
+            "  lines.push(i + '\\t' + (color !== null ? 'taken' : 'refused') + '\\t' +\n"
+            "             (color !== null ? color : ''));\n"
             "});\n"
             "lines.push('END-RESULTS');\n"
             "document.getElementById('results').textContent = lines.join('\\n');\n"
@@ -690,7 +863,8 @@ std::string describe(const CssColorResult &result)
 {
     if (const auto *color = std::get_if<ParsedCssColor>(&result))
         return cssRgb(color->rgb) + (color->alphaDropped ? " alpha dropped" : "");
-    static const char *const errors[] = {"Empty", "TooLong", "Unsupported", "Invalid"};
+    static const char *const errors[] = {"Empty", "TooLong", "Unsupported", "SeveralColors",
+                                         "Invalid"};
     return std::string("refused (") + errors[static_cast<int>(std::get<CssColorError>(result))] +
            ")";
 }
@@ -708,6 +882,7 @@ int check(const std::string &path)
     const auto cases = makeCases();
     std::vector<std::optional<std::string>> computed(cases.size()); // empty: refused
     std::vector<bool> seen(cases.size(), false);
+    std::vector<bool> several(cases.size(), false); // declarations of more than one color
     std::istringstream lines(dom.substr(begin + 14, end - begin - 14));
     std::string line;
     while (std::getline(lines, line)) {
@@ -719,6 +894,7 @@ int check(const std::string &path)
             return 1;
         }
         seen[index] = true;
+        several[index] = verdict == "several";
         if (verdict == "taken") {
             std::string value;
             std::getline(fields >> std::ws, value);
@@ -726,6 +902,7 @@ int check(const std::string &path)
         }
     }
     int agreements = 0, bothTook = 0, bothRefused = 0, byDesign = 0, splits = 0, disagreements = 0;
+    int wideTook = 0, wideRefused = 0, declarationsAgreed = 0, onPurpose = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (!seen[i]) {
             std::cerr << "no result for case " << i << '\n';
@@ -748,6 +925,50 @@ int check(const std::string &path)
                 problem = "the parser reads it unlike " + jsString(cases[i - 1].text);
             else
                 ++splits;
+        } else if (cases[i].kind == CaseKind::WideGamut) {
+            if (computed[i] && !color)
+                problem = "the browser takes it, the parser gives " + describe(ours);
+            else if (!computed[i] && color)
+                problem = "the browser refuses it, the parser gives " + describe(ours);
+            else if (color && theirs && !color->gamutMapped && color->rgb != theirs->rgb)
+                problem =
+                    "the browser computes " + *computed[i] + ", the parser gives " + describe(ours);
+            else
+                ++(color ? wideTook : wideRefused);
+        } else if (cases[i].kind == CaseKind::RepeatedProperty) {
+            const auto *error = std::get_if<CssColorError>(&ours);
+            if (!computed[i])
+                problem = "the browser no longer reads one color in it";
+            else if (!error || *error != CssColorError::SeveralColors)
+                problem = "the parser gives " + describe(ours) + ", not several colors";
+            else
+                ++onPurpose;
+        } else if (cases[i].kind == CaseKind::UnknownProperty) {
+            if (computed[i] || several[i])
+                problem = "the browser now keeps the property";
+            else if (!color)
+                problem = "the parser gives " + describe(ours) + ", not the color";
+            else
+                ++onPurpose;
+        } else if (cases[i].kind == CaseKind::Declarations) {
+            const auto *error = std::get_if<CssColorError>(&ours);
+            const bool oursSeveral = error && *error == CssColorError::SeveralColors;
+            // A value that lists colors ("color: red blue") is no color to the
+            // browser and a refusal for several colors to the parser: both refuse.
+            if (several[i] != oursSeveral && (several[i] || computed[i]))
+                problem = std::string(several[i] ? "the browser holds several colors"
+                                                 : "the browser holds one color") +
+                          ", the parser gives " + describe(ours);
+            else if (computed[i] && !color)
+                problem = "the browser holds one color, " + *computed[i] + ", the parser gives " +
+                          describe(ours);
+            else if (!computed[i] && color)
+                problem = "the browser holds no color, the parser gives " + describe(ours);
+            else if (color && theirs && !color->gamutMapped && color->rgb != theirs->rgb)
+                problem =
+                    "the browser computes " + *computed[i] + ", the parser gives " + describe(ours);
+            else
+                ++declarationsAgreed;
         } else if (!computed[i]) {
             if (color)
                 problem = "the browser refuses it, the parser gives " + describe(ours);
@@ -773,6 +994,10 @@ int check(const std::string &path)
     std::cout << "texts compared:      " << cases.size() << '\n'
               << "agreements:          " << agreements << " (" << bothTook << " colors, "
               << bothRefused << " refusals)\n"
+              << "outside sRGB:        " << wideTook + wideRefused << " (" << wideTook
+              << " colors, " << wideRefused << " refusals; values checked against colorjs.io)\n"
+              << "declarations:        " << declarationsAgreed << " agree, " << onPurpose
+              << " read otherwise on purpose\n"
               << "refusals by design:  " << byDesign << '\n'
               << "browser splits:      " << splits << " (respellings Chromium computes otherwise)\n"
               << "disagreements:       " << disagreements << '\n';

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +82,95 @@ TEST(ParseCssColor, ReadsEverySrgbForm)
     }
 }
 
+// Expected colors are colorjs.io's (see MatchesColorJsWithinOneStep); which are
+// mapped is the rule of CSS Color 4: outside sRGB, past rounding noise.
+TEST(ParseCssColor, ReadsEveryWideGamutForm)
+{
+    const struct {
+        const char *text;
+        Rgb rgb;
+        bool gamutMapped;
+        bool alphaDropped;
+    } cases[] = {
+        {"color(display-p3 1 0 0)", {255, 11, 12}, true, false},
+        {"oklch(70% 0.1 200)", {64, 177, 183}, false, false},
+        {"lab(50 20 30 / 0.5)", {161, 105, 69}, false, true},
+        {"color(xyz 0.5 0.5 0.5)", {204, 183, 180}, false, false},
+        {"lch(50 100% 0)", {248, 0, 131}, true, false},
+        {"oklab(50% 100% -100%)", {153, 0, 200}, true, false},
+        {"color(srgb 50% none 0)", {128, 0, 0}, false, false},
+        {"color(srgb 1.2 0.5 -0.1)", {255, 159, 107}, true, false},
+        {"color(srgb-linear 0.5 0.5 0.5)", {188, 188, 188}, false, false},
+        {"color(display-p3 1 0 0 / none)", {255, 11, 12}, true, true},
+        {"color(display-p3 1 0.5 0 / 100%)", {255, 125, 0}, true, false},
+        // white and black come out unmapped through any space
+        {"lab(100 0 0)", {255, 255, 255}, false, false},
+        {"oklch(1 0 0)", {255, 255, 255}, false, false},
+        {"color(xyz-d50 0.9642 1 0.8252)", {255, 255, 255}, false, false},
+        {"color(rec2020 0 0 0)", {0, 0, 0}, false, false},
+        // past the lightness range: white or black, as mapping gives
+        {"oklch(1 0.3 30)", {255, 255, 255}, true, false},
+        {"lab(0 40 40)", {0, 0, 0}, true, false},
+    };
+    for (const auto &c : cases) {
+        const auto color = parsed(c.text);
+        EXPECT_EQ(color.rgb, c.rgb) << c.text;
+        EXPECT_EQ(color.gamutMapped, c.gamutMapped) << c.text;
+        EXPECT_EQ(color.alphaDropped, c.alphaDropped) << c.text;
+    }
+}
+
+// Spellings CSS reads as the same color: case, clamping on parsing, none as 0.
+TEST(ParseCssColor, WideGamutRespellings)
+{
+    const struct {
+        const char *text;
+        const char *same;
+    } cases[] = {
+        {"LAB(60 -20 40)", "lab(60 -20 40)"},
+        {"Color(Display-P3 0.2 0.4 0.6)", "color(display-p3 0.2 0.4 0.6)"},
+        {"oklch(0.5 0.1 120", "oklch(0.5 0.1 120)"},
+        {"lab(120 20 30)", "lab(100 20 30)"},
+        {"lab(-5 20 30)", "lab(0 20 30)"},
+        {"oklab(1.5 0.1 0)", "oklab(1 0.1 0)"},
+        {"lch(50 -30 120)", "lch(50 0 120)"},
+        {"oklch(0.5 -0.1 120)", "oklch(0.5 0 120)"},
+        {"lch(50 30 none)", "lch(50 30 0)"},
+        {"oklch(60% 50% 0.5turn)", "oklch(0.6 0.2 180)"},
+        {"lch(50 30 480)", "lch(50 30 120)"},
+        {"color(xyz 0.2 0.3 0.4)", "color(xyz-d65 0.2 0.3 0.4)"},
+        {"color(srgb 0.1 0.2 0.3)", "rgb(10% 20% 30%)"},
+        {"color(srgb 1 0 0)", "red"},
+        {"lab(50 1e999 0)", "lab(50 1e6 0)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseCssColor(c.text), parseCssColor(c.same)) << c.text;
+}
+
+// A declaration, as copied from a style sheet or the browser's inspector.
+TEST(ParseCssColor, ReadsTheValueOfADeclaration)
+{
+    const struct {
+        const char *text;
+        const char *value;
+    } cases[] = {
+        {"color: #abc;", "#abc"},
+        {"color:#abc", "#abc"},
+        {"background-color: tomato !important", "tomato"},
+        {"background-color: tomato ! IMPORTANT;", "tomato"},
+        {"--brand: oklch(70% 0.1 200);", "oklch(70% 0.1 200)"},
+        {"  fill : rgb(1 2 3 / 0.5) ;\n", "rgb(1 2 3 / 0.5)"},
+        {"color: red; font-weight: bold;", "red"},
+        {"margin: 0;\n  border-color: color(display-p3 1 0 0);", "color(display-p3 1 0 0)"},
+        {"color: red;;", "red"},
+    };
+    for (const auto &c : cases) {
+        const auto result = parseCssColor(c.text);
+        EXPECT_TRUE(std::holds_alternative<ParsedCssColor>(result)) << c.text;
+        EXPECT_EQ(result, parseCssColor(c.value)) << c.text;
+    }
+}
+
 // Our own additions to CSS: white space all round and one ';' are ignored.
 TEST(ParseCssColor, IgnoresSurroundingSpaceAndOneSemicolon)
 {
@@ -103,12 +195,18 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"CurrentColor", CssColorError::Unsupported},
         {"inherit", CssColorError::Unsupported},
         {"Canvas", CssColorError::Unsupported},
-        {"lab(50 0 0)", CssColorError::Unsupported},
-        {"LCH(50 30 120)", CssColorError::Unsupported},
-        {"oklab(0.5 0.1 0.1)", CssColorError::Unsupported},
-        {"oklch(0.5 0.1 120)", CssColorError::Unsupported},
-        {"color(srgb 1 0 0)", CssColorError::Unsupported},
         {"color-mix(in srgb, red, blue)", CssColorError::Unsupported},
+        {"oklch(from red l c h)", CssColorError::Unsupported},
+        {"color(srgb var(--r) 0 0)", CssColorError::Unsupported},
+        {"lab(calc(50) 0 0)", CssColorError::Unsupported},
+        {"color: var(--accent)", CssColorError::Unsupported},
+        // more than one color
+        {"red blue", CssColorError::SeveralColors},
+        {"#fff, #000", CssColorError::SeveralColors},
+        {"oklch(0.5 0.1 120) lab(50 0 0)", CssColorError::SeveralColors},
+        {"color: red; background-color: blue;", CssColorError::SeveralColors},
+        {"--a: red; --b: var(--a)", CssColorError::SeveralColors},
+        {"background: red blue", CssColorError::SeveralColors},
         {"rgb(calc(10) 0 0)", CssColorError::Unsupported},
         {"hsl(120 min(10%, 20%) 50%)", CssColorError::Unsupported},
         {"rgb(from red r g b)", CssColorError::Unsupported},
@@ -118,7 +216,6 @@ TEST(ParseCssColor, RefusesWithTheReason)
         // not colors
         {"garbage", CssColorError::Invalid},
         {"reds", CssColorError::Invalid},
-        {"red blue", CssColorError::Invalid},
         {"#", CssColorError::Invalid},
         {"#ff", CssColorError::Invalid},
         {"#fffff", CssColorError::Invalid},
@@ -148,6 +245,28 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"hwb(0, 10%, 20%)", CssColorError::Invalid},
         {"rgb(1 2 3 / 0.5 0.5)", CssColorError::Invalid},
         {"r\u00e9d", CssColorError::Invalid},
+        {"lab(50, 20, 30)", CssColorError::Invalid},
+        {"lab(50 20)", CssColorError::Invalid},
+        {"lab(50 20deg 30)", CssColorError::Invalid},
+        {"lch(50 30 120px)", CssColorError::Invalid},
+        {"oklch(0.5 0.1 120 0.5)", CssColorError::Invalid},
+        {"oklab(0.5 0.1 0.1 / 0.5 / 1)", CssColorError::Invalid},
+        {"color(srgb 1 0)", CssColorError::Invalid},
+        {"color(srgb 1 0 0 0)", CssColorError::Invalid},
+        {"color(1 0 0)", CssColorError::Invalid},
+        {"color(srgb, 1, 0, 0)", CssColorError::Invalid},
+        {"color(cmyk 1 0 0)", CssColorError::Invalid},
+        {"color(display-p3 1deg 0 0)", CssColorError::Invalid},
+        {"color(--custom 1 0 0)", CssColorError::Invalid},
+        // declarations that give no color
+        {"color: ;", CssColorError::Empty},
+        {"color: garbage;", CssColorError::Invalid},
+        {"border: 1px solid red", CssColorError::Invalid},
+        {": red", CssColorError::Invalid},
+        {"1color: red", CssColorError::Invalid},
+        {"color: red; garbage", CssColorError::Invalid},
+        {"color: red !importent", CssColorError::Invalid},
+        {"a { color: red }", CssColorError::Invalid},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parseCssColor(c.text), CssColorResult{c.error}) << c.text;
@@ -291,3 +410,33 @@ TEST(ParseCssColor, RandomTextsKeepTheirColor)
 }
 
 } // namespace
+
+// Every row of a table made with colorjs.io, kept by the editors of CSS Color,
+// by tests/reference/make-css-color-table.mjs. rec2020 there, as here, follows
+// the current CSS Color 4: display referred, gamma 2.4 (BT.1886); colorjs.io
+// before 0.6 and older drafts used the camera curve of BT.2020 instead.
+TEST(ParseCssColor, MatchesColorJsWithinOneStep)
+{
+    std::ifstream table(VELUMO_REFERENCE_DIR "/css-color-table.tsv");
+    ASSERT_TRUE(table) << "no reference table";
+    std::string line;
+    int rows = 0;
+    while (std::getline(table, line)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string text;
+        int expected[3] = {};
+        ASSERT_TRUE(std::getline(fields, text, '\t') &&
+                    fields >> expected[0] >> expected[1] >> expected[2])
+            << line;
+        ++rows;
+        const auto color = parsed(text);
+        const int got[3] = {color.rgb.red, color.rgb.green, color.rgb.blue};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(std::abs(got[i] - expected[i]), 1)
+                << text << ": " << cssRgb(color.rgb) << ", colorjs.io: rgb(" << expected[0] << ' '
+                << expected[1] << ' ' << expected[2] << ')';
+    }
+    EXPECT_GT(rows, 400);
+}

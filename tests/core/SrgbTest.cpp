@@ -76,4 +76,18 @@ TEST(Srgb, EveryChannelComesBackFromItsLinearValue)
                   channel);
 }
 
+// The real-valued curve, which CSS extends past 0..1 by mirroring it at 0.
+TEST(Srgb, RealValuedCurveIsExtendedAndInverse)
+{
+    for (int i = -300; i <= 300; ++i) {
+        const double component = i / 200.0;
+        const double linear = linearFromSrgb(component);
+        EXPECT_NEAR(srgbFromLinear(linear), component, 1e-12) << component;
+        EXPECT_DOUBLE_EQ(linearFromSrgb(-component), -linear) << component;
+    }
+    for (int channel = 0; channel < 256; ++channel)
+        EXPECT_DOUBLE_EQ(linearFromSrgb(channel / 255.0), decodedByFormula(channel));
+    EXPECT_DOUBLE_EQ(linearFromSrgb(2), std::pow(2.055 / 1.055, 2.4));
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void pasteLooksAsIfTyped();
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void refusalFitsTheStatusBar_data();
+    void refusalFitsTheStatusBar();
     void pasteOverABrokenFieldShowsNoError_data();
     void pasteOverABrokenFieldShowsNoError();
     void ctrlShiftVPastesWhereverTheFocusIs_data();
@@ -137,6 +140,19 @@ void EditMenuTest::pasteGoesThroughTheMixer_data()
     QTest::newRow("transparent") << "transparent" << 0 << 0 << 0
                                  << QStringLiteral(
                                         "Pasted transparent without its transparency: rgb(0 0 0)");
+    QTest::newRow("oklch") << "oklch(70% 0.1 200)" << 64 << 177 << 183
+                           << QStringLiteral("Pasted oklch(70% 0.1 200): rgb(64 177 183)");
+    QTest::newRow("outside sRGB")
+        << "color(display-p3 1 0 0)" << 255 << 11 << 12
+        << QStringLiteral("Pasted color(display-p3 1 0 0), mapped into sRGB: rgb(255 11 12)");
+    QTest::newRow("outside sRGB and transparent")
+        << "color(display-p3 1 0 0 / 0.5)" << 255 << 11 << 12
+        << QStringLiteral("Pasted color(display-p3 1 0 0 / 0.5) without its transparency, "
+                          "mapped into sRGB: rgb(255 11 12)");
+    QTest::newRow("declaration") << "background-color: tomato !important" << 255 << 99 << 71
+                                 << QStringLiteral(
+                                        "Pasted background-color: tomato !important: rgb(255 "
+                                        "99 71)");
 }
 
 void EditMenuTest::pasteGoesThroughTheMixer()
@@ -183,8 +199,7 @@ void EditMenuTest::refusedPasteChangesNothing_data()
                             << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS color");
     QTest::newRow("no color of its own")
         << "currentcolor"
-        << QStringLiteral("Nothing pasted: \"currentcolor\" has no fixed sRGB color without a "
-                          "page around it");
+        << QStringLiteral("Nothing pasted: \"currentcolor\" has no color without a page around it");
     QTest::newRow("lines and controls")
         << "red\nand\tblue\x1b"
         << QStringLiteral("Nothing pasted: \"red and blue\\x1B\" is not a CSS color");
@@ -196,6 +211,9 @@ void EditMenuTest::refusedPasteChangesNothing_data()
     QTest::newRow("long") << QString(60, QLatin1Char('z'))
                           << QStringLiteral("Nothing pasted: \"") + QString(40, QLatin1Char('z')) +
                                  QChar(0x2026) + QStringLiteral("\" is not a CSS color");
+    QTest::newRow("several colors")
+        << "color: red;\nbackground: blue;"
+        << QStringLiteral("Nothing pasted: \"color: red; background: blue;\" holds several colors");
     QTest::newRow("far too long")
         << QStringLiteral("#fff") + QString(5000, QLatin1Char(' '))
         << QStringLiteral("Nothing pasted: the clipboard holds a text far too long for a color");
@@ -216,6 +234,42 @@ void EditMenuTest::refusedPasteChangesNothing()
         if (label->text() == shown)
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
+}
+
+void EditMenuTest::refusalFitsTheStatusBar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no color of its own")
+        << QStringLiteral("var(--a-custom-property-with-a-name-far-longer-than-usual)")
+        << QStringLiteral("\" has no color without a page around it");
+    QTest::newRow("several colors") << QStringLiteral("#fff #000 #fff #000 #fff #000 #fff #000")
+                                    << QStringLiteral("\" holds several colors");
+    QTest::newRow("right to left")
+        << QString(50, QChar(0x05d0)) << QStringLiteral("\" is not a CSS color");
+}
+
+void EditMenuTest::refusalFitsTheStatusBar()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    auto *bar = get<StatusBar>("statusBar");
+    // The bar keeps the desktop's font whatever the window's size: one a quarter larger
+    // than the window was laid out for is where a long quote would run off.
+    QFont font = bar->font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    bar->setFont(font);
+    paste(text);
+    QVERIFY(status().endsWith(reason));
+    const auto *shown = get<QLabel>("statusText");
+    QVERIFY2(shown->text().endsWith(reason), qPrintable(shown->text()));
+    QVERIFY2(QFontMetrics(bar->font()).horizontalAdvance(shown->text()) <=
+                 shown->contentsRect().width(),
+             qPrintable(shown->text()));
+    QVERIFY(shown->text().startsWith(QStringLiteral("Nothing pasted: \"")));
+    QVERIFY(shown->text().contains(QChar(0x2026)));
+    QCOMPARE(shown->text().count(QChar(0x2068)), shown->text().count(QChar(0x2069)));
+    QCOMPARE(shown->toolTip(), status());
 }
 
 void EditMenuTest::pasteOverABrokenFieldShowsNoError_data()

@@ -49,11 +49,14 @@ TakenColor colorFromText(const QString &text, Intake intake)
     const CssColorResult result = parseCssColor(utf8);
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
         const QString written = quotedForStatus(text).mid(1).chopped(1);
+        QString how;
         if (parsed->alphaDropped)
-            return {parsed->rgb, QStringLiteral("%1 %2 without its transparency: %3")
-                                     .arg(verb(intake), written, rgbText(parsed->rgb))};
-        return {parsed->rgb,
-                QStringLiteral("%1 %2: %3").arg(verb(intake), written, rgbText(parsed->rgb))};
+            how += QStringLiteral(" without its transparency");
+        if (parsed->gamutMapped)
+            how += QStringLiteral(", mapped into sRGB");
+        return {
+            parsed->rgb,
+            QStringLiteral("%1 %2%3: %4").arg(verb(intake), written, how, rgbText(parsed->rgb))};
     }
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
@@ -62,9 +65,11 @@ TakenColor colorFromText(const QString &text, Intake intake)
         return {std::nullopt, nothing(intake) + source(intake) +
                                   QStringLiteral(" holds a text far too long for a color")};
     case CssColorError::Unsupported:
+        return {std::nullopt, nothing(intake) + quotedForStatus(text) +
+                                  QStringLiteral(" has no color without a page around it")};
+    case CssColorError::SeveralColors:
         return {std::nullopt,
-                nothing(intake) + quotedForStatus(text) +
-                    QStringLiteral(" has no fixed sRGB color without a page around it")};
+                nothing(intake) + quotedForStatus(text) + QStringLiteral(" holds several colors")};
     case CssColorError::Invalid:
         break;
     }

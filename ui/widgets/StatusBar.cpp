@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -11,6 +12,7 @@ namespace velumo
 StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(this))
 {
     setSizeGripEnabled(false);
+    text_->setObjectName(QStringLiteral("statusText"));
     // Laid out by hand: QStatusBar keeps a strip above its widgets that, in a
     // bar as low as the window's, cuts the descenders of the text.
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -20,12 +22,45 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), text_(new QLabel(thi
 
 QString StatusBar::simpleText() const
 {
-    return text_->text();
+    return fullText_;
 }
 
 void StatusBar::setSimpleText(const QString &text)
 {
-    text_->setText(text);
+    fullText_ = text;
+    showFitted();
+}
+
+void StatusBar::showFitted()
+{
+    // The bar's own font: the label takes it, but may hear of a change after the bar.
+    const QFontMetrics metrics(font());
+    const int room = text_->contentsRect().width();
+    const qsizetype open = fullText_.indexOf(QLatin1Char('"'));
+    const qsizetype close = fullText_.lastIndexOf(QLatin1Char('"'));
+    if (metrics.horizontalAdvance(fullText_) <= room || open < 0 || close <= open) {
+        text_->setText(fullText_);
+        text_->setToolTip(QString());
+        return;
+    }
+    const QString before = fullText_.left(open + 1);
+    const QString after = fullText_.mid(close);
+    QString quoted = fullText_.mid(open + 1, close - open - 1);
+    // A right-to-left quote keeps its isolate closed, or it would take in our words after it.
+    const QChar isolate(0x2068), popIsolate(0x2069);
+    const bool isolated = quoted.startsWith(isolate) && quoted.endsWith(popIsolate);
+    if (isolated)
+        quoted = quoted.mid(1, quoted.size() - 2);
+    if (quoted.endsWith(QChar(0x2026)))
+        quoted.chop(1);
+    const int width = room - metrics.horizontalAdvance(before + after);
+    QString shortened = metrics.elidedText(quoted + QChar(0x2026), Qt::ElideRight, qMax(width, 0));
+    if (shortened.isEmpty())
+        shortened = QChar(0x2026);
+    if (isolated)
+        shortened = isolate + shortened + popIsolate;
+    text_->setText(before + shortened + after);
+    text_->setToolTip(fullText_);
 }
 
 void StatusBar::showEvent(QShowEvent *event)
@@ -41,6 +76,7 @@ void StatusBar::resizeEvent(QResizeEvent *event)
 {
     QStatusBar::resizeEvent(event);
     text_->setGeometry(rect().adjusted(2, 0, -2, 0));
+    showFitted();
 }
 
 bool StatusBar::event(QEvent *event)
@@ -48,7 +84,10 @@ bool StatusBar::event(QEvent *event)
     // Qt hands this one to event() only, never to changeEvent().
     if (event->type() == QEvent::ApplicationFontChange)
         useDesktopFont();
-    return QStatusBar::event(event);
+    const bool handled = QStatusBar::event(event);
+    if (event->type() == QEvent::FontChange)
+        showFitted();
+    return handled;
 }
 
 void StatusBar::useDesktopFont()

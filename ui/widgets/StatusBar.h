@@ -9,6 +9,8 @@ namespace velumo
 
 // A status bar showing one simple text that stays until replaced. It keeps
 // the desktop's status-bar font, not its window's, and follows changes of it.
+// A text too wide for it is shortened where it quotes ("..."): the quoted part
+// comes from outside and may be any length, our own words around it stay whole.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ class StatusBar : public QStatusBar
 public:
     explicit StatusBar(QWidget *parent = nullptr);
 
+    /// The text as set, before any shortening.
     QString simpleText() const;
     void setSimpleText(const QString &text);
 
@@ -26,8 +29,10 @@ protected:
 
 private:
     void useDesktopFont();
+    void showFitted();
 
     QLabel *text_;
+    QString fullText_;
     bool desktopFontSet_ = false;
 };
 
