@@ -32,6 +32,8 @@ struct ParsedCssColor {
     /// The text had an alpha below 1 (or was transparent): the channels are
     /// kept as written, the transparency is lost.
     bool alphaDropped = false;
+    /// The color lay outside sRGB and was gamut mapped into it.
+    bool gamutMapped = false;
 
     friend bool operator==(const ParsedCssColor &, const ParsedCssColor &) = default;
 };

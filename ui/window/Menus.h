@@ -28,7 +28,7 @@ class Menus : public QObject
 
 public:
     // What an entry of its own does.
-    enum class Command { Exit, PasteColor, PickColor, Contents, About };
+    enum class Command { Exit, PasteColor, EnterColor, PickColor, Contents, About };
 
     // A submenu whose entries come from another table.
     enum class Generated {
@@ -36,6 +36,7 @@ public:
         CopyColorAs,         // the copy forms
         GiveSwatchColorTo,   // the sample page's elements
         SimulateColorVision, // the simulations of color vision
+        RecentColors,        // the colors taken in lately
     };
 
     struct Entry {
@@ -65,11 +66,15 @@ public:
     // when the View menu is first opened before.
     void fillSimulationMenu();
 
+    // The recent colors' entries, newest first.
+    void showRecentColors(std::span<const Rgb> colors);
+
 Q_SIGNALS:
     void commandTriggered(velumo::Menus::Command command);
     void copyColorAsTriggered(velumo::ColorForm form);
     void giveSwatchColorTriggered(velumo::SampleElement element);
     void simulationChosen(velumo::VisionSimulation simulation);
+    void recentColorChosen(velumo::Rgb color);
     // A menu with the copy entries is about to open.
     void copyEntriesShown();
 
@@ -81,6 +86,7 @@ private:
     QMenuBar *menuBar_;
     QMenu *swatchMenu_ = nullptr;
     QMenu *simulationMenu_ = nullptr;
+    QMenu *recentMenu_ = nullptr;
     std::array<QAction *, ColorForms.size()> copyEntries_{};
 };
 

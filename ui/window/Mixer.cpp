@@ -54,8 +54,8 @@ void Mixer::fieldChanged(const Channel &channel)
 void Mixer::mix()
 {
     const FieldTexts texts = fieldTexts();
-    swatch_->setColor(mixFieldTexts(utf8View(texts.red), utf8View(texts.green),
-                                    utf8View(texts.blue)));
+    swatch_->setColor(
+        mixFieldTexts(utf8View(texts.red), utf8View(texts.green), utf8View(texts.blue)));
 }
 
 void Mixer::takeColor(Rgb rgb)
@@ -69,6 +69,16 @@ void Mixer::takeColor(Rgb rgb)
         channels_[i].field->setText(QString::number(components[i]));
         channels_[i].slider->setValue(components[i]);
     }
+    mix();
+}
+
+void Mixer::previewColor(Rgb rgb)
+{
+    swatch_->setColor(colorOf(rgb));
+}
+
+void Mixer::endPreview()
+{
     mix();
 }
 

@@ -57,6 +57,11 @@ public:
     // typing it would leave them, and the swatch once to the color.
     void takeColor(Rgb rgb);
 
+    // The swatch shows a color for a moment, the fields untouched, until the
+    // preview ends and the swatch shows the fields' mix again.
+    void previewColor(Rgb rgb);
+    void endPreview();
+
     void setSimulation(VisionSimulation simulation);
 
 private:
