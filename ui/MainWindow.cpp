@@ -192,6 +192,8 @@ void MainWindow::enterColorTriggered()
     if (!entryDialog_) {
         entryDialog_ = new ColorEntryDialog(this);
         connectGuarded(entryDialog_, &ColorEntryDialog::entered, this, &MainWindow::takeColor);
+        // Without a window manager nothing else gives the keyboard back.
+        connectGuarded(entryDialog_, &QDialog::finished, this, [this] { activateWindow(); });
     }
     entryDialog_->openWith(mixer_->mixedColor());
 }
