@@ -203,7 +203,7 @@ void MainWindow::pickColorTriggered()
     if (picker_->isPicking())
         return;
     statusBar_->setSimpleText(
-        QStringLiteral("Picking: click the color or press Enter on it, or press Esc to cancel"));
+        QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
     picker_->pick();
 }
 
