@@ -4,10 +4,10 @@
 
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
+#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
-#include "ui/window/SampleToolTips.h"
 
 #include <array>
 #include <map>
@@ -181,7 +181,8 @@ void EditMenuTest::refusedPasteChangesNothing_data()
     QTest::newRow("spaces") << " \n "
                             << QStringLiteral("Nothing pasted: the clipboard holds no color");
     QTest::newRow("words") << "not a color"
-                           << QStringLiteral("Nothing pasted: \"not a color\" is not a CSS color");
+                           << QStringLiteral(
+                                  "Nothing pasted: \"not a color\" is not a CSS color");
     QTest::newRow("markup") << "<b>red</b>"
                             << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS color");
     QTest::newRow("no color of its own")
@@ -373,8 +374,8 @@ void EditMenuTest::dropOnTheSwatchTakesTheColor_data()
                           << "tomato" << true << 255 << 99 << 71
                           << QStringLiteral("Dropped tomato: rgb(255 99 71)");
     QTest::newRow("color") << "application/x-color"
-                           << "#336699" << true << 51 << 102 << 153
-                           << QStringLiteral("Dropped #336699: rgb(51 102 153)");
+                            << "#336699" << true << 51 << 102 << 153
+                            << QStringLiteral("Dropped #336699: rgb(51 102 153)");
     QTest::newRow("color with alpha")
         << "application/x-color"
         << "#80ff0000" << true << 255 << 0 << 0
