@@ -35,6 +35,8 @@ private Q_SLOTS:
     void dialogOpensWithTheMixedColorSelected();
     void dialogReadsTheLineAsItIsTyped_data();
     void dialogReadsTheLineAsItIsTyped();
+    void readingSaysHowTheColorWasBroughtIn_data();
+    void readingSaysHowTheColorWasBroughtIn();
     void enterTakesTheColorThroughTheMixer();
     void enterOnANonColorKeepsTheDialogOpen();
     void escTakesNothing();
@@ -157,6 +159,31 @@ void ColorIntakeTest::dialogReadsTheLineAsItIsTyped()
         QCOMPARE(entrySwatch->color(), std::optional<Color>(swatch));
     // Typing changes nothing in the window.
     QCOMPARE(fields(), (QStringList{"10", "20", "30"}));
+}
+
+void ColorIntakeTest::readingSaysHowTheColorWasBroughtIn_data()
+{
+    QTest::addColumn<bool>("mapped");
+    QTest::addColumn<bool>("alphaDropped");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("as written") << false << false << "rgb(255 11 12)";
+    QTest::newRow("mapped") << true << false << "rgb(255 11 12), mapped into sRGB";
+    QTest::newRow("transparent") << false << true << "rgb(255 11 12), without its transparency";
+    QTest::newRow("both") << true << true
+                          << "rgb(255 11 12), mapped into sRGB, without its transparency";
+}
+
+void ColorIntakeTest::readingSaysHowTheColorWasBroughtIn()
+{
+    // Colors outside sRGB come from forms this build may not read yet, so
+    // the reading is checked on the parsed color itself.
+    QFETCH(bool, mapped);
+    QFETCH(bool, alphaDropped);
+    QFETCH(QString, reading);
+    ParsedCssColor parsed{{255, 11, 12}};
+    parsed.gamutMapped = mapped;
+    parsed.alphaDropped = alphaDropped;
+    QCOMPARE(colorReading(parsed), reading);
 }
 
 void ColorIntakeTest::enterTakesTheColorThroughTheMixer()

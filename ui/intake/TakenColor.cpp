@@ -75,7 +75,8 @@ TakenColor colorFromText(const QString &text, Intake intake)
     }
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
-        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
+        return {std::nullopt,
+                nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
     case CssColorError::TooLong:
         return {std::nullopt, nothing(intake) + source(intake) +
                                   QStringLiteral(" holds a text far too long for a color")};
@@ -124,17 +125,21 @@ QString hexText(Rgb rgb)
     return QString::fromStdString(cssHex(rgb)).toUpper();
 }
 
+QString colorReading(const ParsedCssColor &parsed)
+{
+    QString reading = rgbText(parsed.rgb);
+    if (parsed.gamutMapped)
+        reading += QStringLiteral(", mapped into sRGB");
+    if (parsed.alphaDropped)
+        reading += QStringLiteral(", without its transparency");
+    return reading;
+}
+
 ColorReading readColorText(const QString &text)
 {
     const CssColorResult result = parseCssColor(text.toStdString());
-    if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
-        QString reading = rgbText(parsed->rgb);
-        if (parsed->gamutMapped)
-            reading += QStringLiteral(", mapped into sRGB");
-        if (parsed->alphaDropped)
-            reading += QStringLiteral(", without its transparency");
-        return {parsed->rgb, reading};
-    }
+    if (const auto *parsed = std::get_if<ParsedCssColor>(&result))
+        return {parsed->rgb, colorReading(*parsed)};
     // The refusal as the status bar words it, after its "Nothing entered: ".
     const QString refusal = colorFromText(text, Intake::Entry).status;
     return {std::nullopt, refusal.mid(nothing(Intake::Entry).size())};

@@ -32,6 +32,8 @@ struct ColorReading {
     QString reading;
 };
 ColorReading readColorText(const QString &text);
+// The reading of a color read: "rgb(64 177 183)", and what was changed to get it.
+QString colorReading(const ParsedCssColor &parsed);
 
 // "#RRGGBB", uppercase as the generated code writes it.
 QString hexText(Rgb rgb);
