@@ -28,9 +28,11 @@ ColorEntryDialog::ColorEntryDialog(QWidget *parent)
     line_->setAccessibleName(QStringLiteral("Color"));
     line_->setMinimumWidth(line_->fontMetrics().averageCharWidth() * LineWidthChars);
     swatch_->setObjectName(QStringLiteral("colorEntrySwatch"));
+    swatch_->setAccessibleName(QStringLiteral("Color read"));
     swatch_->setFrameShape(QFrame::Box);
     swatch_->setMinimumHeight(line_->fontMetrics().height() * SwatchHeightLines);
     reading_->setObjectName(QStringLiteral("colorEntryReading"));
+    reading_->setAccessibleName(QStringLiteral("Reading"));
     reading_->setWordWrap(true);
     reading_->setTextFormat(Qt::PlainText);
 
