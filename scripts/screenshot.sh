@@ -4,7 +4,10 @@
 # main-window.png at 120 dpi, the resolution the layout is
 # drawn for, and main-window-96dpi.png at the common 96 dpi; then the same
 # window with its Edit menu and Copy Color As open, edit-menu.png and
-# edit-menu-96dpi.png; and color-vision.png, the window under normal vision
+# edit-menu-96dpi.png; the Enter Color dialog over it, enter-color.png and
+# enter-color-96dpi.png; the picker's loupe over the sample page, loupe.png
+# and loupe-96dpi.png (the 120 dpi ones also into the help pages); and
+# color-vision.png, the window under normal vision
 # beside the same window as seen with deuteranopia.
 # With MENU_SHOTS=folder it also saves, into that folder, the whole screen with
 # deuteranopia on and its View menu open, at 96 and 120 dpi, to look at.
@@ -106,7 +109,7 @@ shoot_menu() {
     sleep 0.3
     xdotool key Right
     sleep 0.3
-    xdotool key Down Down Right
+    xdotool key Down Down Down Down Right
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root -crop "$((WIDTH + 240))x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
@@ -115,6 +118,54 @@ shoot_menu() {
     program_pid=
     echo "Saved $2"
 }
+# The window with a color typed into Edit > Enter Color, cut from the screen
+# around the window, over which the dialog stands.
+shoot_dialog() {
+    start_program "$1"
+    for value in 64 177 183; do
+        xdotool key Tab ctrl+a
+        xdotool type --delay 50 "$value"
+    done
+    xsetroot -solid '#808080'
+    xdotool key ctrl+shift+e
+    sleep 0.5
+    xdotool type --delay 50 'rgb(64 177 183 / 80%)'
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "Saved $2"
+}
+# A pick aimed at the edge of the Normal Link sample: the loupe beside the
+# pointer, the swatch previewing the pixel under it.
+shoot_loupe() {
+    start_program "$1"
+    xsetroot -solid '#808080'
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The window's width against the 511 its client area has at 120 dpi.
+    local scale=$((WIDTH * 100 / 511))
+    local top=$((Y + HEIGHT - 395 * scale / 100))
+    xdotool key ctrl+shift+p
+    sleep 0.5
+    xdotool mousemove $((X + 16 * scale / 100)) $((top + 36 * scale / 100))
+    sleep 1
+    import -window root -crop "$((WIDTH))x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
+    xdotool key Escape
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "Saved $2"
+}
+if [[ -n ${ONLY_INTAKE_SHOTS:-} ]]; then
+    shoot_dialog 120 "$root/docs/enter-color.png"
+    shoot_dialog 96 "$root/docs/enter-color-96dpi.png"
+    shoot_loupe 120 "$root/docs/loupe.png"
+    shoot_loupe 96 "$root/docs/loupe-96dpi.png"
+    cp "$root/docs/enter-color.png" "$root/docs/loupe.png" "$root/res/help/"
+    exit 0
+fi
 shoot 120 "$root/docs/main-window.png"
 shoot 96 "$root/docs/main-window-96dpi.png"
 shots=$(mktemp -d)
@@ -128,3 +179,8 @@ if [[ -n ${MENU_SHOTS:-} ]]; then
 fi
 shoot_menu 120 "$root/docs/edit-menu.png"
 shoot_menu 96 "$root/docs/edit-menu-96dpi.png"
+shoot_dialog 120 "$root/docs/enter-color.png"
+shoot_dialog 96 "$root/docs/enter-color-96dpi.png"
+shoot_loupe 120 "$root/docs/loupe.png"
+shoot_loupe 96 "$root/docs/loupe-96dpi.png"
+cp "$root/docs/enter-color.png" "$root/docs/loupe.png" "$root/res/help/"

@@ -2,7 +2,9 @@
 
 #include "ui/AboutBox.h"
 #include "ui/help/HelpContents.h"
+#include "ui/intake/ColorDragSource.h"
 #include "ui/intake/ColorDropTarget.h"
+#include "ui/intake/ColorEntryDialog.h"
 #include "ui/intake/ScreenColorPicker.h"
 #include "ui/intake/TakenColor.h"
 #include "ui/layout/ControlTable.h"
@@ -12,6 +14,7 @@
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
+#include "ui/widgets/QtColor.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/window/Generator.h"
 #include "ui/window/MainWindowControls.h"
@@ -93,7 +96,14 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     connectGuarded(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
     connectGuarded(
         samplePage_, &SamplePage::swatchColorWanted, this,
-        [this](SampleElement element) { samplePage_->setColor(element, mixer_->swatchColor()); });
+        [this](SampleElement element) { giveSampleColor(element, mixer_->swatchColor()); });
+    for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
+        auto *target = new ColorDropTarget(samplePage_->widget(row.element));
+        connectGuarded(target, &ColorDropTarget::dropped, this,
+                       [this, element = row.element](const TakenColor &taken) {
+                           dropOnSample(element, taken);
+                       });
+    }
     connectGuarded(generator_, &Generator::generateClicked, this,
                    [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
 
@@ -103,16 +113,26 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     connectGuarded(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
     connectGuarded(menus_, &Menus::copyEntriesShown, this,
                    [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
+    connectGuarded(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
+        takeColor({color, QStringLiteral("Took %1 again: %2")
+                              .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
+    });
 
     QWidget *swatch = mixer_->swatch();
     swatch->setContextMenuPolicy(Qt::CustomContextMenu);
     connectGuarded(swatch, &QWidget::customContextMenuRequested, this, [this, swatch](QPoint at) {
         menus_->swatchMenu()->popup(swatch->mapToGlobal(at));
     });
+    new ColorDragSource(swatch, [this] { return mixer_->mixedColor(); });
     connectGuarded(drops, &ColorDropTarget::dropped, this, &MainWindow::takeColor);
-    connectGuarded(picker_, &ScreenColorPicker::picked, this,
-                   [this](const QColor &color) { takeColor(pickedColor(color)); });
+    connectGuarded(picker_, &ScreenColorPicker::aimed, this,
+                   [this](const QColor &color) { mixer_->previewColor(fromQColor(color)); });
+    connectGuarded(picker_, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+        mixer_->endPreview();
+        takeColor(pickedColor(color));
+    });
     connectGuarded(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
+        mixer_->endPreview();
         statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
     });
 }
@@ -148,6 +168,7 @@ void MainWindow::commandTriggered(Menus::Command command)
     static constexpr CommandRow Commands[] = {
         {Menus::Command::Exit, &MainWindow::exitTriggered},
         {Menus::Command::PasteColor, &MainWindow::pasteColorTriggered},
+        {Menus::Command::EnterColor, &MainWindow::enterColorTriggered},
         {Menus::Command::PickColor, &MainWindow::pickColorTriggered},
         {Menus::Command::Contents, &MainWindow::contentsTriggered},
         {Menus::Command::About, &MainWindow::aboutTriggered},
@@ -168,12 +189,23 @@ void MainWindow::pasteColorTriggered()
     takeColor(colorFromMimeData(QApplication::clipboard()->mimeData(), Intake::Paste));
 }
 
+void MainWindow::enterColorTriggered()
+{
+    if (!entryDialog_) {
+        entryDialog_ = new ColorEntryDialog(this);
+        connectGuarded(entryDialog_, &ColorEntryDialog::entered, this, &MainWindow::takeColor);
+        // Without a window manager nothing else gives the keyboard back.
+        connectGuarded(entryDialog_, &QDialog::finished, this, [this] { activateWindow(); });
+    }
+    entryDialog_->openWith(mixer_->mixedColor());
+}
+
 void MainWindow::pickColorTriggered()
 {
     if (picker_->isPicking())
         return;
     statusBar_->setSimpleText(
-        QStringLiteral("Picking: click the color to take, or press Esc to cancel"));
+        QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
     picker_->pick();
 }
 
@@ -210,9 +242,30 @@ void MainWindow::copyColorAs(ColorForm form)
 
 void MainWindow::takeColor(const TakenColor &taken)
 {
-    if (taken.rgb)
+    if (taken.rgb) {
         mixer_->takeColor(*taken.rgb);
+        remember(*taken.rgb);
+    }
     statusBar_->setSimpleText(taken.status);
+}
+
+void MainWindow::giveSampleColor(SampleElement element, Color color)
+{
+    samplePage_->setColor(element, color);
+    remember(rgbOf(color));
+}
+
+void MainWindow::dropOnSample(SampleElement element, const TakenColor &taken)
+{
+    if (taken.rgb)
+        giveSampleColor(element, colorOf(*taken.rgb));
+    statusBar_->setSimpleText(taken.status);
+}
+
+void MainWindow::remember(Rgb color)
+{
+    recentColors_.add(color);
+    menus_->showRecentColors(recentColors_.colors());
 }
 
 void MainWindow::simulationChosen(VisionSimulation simulation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VisionSimulation.h"
+#include "ui/intake/RecentColors.h"
 #include "ui/window/Menus.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace velumo
 
 class AboutBox;
 class ColorDropTarget;
+class ColorEntryDialog;
 class Generator;
 class Mixer;
 class SamplePage;
@@ -48,11 +50,15 @@ private:
     void commandTriggered(Menus::Command command);
     void exitTriggered();
     void pasteColorTriggered();
+    void enterColorTriggered();
     void pickColorTriggered();
     void contentsTriggered();
     void aboutTriggered();
     void copyColorAs(ColorForm form);
     void takeColor(const TakenColor &taken);
+    void giveSampleColor(SampleElement element, Color color);
+    void dropOnSample(SampleElement element, const TakenColor &taken);
+    void remember(Rgb color);
     void simulationChosen(VisionSimulation simulation);
 
     Mixer *mixer_;
@@ -62,6 +68,8 @@ private:
     StatusBar *statusBar_;
     SampleToolTips *toolTips_;
     ScreenColorPicker *picker_;
+    ColorEntryDialog *entryDialog_ = nullptr; // built when first asked for
+    RecentColors recentColors_;
     QString windowDescription_; // without the simulation
 
     bool shown_ = false;

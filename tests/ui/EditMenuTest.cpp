@@ -106,12 +106,15 @@ void EditMenuTest::editMenuStandsBetweenFileAndHelp()
     QStringList entries;
     for (QAction *action : menu("editMenu")->actions())
         entries << action->text();
-    QCOMPARE(entries, (QStringList{"Paste Color", "Pick Color from Screen", "Copy Color As",
+    QCOMPARE(entries, (QStringList{"Paste Color", QStringLiteral("Enter Color\u2026"),
+                                   "Pick Color from Screen", "Recent Colors", "Copy Color As",
                                    "Give Swatch Color To", "Make Readable"}));
     QCOMPARE(get<QAction>("pasteColorAction")->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     QCOMPARE(get<QAction>("pickColorAction")->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QCOMPARE(get<QAction>("enterColorAction")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     QStringList give;
     for (QAction *action : menu("giveColorMenu")->actions())
         give << action->text();
@@ -364,12 +367,12 @@ void EditMenuTest::copyColorAsWritesEachFormAndPastesBack_data()
     QTest::addColumn<int>("blue");
     QTest::addColumn<QStringList>("texts"); // hex, rgb, hsl, name ("" for none)
     QTest::newRow("tomato") << 255 << 99 << 71
-                            << QStringList{"#ff6347", "rgb(255 99 71)", "hsl(9 100% 64%)",
+                            << QStringList{"#FF6347", "rgb(255 99 71)", "hsl(9 100% 64%)",
                                            "tomato"};
     QTest::newRow("no name") << 51 << 102 << 153
                              << QStringList{"#336699", "rgb(51 102 153)", "hsl(210 50% 40%)", ""};
     QTest::newRow("two names") << 0 << 255 << 255
-                               << QStringList{"#00ffff", "rgb(0 255 255)", "hsl(180 100% 50%)",
+                               << QStringList{"#00FFFF", "rgb(0 255 255)", "hsl(180 100% 50%)",
                                               "aqua"};
     QTest::newRow("black") << 0 << 0 << 0
                            << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "black"};
@@ -489,7 +492,7 @@ void EditMenuTest::swatchMenuHoldsTheEditEntries()
     QVERIFY(swatchMenu->actions().at(editActions.size())->isSeparator());
     QCOMPARE(swatchMenu->actions().constLast(), get<QAction>("makeSwatchReadableAction"));
     // Opening it shows the color of this moment in the copy entries.
-    QCOMPARE(get<QAction>("copyHexAction")->text(), QStringLiteral("#ff6347"));
+    QCOMPARE(get<QAction>("copyHexAction")->text(), QStringLiteral("#FF6347"));
     QCOMPARE(get<QAction>("copyNameAction")->text(), QStringLiteral("tomato"));
     swatchMenu->close();
     QTRY_VERIFY(!swatchMenu->isVisible());
@@ -538,7 +541,7 @@ void EditMenuTest::shortcutsCollideWithNothing()
     QList<QKeySequence> editing;
     for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key)
         editing << QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key));
-    for (const char *name : {"pasteColorAction", "pickColorAction"}) {
+    for (const char *name : {"pasteColorAction", "enterColorAction", "pickColorAction"}) {
         const QKeySequence key = get<QAction>(name)->shortcut();
         QVERIFY(!key.isEmpty());
         QVERIFY2(!editing.contains(key), qPrintable(key.toString()));

@@ -19,9 +19,11 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDropEvent *>(event);
-        if (mayHoldColor(drag->mimeData()))
-            drag->acceptProposedAction();
-        else
+        // Copy from the first event on, whatever the source proposes.
+        if (mayHoldColor(drag->mimeData()) && drag->possibleActions() & Qt::CopyAction) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else
             drag->ignore();
         return true;
     }

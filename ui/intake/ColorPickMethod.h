@@ -22,6 +22,8 @@ public:
 
 Q_SIGNALS:
     void picked(const QColor &color);
+    // The color the pointer is on while the pick goes on, where the method shows it.
+    void aimed(const QColor &color);
     // why: a phrase that follows "Nothing picked: ".
     void nothingPicked(const QString &why);
 };

@@ -1,6 +1,9 @@
 #include "ui/intake/GrabColorPicker.h"
 
+#include "ui/intake/Loupe.h"
+
 #include <QColor>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,6 +22,8 @@ namespace
 // A window manager may map the helper late; the grab waits for it this long.
 constexpr int GrabTries = 20;
 constexpr int GrabRetryMs = 50;
+// Long enough for a menu just closed to leave the screen before the still.
+constexpr int StillDelayMs = 100;
 } // namespace
 
 GrabColorPicker::GrabColorPicker(QWidget *owner, QObject *parent)
@@ -26,11 +31,13 @@ GrabColorPicker::GrabColorPicker(QWidget *owner, QObject *parent)
       // Bypassing the window manager maps it at once and keeps it off the taskbar.
       helper_(new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint |
                                      Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint)),
-      ownsHelper_(owner == nullptr)
+      ownsHelper_(owner == nullptr), loupe_(new Loupe(helper_))
 {
     helper_->setObjectName(QStringLiteral("pickHelper"));
     helper_->setAttribute(Qt::WA_ShowWithoutActivating);
     helper_->setCursor(Qt::CrossCursor);
+    // Moves without a button held aim the loupe.
+    helper_->setMouseTracking(true);
     helper_->installEventFilter(this);
 }
 
@@ -54,6 +61,64 @@ void GrabColorPicker::start()
     helper_->setGeometry(-10, -10, 1, 1);
     helper_->show();
     tryGrab(GrabTries);
+    QTimer::singleShot(StillDelayMs, this, [this, attempt = ++attempt_] {
+        if (active_ && attempt == attempt_)
+            takeStill();
+    });
+}
+
+void GrabColorPicker::takeStill()
+{
+    stills_.clear();
+    for (QScreen *screen : QGuiApplication::screens())
+        stills_.push_back({screen->geometry(), screen->grabWindow(0).toImage()});
+    aimAt(QCursor::pos());
+}
+
+QImage GrabColorPicker::pixelsAround(QPoint at) const
+{
+    for (const ScreenStill &still : stills_) {
+        if (!still.geometry.contains(at))
+            continue;
+        const qreal ratio = still.image.devicePixelRatio();
+        const QPoint pixel = ((at - still.geometry.topLeft()) * ratio);
+        // Past the screen's edge the copy is black.
+        QImage around = still.image.copy(pixel.x() - Loupe::Radius, pixel.y() - Loupe::Radius,
+                                         Loupe::Side, Loupe::Side);
+        around.setDevicePixelRatio(1);
+        return around;
+    }
+    return {};
+}
+
+void GrabColorPicker::aimAt(QPoint at)
+{
+    const QImage around = pixelsAround(at);
+    if (around.isNull() || !loupe_)
+        return;
+    loupe_->showAt(at, around);
+    Q_EMIT aimed(loupe_->centreColor());
+}
+
+void GrabColorPicker::pickAt(QPoint at)
+{
+    const QImage around = pixelsAround(at);
+    release();
+    if (!around.isNull()) {
+        Q_EMIT picked(around.pixelColor(Loupe::Radius, Loupe::Radius));
+        return;
+    }
+    // Before the still, the screen as it is now.
+    QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QPoint local = at - screen->geometry().topLeft();
+    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    if (pixel.isNull()) {
+        Q_EMIT nothingPicked(QStringLiteral("the screen could not be read"));
+        return;
+    }
+    Q_EMIT picked(pixel.pixelColor(0, 0));
 }
 
 void GrabColorPicker::tryGrab(int triesLeft)
@@ -83,8 +148,10 @@ void GrabColorPicker::cancel()
 void GrabColorPicker::release()
 {
     active_ = false;
+    stills_.clear();
     if (!helper_)
         return;
+    loupe_->hide();
     if (QWidget::mouseGrabber() == helper_)
         helper_->releaseMouse();
     if (QWidget::keyboardGrabber() == helper_)
@@ -113,23 +180,14 @@ bool GrabColorPicker::eventFilter(QObject *watched, QEvent *event)
             report(QStringLiteral("cancelled"));
             return true;
         }
-        const QPoint at = mouse->globalPosition().toPoint();
-        QScreen *screen = QGuiApplication::screenAt(at);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        release();
-        const QPoint local = at - screen->geometry().topLeft();
-        const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-        if (pixel.isNull()) {
-            Q_EMIT nothingPicked(QStringLiteral("the screen could not be read"));
-            return true;
-        }
-        Q_EMIT picked(pixel.pixelColor(0, 0));
+        pickAt(mouse->globalPosition().toPoint());
         return true;
     }
+    case QEvent::MouseMove:
+        aimAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-            report(QStringLiteral("cancelled"));
+        keyPressed(*static_cast<QKeyEvent *>(event));
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -138,6 +196,39 @@ bool GrabColorPicker::eventFilter(QObject *watched, QEvent *event)
     default:
         return ColorPickMethod::eventFilter(watched, event);
     }
+}
+
+void GrabColorPicker::keyPressed(const QKeyEvent &key)
+{
+    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint move;
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        report(QStringLiteral("cancelled"));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pickAt(QCursor::pos());
+        return;
+    case Qt::Key_Left:
+        move = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        move = {step, 0};
+        break;
+    case Qt::Key_Up:
+        move = {0, -step};
+        break;
+    case Qt::Key_Down:
+        move = {0, step};
+        break;
+    default:
+        return;
+    }
+    const QPoint at = QCursor::pos() + move;
+    QCursor::setPos(at);
+    aimAt(at);
 }
 
 } // namespace velumo

@@ -55,6 +55,7 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
             finish();
             Q_EMIT picked(color);
         });
+        connect(backend_, &ColorPickMethod::aimed, this, &ScreenColorPicker::aimed);
         connect(backend_, &ColorPickMethod::nothingPicked, this, [this](const QString &why) {
             finish();
             Q_EMIT nothingPicked(why);

@@ -43,6 +43,7 @@ public:
 
 Q_SIGNALS:
     void picked(const QColor &color);
+    void aimed(const QColor &color);
     void nothingPicked(const QString &why);
 
 private:

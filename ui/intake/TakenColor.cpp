@@ -15,20 +15,38 @@ namespace
 // Long enough for any color a person writes, short enough for the status bar.
 constexpr qsizetype MaxQuoted = 40;
 
+struct IntakeWords {
+    const char *verb;
+    const char *nothing;
+    const char *source;
+};
+
+IntakeWords words(Intake intake)
+{
+    switch (intake) {
+    case Intake::Drop:
+        return {"Dropped", "Nothing dropped: ", "the drop"};
+    case Intake::Entry:
+        return {"Entered", "Nothing entered: ", "the line"};
+    case Intake::Paste:
+        break;
+    }
+    return {"Pasted", "Nothing pasted: ", "the clipboard"};
+}
+
 QString verb(Intake intake)
 {
-    return intake == Intake::Paste ? QStringLiteral("Pasted") : QStringLiteral("Dropped");
+    return QLatin1String(words(intake).verb);
 }
 
 QString nothing(Intake intake)
 {
-    return intake == Intake::Paste ? QStringLiteral("Nothing pasted: ")
-                                   : QStringLiteral("Nothing dropped: ");
+    return QLatin1String(words(intake).nothing);
 }
 
 QString source(Intake intake)
 {
-    return intake == Intake::Paste ? QStringLiteral("the clipboard") : QStringLiteral("the drop");
+    return QLatin1String(words(intake).source);
 }
 
 QString rgbText(Rgb rgb)
@@ -83,7 +101,7 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
         const QColor color = data->colorData().value<QColor>().toRgb();
         if (color.isValid()) {
             const Rgb rgb = fromQColor(color);
-            const QString hex = QString::fromStdString(cssHex(rgb));
+            const QString hex = hexText(rgb);
             if (color.alpha() < 255)
                 return {rgb, QStringLiteral("%1 a color without its transparency: %2")
                                  .arg(verb(intake), rgbText(rgb))};
@@ -103,7 +121,32 @@ bool mayHoldColor(const QMimeData *data)
 TakenColor pickedColor(const QColor &color)
 {
     const Rgb rgb = fromQColor(color);
-    return {rgb, QStringLiteral("Picked ") + QString::fromStdString(cssHex(rgb))};
+    return {rgb, QStringLiteral("Picked ") + hexText(rgb)};
+}
+
+QString hexText(Rgb rgb)
+{
+    return QString::fromStdString(cssHex(rgb)).toUpper();
+}
+
+QString colorReading(const ParsedCssColor &parsed)
+{
+    QString reading = rgbText(parsed.rgb);
+    if (parsed.gamutMapped)
+        reading += QStringLiteral(", mapped into sRGB");
+    if (parsed.alphaDropped)
+        reading += QStringLiteral(", without its transparency");
+    return reading;
+}
+
+ColorReading readColorText(const QString &text)
+{
+    const CssColorResult result = parseCssColor(text.toStdString());
+    if (const auto *parsed = std::get_if<ParsedCssColor>(&result))
+        return {parsed->rgb, colorReading(*parsed)};
+    // The refusal as the status bar words it, after its "Nothing entered: ".
+    const QString refusal = colorFromText(text, Intake::Entry).status;
+    return {std::nullopt, refusal.mid(nothing(Intake::Entry).size())};
 }
 
 } // namespace velumo

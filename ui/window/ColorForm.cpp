@@ -1,5 +1,7 @@
 #include "ui/window/ColorForm.h"
 
+#include "ui/intake/TakenColor.h"
+
 namespace velumo
 {
 
@@ -7,7 +9,8 @@ std::optional<QString> colorFormText(ColorForm form, Rgb rgb)
 {
     switch (form) {
     case ColorForm::Hex:
-        return QString::fromStdString(cssHex(rgb));
+        // The generated code's case, so no color is ever shown two ways.
+        return hexText(rgb);
     case ColorForm::Rgb:
         return QString::fromStdString(cssRgb(rgb));
     case ColorForm::Hsl:

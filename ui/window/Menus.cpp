@@ -1,11 +1,15 @@
 #include "ui/window/Menus.h"
 
+#include "ui/intake/TakenColor.h"
 #include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/QtColor.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 namespace velumo
@@ -26,7 +30,9 @@ constexpr Menus::Entry FileEntries[] = {
 // Ctrl with Shift: the plain Ctrl keys belong to the fields and the output area.
 constexpr Menus::Entry EditEntries[] = {
     {"pasteColorAction", "Paste Color", Qt::CTRL | Qt::SHIFT | Qt::Key_V, C::PasteColor},
+    {"enterColorAction", "Enter Color\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_E, C::EnterColor},
     {"pickColorAction", "Pick Color from Screen", Qt::CTRL | Qt::SHIFT | Qt::Key_P, C::PickColor},
+    {.name = "recentColorsMenu", .text = "Recent Colors", .submenu = G::RecentColors},
     {.name = "copyColorMenu", .text = "Copy Color As", .submenu = G::CopyColorAs},
     {.name = "giveColorMenu", .text = "Give Swatch Color To", .submenu = G::GiveSwatchColorTo},
     {.name = "makeReadableMenu", .text = "Make Readable", .submenu = G::MakeReadable},
@@ -52,7 +58,7 @@ struct CopyEntry {
     const char *text;
 };
 constexpr CopyEntry CopyEntries[] = {
-    {ColorForm::Hex, "copyHexAction", "#rrggbb"},
+    {ColorForm::Hex, "copyHexAction", "#RRGGBB"},
     {ColorForm::Rgb, "copyRgbAction", "rgb(r g b)"},
     {ColorForm::Hsl, "copyHslAction", "hsl(h s% l%)"},
     {ColorForm::Name, "copyNameAction", "CSS name"},
@@ -155,6 +161,10 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
                 // Filled after the first frame, or when first opened before.
                 connectGuarded(menu, &QMenu::aboutToShow, this, &Menus::fillSimulationMenu);
                 break;
+            case Generated::RecentColors:
+                recentMenu_ = submenu;
+                showRecentColors({});
+                break;
             case Generated::None:
                 break;
             }
@@ -229,6 +239,26 @@ void Menus::showCopyTexts(Rgb rgb)
         const std::optional<QString> text = colorFormText(CopyEntries[i].form, rgb);
         copyEntries_[i]->setText(text.value_or(QStringLiteral("No CSS name")));
         copyEntries_[i]->setEnabled(text.has_value());
+    }
+}
+
+void Menus::showRecentColors(std::span<const Rgb> colors)
+{
+    constexpr int IconSide = 16;
+    recentMenu_->clear();
+    if (colors.empty()) {
+        recentMenu_->addAction(QStringLiteral("No colors yet"))->setEnabled(false);
+        return;
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const Rgb color = colors[i];
+        QPixmap icon(IconSide, IconSide);
+        icon.fill(toQColor(color));
+        QPainter(&icon).drawRect(0, 0, IconSide - 1, IconSide - 1);
+        QAction *action = recentMenu_->addAction(QIcon(icon), hexText(color));
+        action->setObjectName(QStringLiteral("recentColor%1Action").arg(i + 1));
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, color] { Q_EMIT recentColorChosen(color); });
     }
 }
 

@@ -29,7 +29,7 @@ class Menus : public QObject
 
 public:
     // What an entry of its own does.
-    enum class Command { Exit, PasteColor, PickColor, Contents, About };
+    enum class Command { Exit, PasteColor, EnterColor, PickColor, Contents, About };
 
     // A submenu whose entries come from another table.
     enum class Generated {
@@ -38,6 +38,7 @@ public:
         GiveSwatchColorTo,   // the sample page's elements
         SimulateColorVision, // the simulations of color vision
         MakeReadable,        // the sample page's texts and the target they reach
+        RecentColors,        // the colors taken in lately
     };
 
     struct Entry {
@@ -70,11 +71,15 @@ public:
     // when the View menu is first opened before.
     void fillSimulationMenu();
 
+    // The recent colors' entries, newest first.
+    void showRecentColors(std::span<const Rgb> colors);
+
 Q_SIGNALS:
     void commandTriggered(velumo::Menus::Command command);
     void copyColorAsTriggered(velumo::ColorForm form);
     void giveSwatchColorTriggered(velumo::SampleElement element);
     void simulationChosen(velumo::VisionSimulation simulation);
+    void recentColorChosen(velumo::Rgb color);
     // A menu with the copy entries is about to open.
     void copyEntriesShown();
     void makeReadableTriggered(velumo::SampleElement element);
@@ -91,6 +96,7 @@ private:
     QMenuBar *menuBar_;
     QMenu *swatchMenu_ = nullptr;
     QMenu *simulationMenu_ = nullptr;
+    QMenu *recentMenu_ = nullptr;
     std::array<QAction *, ColorForms.size()> copyEntries_{};
     QAction *aimForAaaEntry_ = nullptr;
     QAction *everyVisionEntry_ = nullptr;

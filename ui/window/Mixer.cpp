@@ -8,6 +8,8 @@
 #include "ui/widgets/ScrollBar.h"
 #include "ui/window/Utf8View.h"
 
+#include <utility>
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -70,6 +72,19 @@ void Mixer::takeColor(Rgb rgb)
         channels_[i].slider->setValue(components[i]);
     }
     mix();
+}
+
+void Mixer::previewColor(Rgb rgb)
+{
+    if (!beforePreview_)
+        beforePreview_ = swatch_->color();
+    swatch_->setColor(colorOf(rgb));
+}
+
+void Mixer::endPreview()
+{
+    if (const std::optional<Color> before = std::exchange(beforePreview_, std::nullopt))
+        swatch_->setColor(*before);
 }
 
 Color Mixer::swatchColor() const

@@ -4,6 +4,7 @@
 #include "core/VisionSimulation.h"
 
 #include <array>
+#include <optional>
 
 #include <QByteArray>
 #include <QObject>
@@ -57,6 +58,11 @@ public:
     // typing it would leave them, and the swatch once to the color.
     void takeColor(Rgb rgb);
 
+    // The swatch shows a color for a moment, the fields untouched, until the
+    // preview ends and the swatch shows again what it showed before.
+    void previewColor(Rgb rgb);
+    void endPreview();
+
     void setSimulation(VisionSimulation simulation);
 
 private:
@@ -70,6 +76,8 @@ private:
     void mix();
 
     Label *swatch_;
+    // Not a new mix: the fields may hold a text that fails to convert.
+    std::optional<Color> beforePreview_;
     std::array<Channel, 3> channels_{};
 };
 

@@ -74,6 +74,13 @@ void SamplePage::setColor(SampleElement element, Color color)
         texts_[textIndex(element)]->setFontColor(color);
 }
 
+QWidget *SamplePage::widget(SampleElement element) const
+{
+    if (element == S::Background)
+        return page_;
+    return texts_[textIndex(element)];
+}
+
 SampleColors SamplePage::colors() const
 {
     return {

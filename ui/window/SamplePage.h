@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace velumo
 {
 
@@ -50,6 +52,8 @@ public:
     void setSimulation(VisionSimulation simulation);
 
     Panel *page() const { return page_; }
+    // The widget that shows the element: the page itself or one of its texts.
+    QWidget *widget(SampleElement element) const;
     // The plain text and the four links, in SampleElement order.
     const std::array<Label *, 5> &texts() const { return texts_; }
 
