@@ -126,7 +126,7 @@ void ColorIntakeTest::dialogReadsTheLineAsItIsTyped_data()
                               << "\"tomatoes\" is not a CSS color" << -1;
     QTest::newRow("no fixed color")
         << "currentcolor"
-        << "\"currentcolor\" has no fixed sRGB color without a page around it" << -1;
+        << "\"currentcolor\" has no color without a page around it" << -1;
     QTest::newRow("half typed") << "rgb(1 2"
                                 << "rgb(1 2 0)" << -1;
 }
