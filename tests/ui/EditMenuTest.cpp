@@ -4,10 +4,10 @@
 
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
-#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/window/SampleToolTips.h"
 
 #include <array>
 #include <map>
@@ -178,8 +178,7 @@ void EditMenuTest::refusedPasteChangesNothing_data()
     QTest::newRow("spaces") << " \n "
                             << QStringLiteral("Nothing pasted: the clipboard holds no color");
     QTest::newRow("words") << "not a color"
-                           << QStringLiteral(
-                                  "Nothing pasted: \"not a color\" is not a CSS color");
+                           << QStringLiteral("Nothing pasted: \"not a color\" is not a CSS color");
     QTest::newRow("markup") << "<b>red</b>"
                             << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS color");
     QTest::newRow("no color of its own")
@@ -188,7 +187,10 @@ void EditMenuTest::refusedPasteChangesNothing_data()
                           "page around it");
     QTest::newRow("lines and controls")
         << "red\nand\tblue\x1b"
-        << QStringLiteral("Nothing pasted: \"red and blue\\x1B\" is not a CSS color");
+        << QStringLiteral("Nothing pasted: \"red and blue\u241B\" is not a CSS color");
+    QTest::newRow("delete and a control with no picture")
+        << "red\u009B\x7F"
+        << QStringLiteral("Nothing pasted: \"red<U+009B>\u2421\" is not a CSS color");
     QTest::newRow("right to left")
         << QString::fromUtf8("\u05d0\u05d3\u05d5\u05dd")
         << QString::fromUtf8(
@@ -371,8 +373,8 @@ void EditMenuTest::dropOnTheSwatchTakesTheColor_data()
                           << "tomato" << true << 255 << 99 << 71
                           << QStringLiteral("Dropped tomato: rgb(255 99 71)");
     QTest::newRow("color") << "application/x-color"
-                            << "#336699" << true << 51 << 102 << 153
-                            << QStringLiteral("Dropped #336699: rgb(51 102 153)");
+                           << "#336699" << true << 51 << 102 << 153
+                           << QStringLiteral("Dropped #336699: rgb(51 102 153)");
     QTest::newRow("color with alpha")
         << "application/x-color"
         << "#80ff0000" << true << 255 << 0 << 0
