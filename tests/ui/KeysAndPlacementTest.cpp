@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSysInfo>
@@ -43,6 +44,7 @@ private slots:
     void heldPressIsBrokenOffByAnErrorBox();
     void f10OpensTheFirstMenu();
     void altAloneMovesToTheMenuBarAndKeysReachAbout();
+    void menuBarWithTheKeyboardHighlightsItsActiveTitle();
     void focusedSliderShowsItsFocus();
     void statusBarKeepsTheDesktopFont();
     void statusTextShowsWhole_data();
@@ -203,6 +205,47 @@ void KeysAndPlacementTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
     QCOMPARE(helpMenu->activeAction(), get<QAction>("aboutAction"));
     QTest::keyClick(helpMenu, Qt::Key_Return);
     QTRY_VERIFY(aboutShown);
+}
+
+void KeysAndPlacementTest::menuBarWithTheKeyboardHighlightsItsActiveTitle()
+{
+    QMenuBar *bar = window_->menuBar();
+    const QList<QAction *> titles = bar->actions();
+    const auto title = [bar](const QImage &image, QAction *action) {
+        const QRect r = bar->actionGeometry(action);
+        return image.copy(
+            QRect(r.topLeft() * image.devicePixelRatio(), r.size() * image.devicePixelRatio()));
+    };
+    const QImage before = bar->grab().toImage();
+
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), titles.at(0));
+    const QImage afterAlt = bar->grab().toImage();
+    QVERIFY(title(afterAlt, titles.at(0)) != title(before, titles.at(0)));
+    QCOMPARE(title(afterAlt, titles.at(1)), title(before, titles.at(1)));
+
+    // The highlight follows the arrow keys.
+    QTest::keyClick(bar, Qt::Key_Right);
+    const QImage afterRight = bar->grab().toImage();
+    QCOMPARE(title(afterRight, titles.at(0)), title(before, titles.at(0)));
+    QVERIFY(title(afterRight, titles.at(1)) != title(before, titles.at(1)));
+
+    // Esc gives the keyboard back, and the bar is drawn as before.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(bar->grab().toImage(), before);
+
+    // Only the keyboard highlights: the mouse passing over a title does not.
+    const QPoint over = bar->actionGeometry(titles.at(1)).center();
+    QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QCOMPARE(bar->activeAction(), titles.at(1));
+    QCOMPARE(bar->grab().toImage(), before);
 }
 
 void KeysAndPlacementTest::focusedSliderShowsItsFocus()
