@@ -44,7 +44,7 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
     keepGapBelowDescription(controls, scale);
     if (drawsOwnTitleBar())
         addTitleBar();
-    move(ScreenPosition);
+    placeAtScreenPixels(this, ScreenPosition);
 
     okButton_ = controls.get<QPushButton>("okButton");
     okButton_->setDefault(true);
