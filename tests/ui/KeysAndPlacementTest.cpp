@@ -45,6 +45,7 @@ private slots:
     void f10OpensTheFirstMenu();
     void altAloneMovesToTheMenuBarAndKeysReachAbout();
     void menuBarWithTheKeyboardHighlightsItsActiveTitle();
+    void keysTheHelpNamesReachViewAndTheSamplePage();
     void focusedSliderShowsItsFocus();
     void statusBarKeepsTheDesktopFont();
     void statusTextShowsWhole_data();
@@ -246,6 +247,43 @@ void KeysAndPlacementTest::menuBarWithTheKeyboardHighlightsItsActiveTitle()
     QApplication::sendEvent(bar, &move);
     QCOMPARE(bar->activeAction(), titles.at(1));
     QCOMPARE(bar->grab().toImage(), before);
+}
+
+// The key sequences the keyboard page and the README give.
+void KeysAndPlacementTest::keysTheHelpNamesReachViewAndTheSamplePage()
+{
+    const auto menu = [this](const char *name) {
+        return get<QMenu>(name);
+    };
+    // F10, Right, Right opens View; S, D chooses Simulate Color Vision, Deuteranopia.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(menu("fileMenu")->isVisible());
+    QTest::keyClick(menu("fileMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("editMenu")->isVisible());
+    QTest::keyClick(menu("editMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("viewMenu")->isVisible());
+    QTest::keyClick(menu("viewMenu"), Qt::Key_S);
+    QTRY_VERIFY(menu("colorVisionMenu")->isVisible());
+    QTest::keyClick(menu("colorVisionMenu"), Qt::Key_D);
+    QTRY_VERIFY(!menu("viewMenu")->isVisible());
+    QVERIFY(get<QAction>("deuteranopiaAction")->isChecked());
+
+    // F10, Right to Edit, Down three times to Give Swatch Color To, Right to
+    // open it, Enter on its first part: the background takes the swatch color.
+    typeOver("redField", QStringLiteral("200"));
+    QCOMPARE(swatch(), 200);
+    QVERIFY(sampleColor(0) != 200);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(menu("fileMenu")->isVisible());
+    QTest::keyClick(menu("fileMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("editMenu")->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(menu("editMenu"), Qt::Key_Down);
+    QTest::keyClick(menu("editMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("giveColorMenu")->isVisible());
+    QTest::keyClick(menu("giveColorMenu"), Qt::Key_Return);
+    QTRY_VERIFY(!menu("editMenu")->isVisible());
+    QCOMPARE(sampleColor(0), 200);
 }
 
 void KeysAndPlacementTest::focusedSliderShowsItsFocus()
