@@ -2,14 +2,16 @@
 # Starts the real program on its own X server at the given resolution, with no
 # window manager: the main window opens with its top-left corner at screen
 # pixel 207,181 and the About box at 341,245, places that the device pixel
-# ratio does not scale; the About box shows the program icon in the given
-# size from the icons folder whole, at the top-left corner of its box.
+# ratio does not scale; the About box shows the given picture of the program
+# icon whole, at the top-left corner of its box. On a screen too small for it
+# (a size and the main window's place given after the picture) the main
+# window moves in just as far as it must, counted in screen pixels too.
 set -euo pipefail
-program=$1 dpi=$2 icon=$3
+# The screen, unless given, is large enough for the main window at 192 dpi.
+program=$1 dpi=$2 icon=$3 screen=${4:-1280x1024} main_place=${5:-207,181}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb.sh"
-# Large enough for the main window at its place at 192 dpi.
-start_xvfb "$dpi" 1280x1024
+start_xvfb "$dpi" "$screen"
 work=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -26,7 +28,7 @@ expect_place() {
 }
 
 start_program "$program"
-expect_place "$window" "main window" 207,181 || { kill "$pid"; exit 1; }
+expect_place "$window" "main window" "$main_place" || { kill "$pid"; exit 1; }
 
 # F10 opens File, Left moves to Help, Up wraps round to its last entry, About.
 xdotool windowfocus --sync "$window"

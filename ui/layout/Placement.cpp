@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <xcb/xcb.h>
 
 #include <QEvent>
@@ -55,6 +56,8 @@ QPoint logicalPlace(QPoint place, double ratio)
             static_cast<int>(std::lround(place.y() / ratio))};
 }
 
+// Once, when the window is first shown: a window shown again stays where it was
+// last, as the user may have moved it.
 class ScreenPixelPlace : public QObject
 {
 public:
@@ -70,13 +73,17 @@ protected:
             return false;
         auto *window = static_cast<QWidget *>(parent());
         if (watched == window) {
-            window->move(logicalPlace(place_, window->devicePixelRatioF()));
             // The widget sets its native window's geometry after its own show
             // event; the native window's show event comes after that, just
             // before the window is mapped.
+            window->removeEventFilter(this);
             if (QWindow *native = window->windowHandle())
                 native->installEventFilter(this);
+            else
+                deleteLater();
         } else if (watched == window->windowHandle()) {
+            watched->removeEventFilter(this);
+            deleteLater();
             const double ratio = window->devicePixelRatioF();
             if (ratio == 1.0 || QGuiApplication::platformName() != QLatin1String("xcb"))
                 return false;

@@ -17,9 +17,9 @@ QPoint keptOnScreen(QPoint wanted, QSize frame, const QRect &available);
 void keepOnScreen(QWidget *window);
 
 // Puts a window's top-left corner at a place given in the screen's own
-// pixels, each time it is shown. Qt places windows in logical pixels, which a
+// pixels, for its first showing. Qt places windows in logical pixels, which a
 // device pixel ratio of 2 doubles, and cannot name an odd screen pixel at all;
-// on X11 the window is put there directly before it is mapped.
+// on X11 the window is put there directly before it is first mapped.
 void placeAtScreenPixels(QWidget *window, QPoint place);
 
 } // namespace velumo
