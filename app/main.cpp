@@ -1,8 +1,8 @@
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
-#include "ui/runtime/InstanceSlot.h"
 
 #include <cstdio>
 
@@ -11,6 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("velumo"));
+    QCoreApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
+    velumo::answerHelpAndVersion(argc, argv);
     if (!velumo::displayReachable(argc, argv)) {
         std::fputs("cannot open the display\n", stderr);
         return 1;
@@ -20,12 +23,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velumo"));
-    QApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
+    velumo::rejectUnknownArguments(app);
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));
     velumo::setUpProgram();
-    velumo::Application::setInstanceSlot(velumo::claimInstanceSlot(velumo::instanceSlotFolder()));
 
     velumo::MainWindow window;
     window.show();

@@ -4,7 +4,9 @@
 //
 //   mapwatch [--settle MS] [--timeout MS] -- program [args...]
 //
-// Prints one line: map_ms=<float> maxrss_kib=<int> exit=<status>
+// Prints one line: map_ms=<float> maxrss_kib=<int> exit=<status> mapped_at=<float>
+// where mapped_at is the wall-clock time of the map in seconds since the epoch,
+// to set against the time stamps of a trace.
 // The map is seen as a MapNotify on the root window, which is selected before
 // the program starts, so the wait is one blocking read with no polling delay.
 
@@ -146,12 +148,14 @@ int main(int argc, char **argv)
     }
 
     double mapMs = -1;
+    timespec mappedAt{};
     Window mapped = 0;
     XEvent ev;
     Wait wait;
     while ((wait = nextEvent(dpy, childFd, &ev, start + timeoutMs)) == Wait::Event) {
         if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
             mapMs = nowMs() - start;
+            clock_gettime(CLOCK_REALTIME, &mappedAt);
             mapped = ev.xmap.window;
             break;
         }
@@ -183,6 +187,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("map_ms=%.3f maxrss_kib=%ld exit=%d\n", mapMs, usage.ru_maxrss, code);
+    std::printf("map_ms=%.3f maxrss_kib=%ld exit=%d mapped_at=%ld.%06ld\n", mapMs, usage.ru_maxrss,
+                code, static_cast<long>(mappedAt.tv_sec), mappedAt.tv_nsec / 1000);
     return ended ? 0 : 1;
 }

@@ -1,21 +1,59 @@
-# A Debian package of the installed program: `cpack -G DEB` in the build folder.
+# A Debian package of the installed program, made from the release build:
+# `cpack -G DEB` in a build folder configured with CMAKE_BUILD_TYPE=Release.
 include(GNUInstallDirs)
 
-# Debian wants the licence as the package's copyright file.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velumo
-    RENAME copyright)
+set(velumo_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/velumo)
+
+# The copyright file in Debian's machine-readable form, its license text taken
+# from LICENSE so that the two cannot differ.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" found "${license}")
+set(VELUMO_COPYRIGHT ${CMAKE_MATCH_1})
+string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]+\n\n" "" license "${license}")
+string(REGEX REPLACE "\n+$" "" license "${license}")
+# Each line indented by one space, an empty line written as a lone dot.
+string(REGEX REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n" "\n " license "${license}")
+set(VELUMO_LICENSE_TEXT " ${license}")
+configure_file(${PROJECT_SOURCE_DIR}/res/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${velumo_doc_dir})
+
+# The changelog is written from the git history when the program is installed,
+# so that it always tells the commits up to the one packaged. A package whose
+# maker is also its author is native, so the file is changelog.gz.
+install(CODE "
+    execute_process(
+        COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/changelog.sh ${PROJECT_SOURCE_DIR} velumo
+            ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        COMMAND_ERROR_IS_FATAL ANY)")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${velumo_doc_dir})
+
+# The tags that stay, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/res/velumo.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME velumo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velumo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velumo developers")
-set(CPACK_PACKAGE_CONTACT "Velumo developers <developers@velumo.example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+# The project has no mail address, and a made-up one would lead nowhere.
+set(CPACK_PACKAGE_CONTACT "Velumo developers")
+# The project's web address is a placeholder, so the package names none.
+set(CPACK_PACKAGE_HOMEPAGE_URL "")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color code mixer for web authors")
+# Debian shows each line indented by one space, within 80 columns; a lone dot
+# parts paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velumo mixes a color from red, green and blue and writes the color code a web
-author needs: a bare #RRGGBB value, an HTML BODY tag with the page's background,
-text and link colors, a complete five-rule CSS set, or a single CSS property.")
+    "Velumo mixes a color from red, green and blue and writes the color code a
+web author needs: a bare #RRGGBB value, an HTML BODY tag with the page's
+background, text and link colors, a complete five-rule CSS set, or a single
+CSS property.
+.
+A miniature sample page shows the colors together, with their contrast and
+accessibility levels in its tooltips, and as people with other kinds of
+color vision see them. Colors come in from the clipboard, from the screen or
+dropped on the swatch, and go out as hex, rgb(), hsl() or a CSS name.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -19,3 +19,12 @@ for size in 16 22 24 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" "$res/velumo.svg" -o "$tmp/$size.png"
     convert "$tmp/$size.png" -strip "$res/icons/velumo-$size.png"
 done
+
+# The window icon again as XPM, compiled into the program: Qt reads XPM data
+# without looking for its image format plugins, which any image file would
+# make it list and load at start-up.
+{
+    echo "/* XPM */"
+    echo "/* The 32 x 32 window icon, written by scripts/make-icons.sh from velumo-32.png. */"
+    convert "$res/velumo-32.png" xpm:- | sed '1d; s/^static const char \*_\[\] = {/static const char *const velumo_32_xpm[] = {/'
+} >"$res/velumo-32.xpm"

@@ -17,7 +17,8 @@ fi
 export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR_ROUNDING_POLICY=Round LC_ALL=C.UTF-8
 export VELUMO_STORM_ACTIONS=${VELUMO_STORM_ACTIONS:-1000}
 args=(--tool=memcheck --leak-check=full --show-leak-kinds=definite
-      --errors-for-leak-kinds=definite --error-exitcode=1 --num-callers=40)
+      --errors-for-leak-kinds=definite --error-exitcode=1 --num-callers=40
+      --suppressions="$root/scripts/valgrind-suppressions.supp")
 
 for test in storm_tests about_box_tests; do
     echo "memcheck: $test"

@@ -1,9 +1,8 @@
 #include "ui/AboutBox.h"
 
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
-#include "ui/widgets/TitleBar.h"
+#include "ui/runtime/ErrorBoundary.h"
 
 #include <algorithm>
 
@@ -27,10 +26,9 @@ constexpr QPoint ScreenPosition{341, 245};
 AboutBox::AboutBox(QWidget *parent) : AboutBox(screenDpi(), parent) {}
 
 AboutBox::AboutBox(double dpi, QWidget *parent)
-    : QDialog(parent, titleBarFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-
     const LayoutScale scale = windowLayout(dpi);
     setFont(scale.windowFont());
     setWindowTitle(QStringLiteral("About Velumo"));
@@ -42,8 +40,6 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
     setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     const BuiltControls controls = buildControls(this, controlTable(), scale);
     keepGapBelowDescription(controls, scale);
-    if (drawsOwnTitleBar())
-        addTitleBar();
     placeAtScreenPixels(this, ScreenPosition);
 
     okButton_ = controls.get<QPushButton>("okButton");
@@ -76,19 +72,6 @@ void AboutBox::keepGapBelowDescription(const BuiltControls &controls, const Layo
         }
     }
     setFixedSize(width(), height() + shift);
-}
-
-void AboutBox::addTitleBar()
-{
-    // Above the controls, which move down by its height, as the box grows.
-    auto *bar = new TitleBar(this, TitleBar::Buttons::CloseOnly, this);
-    const int height = bar->sizeHint().height();
-    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child != bar)
-            child->move(child->x(), child->y() + height);
-    }
-    bar->setGeometry(0, 0, width(), height);
-    setFixedSize(width(), this->height() + height);
 }
 
 QDialog::DialogCode AboutBox::showModal()

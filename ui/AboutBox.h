@@ -41,7 +41,6 @@ protected:
 
 private:
     void keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale);
-    void addTitleBar();
     void okButtonClicked();
 
     QPushButton *okButton_ = nullptr;

@@ -19,6 +19,8 @@
 #include "ui/window/SamplePage.h"
 #include "ui/window/SampleToolTips.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
@@ -26,8 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-
-#include <utility>
 
 namespace velumo
 {
@@ -89,17 +89,15 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
 {
     // Fields, then swatch, then samples, then generated code.
     connectGuarded(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
-    connectGuarded(samplePage_, &SamplePage::swatchColorWanted, this, [this](SampleElement element) {
-        samplePage_->setColor(element, mixer_->swatchColor());
-    });
-    connectGuarded(generator_, &Generator::generateClicked, this, [this] {
-        generator_->generate(mixer_->fieldTexts(), samplePage_->colors());
-    });
+    connectGuarded(
+        samplePage_, &SamplePage::swatchColorWanted, this,
+        [this](SampleElement element) { samplePage_->setColor(element, mixer_->swatchColor()); });
+    connectGuarded(generator_, &Generator::generateClicked, this,
+                   [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
 
     connectGuarded(menus_, &Menus::commandTriggered, this, &MainWindow::commandTriggered);
     connectGuarded(menus_, &Menus::copyColorAsTriggered, this, &MainWindow::copyColorAs);
-    connectGuarded(menus_, &Menus::giveSwatchColorTriggered, samplePage_,
-                   &SamplePage::doubleClick);
+    connectGuarded(menus_, &Menus::giveSwatchColorTriggered, samplePage_, &SamplePage::doubleClick);
     connectGuarded(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
     connectGuarded(menus_, &Menus::copyEntriesShown, this,
                    [this] { menus_->showCopyTexts(mixer_->mixedColor()); });

@@ -20,6 +20,9 @@ expected=(
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
     share/doc/velumo/copyright
+    share/doc/velumo/changelog.gz
+    share/man/man1/velumo.1.gz
+    share/lintian/overrides/velumo
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=(share/icons/hicolor/${size}x$size/apps/$id.png)
@@ -58,7 +61,7 @@ if [[ -f $desktop ]]; then
     [[ -x $root/bin/${exec_cmd%% *} ]] || fail "launcher Exec=$exec_cmd is not an installed program"
 fi
 if [[ -f $metainfo ]]; then
-    appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the installed metainfo does not validate"
+    appstreamcli validate --pedantic "$metainfo" >/dev/null || fail "the installed metainfo does not validate"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $id.desktop"
     grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"

@@ -49,7 +49,7 @@ int whileModal(AboutBox *box, const std::function<int()> &start, const std::func
         check();
         if (box->isVisible()) {
             // The check left it open: close it so the test goes on and fails instead of hanging.
-            QWARN("the box was still open after the check");
+            qWarning("the box was still open after the check");
             box->done(-1);
         }
     });

@@ -6,11 +6,11 @@
 #include "core/VisionSimulation.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
-#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/window/SampleToolTips.h"
 
 #include <QAction>
 #include <QActionGroup>

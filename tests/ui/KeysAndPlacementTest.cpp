@@ -5,12 +5,9 @@
 #include "MainWindowFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/layout/Placement.h"
-#include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
-
-#include <unistd.h>
 
 #include <QAction>
 #include <QLabel>
@@ -20,8 +17,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QSysInfo>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>

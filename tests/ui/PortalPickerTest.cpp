@@ -70,7 +70,7 @@ void PortalPickerTest::portalAnswers_data()
     QTest::addColumn<QColor>("color");     // invalid: nothing picked
     QTest::addColumn<QString>("why");
     QTest::newRow("color") << QStringList{"color", "0.2", "0.4", "0.6"} << QColor(51, 102, 153)
-                            << QString();
+                           << QString();
     QTest::newRow("color out of range")
         << QStringList{"color", "-0.5", "1.5", "0.5"} << QColor(0, 255, 128) << QString();
     QTest::newRow("cancel") << QStringList{"cancel"} << QColor() << QStringLiteral("cancelled");

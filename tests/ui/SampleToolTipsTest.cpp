@@ -1,12 +1,13 @@
 // The contrast tooltips of the sample page and the swatch, and what a screen
 // reader is told about each control of the main window.
 
+#include "ui/window/SampleToolTips.h"
+
 #include "MainWindowFixture.h"
 #include "ui/layout/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
-#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
@@ -158,8 +159,7 @@ void SampleToolTipsTest::hoveringShowsTheTooltip()
     auto *label = get<Label>("visitedLinkSample");
     QTest::mouseMove(label, QPoint(3, 3));
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY(
-        QToolTip::text().startsWith(QStringLiteral("Visited Link: Purple, rgb(128 0 128)\n")));
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("Visited Link: Purple, rgb(128 0 128)\n")));
 }
 
 void SampleToolTipsTest::tooltipsFollowTheMixerAndDoubleClicks()

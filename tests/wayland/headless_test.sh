@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program natively on a headless Weston at 120 and 96 dpi: the
 # compositor's own picture of its output shows the window at its fixed client
-# size with a black swatch under its own title bar (Qt's, which would offer to
-# maximise it, is not there), and the window tells the compositor it cannot
-# be resized. Headless Weston has no input devices, so no key can reach the
+# size with a black swatch, framed by Qt's decoration (Weston has none of its
+# own to offer), and the window tells the compositor it cannot be resized. Headless Weston has no input devices, so no key can reach the
 # program here; each run ends with SIGTERM.
 set -euo pipefail
 program=$1
@@ -29,28 +28,30 @@ while read -r dpi width height; do
     weston-debug proto -o "$work/proto.log" 2>/dev/null &
     dump_pid=$!
     sleep 0.2
-    env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION \
+    env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR \
+        -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_DECORATION \
         QT_QPA_PLATFORM=wayland QT_FONT_DPI="$dpi" LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
 
-    # The program's own title bar stands above the client area and adds
-    # nothing at the sides; Qt's would add 3 pixels left and right.
+    # Qt's decoration: a border of 3 pixels at the sides and at the bottom,
+    # and its title bar above the client area.
+    border=3
     geometry=
     for _ in $(seq 50); do
         sleep 0.2
         screenshot "$work/screen.png" || continue
         geometry=$(window_geometry "$work/screen.png")
-        [[ $geometry == "$width "* ]] && break
+        [[ $geometry == "$((width + 2 * border)) "* ]] && break
     done
-    echo "$dpi dpi: window with title bar at $geometry"
+    echo "$dpi dpi: window with its decoration at $geometry"
     read -r w h x y <<<"$geometry"
-    [[ $w == "$width" ]] || fail "window is $w wide, want $width"
-    bar=$((h - height))
+    [[ $w == "$((width + 2 * border))" ]] || fail "window is $w wide, want $width and the borders"
+    bar=$((h - height - border))
     ((bar > 10 && bar < 60)) || fail "title bar is $bar high"
 
     # The swatch (4,116 106 x 102 below the menu bar at 120 dpi) at its centre.
     read -r sx sy < <(awk -v w="$width" -v h="$height" 'BEGIN { s = w / 511; printf "%d %d\n", 57 * s, h - 228 * s }')
-    swatch=$(convert "$work/screen.png" -crop "1x1+$((x + sx))+$((y + bar + sy))" -depth 8 txt:- | tail -n 1)
+    swatch=$(convert "$work/screen.png" -crop "1x1+$((x + border + sx))+$((y + bar + sy))" -depth 8 txt:- | tail -n 1)
     echo "$dpi dpi: swatch pixel $swatch"
     [[ $swatch == *"#000000"* ]] || fail "swatch is not black"
 
@@ -59,7 +60,7 @@ while read -r dpi width height; do
     for request in set_min_size set_max_size; do
         asked=$(sed -n "s/.*xdg_toplevel@[0-9]*\.$request(\([0-9]*\), \([0-9]*\)).*/\1x\2/p" "$work/proto.log" | tail -n 1)
         echo "$dpi dpi: $request $asked"
-        [[ $asked == "${w}x$h" ]] || fail "$request is '$asked', want ${w}x$h"
+        [[ $asked == "${width}x$height" ]] || fail "$request is '$asked', want ${width}x$height"
     done
     grep -q 'xdg_toplevel@[0-9]*\.set_title("Velumo 1.0")' "$work/proto.log" || fail "no title Velumo 1.0"
 

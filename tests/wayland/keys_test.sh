@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program natively on Weston running in a window of its own X
-# server, which takes real keys from xdotool (headless Weston has no input
-# devices): Alt+X ends the program with status 0, and F1 opens the help at
-# its contents page.
+# server, which takes real keys and clicks from xdotool (headless Weston has
+# no input devices): Alt+X ends the program with status 0, F1 opens the help
+# at its contents page, and a click on the maximise button of Qt's title bar
+# leaves the window at its size and place.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -20,9 +21,7 @@ cleanup() {
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins keep
 # allocations past the end that LeakSanitizer would report; the windows' own
 # memory is checked on the offscreen platform.
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
-fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 start_xvfb 96
 # After start_xvfb, whose own trap stops only the X server: Weston's X11
 # backend left without its server would spin.
@@ -46,11 +45,13 @@ wait_for_request() {
 # Starts the program and waits for its main window; the new window has
 # Weston's keyboard, and Weston's own window the X keyboard.
 start_main() {
-    env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=wayland \
-        QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
+    env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR \
+        -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_DECORATION \
+        QT_QPA_PLATFORM=wayland QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
     wait_for_request 'set_title("Velumo 1.0")'
-    xdotool windowfocus --sync "$(xdotool search --sync --class weston | head -n 1)"
+    weston_window=$(xdotool search --sync --class weston | head -n 1)
+    xdotool windowfocus --sync "$weston_window"
     sleep 1
 }
 
@@ -75,3 +76,62 @@ start_main
 xdotool key F1
 wait_for_request 'set_title("Velumo Help: Contents")'
 echo "F1 opened the help at its contents page"
+
+# A third run for the maximise button, which Qt's title bar shows although the
+# window cannot grow.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+: >"$work/proto.log"
+start_main
+# The pointer at the output's centre, which the window covers wherever Weston
+# puts it, so the cursor adds nothing around the window in the pictures. It
+# goes elsewhere first, as Weston's pointer starts wherever it likes and only
+# a motion of the X pointer moves it. Then the window's place once two
+# pictures agree on it.
+xdotool mousemove --window "$weston_window" 10 10
+sleep 0.2
+: >"$work/proto.log"
+xdotool mousemove --window "$weston_window" 450 350
+wait_for_request 'wl_pointer@[0-9]*\.\(enter\|motion\)'
+geometry=
+for _ in $(seq 50); do
+    sleep 0.2
+    screenshot "$work/before.png" || continue
+    previous=$geometry
+    geometry=$(window_geometry "$work/before.png")
+    [[ -n $previous && $geometry == "$previous" ]] && break
+done
+read -r w h x y <<<"$geometry"
+# Qt 6.4's title bar: 18-pixel buttons 5 pixels apart, maximise the second
+# from the right, in a bar 30 pixels high. Weston's X11 backend moves its
+# pointer by the X pointer's motions, so the two can stand apart; the pointer
+# goes where the window says it is over the button's centre.
+want="$((w - 2 * 18 - 3 * 5 + 9)) 15"
+: >"$work/proto.log"
+xdotool mousemove --window "$weston_window" $((x + w - 2 * 18 - 3 * 5 + 9)) $((y + 15))
+for _ in $(seq 10); do
+    wait_for_request 'wl_pointer@[0-9]*\.motion'
+    sleep 0.2
+    at=$(tr -d '\0' <"$work/proto.log" |
+        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
+    [[ $at == "$want" ]] && break
+    read -r ax ay <<<"$at"
+    read -r wx wy <<<"$want"
+    : >"$work/proto.log"
+    xdotool mousemove_relative -- $((wx - ax)) $((wy - ay))
+done
+[[ $at == "$want" ]] || { echo "the pointer stands at $at in the window, not at $want"; exit 1; }
+: >"$work/proto.log"
+xdotool click 1
+wait_for_request 'set_maximized()'
+# Weston answers with a configure to the size of its whole output.
+for _ in $(seq 50); do
+    grep -q 'xdg_toplevel@[0-9]*\.configure(900, 700' "$work/proto.log" && break
+    sleep 0.1
+done
+sleep 0.5
+screenshot "$work/after.png"
+after=$(window_geometry "$work/after.png")
+[[ $after == "$w $h $x $y" ]] || { echo "maximised, the window went from $w $h $x $y to $after"; exit 1; }
+echo "the maximise button left the window at ${w}x$h at $x,$y"

@@ -57,8 +57,7 @@ TakenColor colorFromText(const QString &text, Intake intake)
     }
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
-        return {std::nullopt,
-                nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
+        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
     case CssColorError::TooLong:
         return {std::nullopt, nothing(intake) + source(intake) +
                                   QStringLiteral(" holds a text far too long for a color")};

@@ -170,8 +170,10 @@ BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
             if (font != parent->font())
                 control->setFont(font);
         }
+        // A plain caption's box in its font: what the label's size hint
+        // gives, from one measurement instead of its three.
         if (row.flags.autoSize)
-            control->resize(control->sizeHint());
+            control->resize(control->fontMetrics().size(0, text(row.text)));
         // The stand-in font may wrap one line more than the design's font did;
         // a wrapped label then grows down rather than cut its last line.
         if (row.flags.wordWrap)

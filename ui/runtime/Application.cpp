@@ -1,7 +1,12 @@
 #include "ui/runtime/Application.h"
 
+// The icon as compiled-in XPM data, which Qt reads without its image format
+// plugins: a PNG, even a resource, makes it load them all first.
+#include "res/velumo-32.xpm"
+
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 namespace velumo::Application
 {
@@ -17,11 +22,6 @@ QString &helpFileSetting()
 {
     static QString helpFile;
     return helpFile;
-}
-int &instanceSlotSetting()
-{
-    static int slot = 0;
-    return slot;
 }
 } // namespace
 
@@ -45,19 +45,9 @@ QString helpFile()
     return helpFileSetting();
 }
 
-void setInstanceSlot(int slot)
-{
-    instanceSlotSetting() = slot;
-}
-
-int instanceSlot()
-{
-    return instanceSlotSetting();
-}
-
 void installWindowIcon()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velumo/velumo-32.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap(velumo_32_xpm)));
 }
 
 } // namespace velumo::Application

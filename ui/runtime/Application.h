@@ -13,12 +13,8 @@ QString title();
 void setHelpFile(const QString &path);
 QString helpFile();
 
-// Which of several running instances this is (see claimInstanceSlot); 0 unless set.
-void setInstanceSlot(int slot);
-int instanceSlot();
-
-// Gives every window the program icon. Decoding it loads Qt's image plugins,
-// so the program does it once its window is up.
+// Gives every window the program icon. Off the way to the first frame, which
+// does without it.
 void installWindowIcon();
 
 } // namespace velumo::Application

@@ -2,14 +2,12 @@
 
 #include "core/IntSyntax.h"
 
-#include <concepts>
 #include <exception>
 #include <functional>
 #include <type_traits>
 #include <utility>
 
 #include <QObject>
-
 #include <QString>
 
 namespace velumo
@@ -58,6 +56,24 @@ template <class Handler> void runGuarded(Handler &&handler) noexcept
     }
 }
 
+namespace detail
+{
+// A handler takes the signal's arguments or none; a member function is
+// called on the context.
+template <class Context, class Handler, class... Args>
+void invokeHandler(Context *context, Handler &handler, const Args &...args)
+{
+    if constexpr (std::is_invocable_v<Handler &, Context *, const Args &...>)
+        std::invoke(handler, context, args...);
+    else if constexpr (std::is_invocable_v<Handler &, Context *>)
+        std::invoke(handler, context);
+    else if constexpr (std::is_invocable_v<Handler &, const Args &...>)
+        std::invoke(handler, args...);
+    else
+        std::invoke(handler);
+}
+} // namespace detail
+
 // Connects a signal to a handler that runs inside the error boundary: a
 // functor, or a member function of the context. The handler takes the
 // signal's arguments, or none.
@@ -65,18 +81,10 @@ template <class Sender, class Signal, class Context, class Handler>
 QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Context *context,
                                        Handler handler)
 {
-    return QObject::connect(sender, signal, context, [context, handler](const auto &...args) {
-        runGuarded([&] {
-            if constexpr (std::is_invocable_v<Handler, Context *, decltype(args)...>)
-                std::invoke(handler, context, args...);
-            else if constexpr (std::is_invocable_v<Handler, Context *>)
-                std::invoke(handler, context);
-            else if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
-                std::invoke(handler, args...);
-            else
-                std::invoke(handler);
+    return QObject::connect(
+        sender, signal, context, [context, handler](const auto &...args) mutable {
+            runGuarded([&] { detail::invokeHandler(context, handler, args...); });
         });
-    });
 }
 
 } // namespace velumo

@@ -18,7 +18,8 @@ class CharacterLimit : public QValidator
     Q_OBJECT
 
 public:
-    // Keeps the edit's last accepted text, which it needs to tell a refused edit from a clipped one.
+    // Keeps the edit's last accepted text, which it needs to tell a refused edit from a clipped
+    // one.
     CharacterLimit(int limit, QLineEdit *edit);
 
     int limit() const { return limit_; }

@@ -1,10 +1,13 @@
 #include "ui/widgets/CodeArea.h"
 
 #include <memory>
+#include <utility>
 
+#include <QEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 namespace velumo
 {
@@ -34,6 +37,25 @@ QMimeData *CodeArea::createMimeDataFromSelection() const
     mime->setText(textCursor().selection().toPlainText());
     // The caller (clipboard or drag) owns it.
     return mime.release();
+}
+
+void CodeArea::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    // Laid out in a face of its own, even the empty document would load that
+    // face before the window is first mapped; until the area is shown its
+    // document keeps the face the window has loaded already.
+    if (event->type() == QEvent::FontChange && !isVisible() && parentWidget()) {
+        document()->setDefaultFont(parentWidget()->font());
+        fontPending_ = true;
+    }
+}
+
+void CodeArea::showEvent(QShowEvent *event)
+{
+    QTextEdit::showEvent(event);
+    if (std::exchange(fontPending_, false))
+        QTimer::singleShot(0, this, [this] { document()->setDefaultFont(font()); });
 }
 
 } // namespace velumo

@@ -13,8 +13,8 @@ namespace velumo
 // The CSS text forms the mixed color is copied in.
 enum class ColorForm { Hex, Rgb, Hsl, Name };
 
-inline constexpr std::array<ColorForm, 4> ColorForms{ColorForm::Hex, ColorForm::Rgb,
-                                                     ColorForm::Hsl, ColorForm::Name};
+inline constexpr std::array<ColorForm, 4> ColorForms{ColorForm::Hex, ColorForm::Rgb, ColorForm::Hsl,
+                                                     ColorForm::Name};
 
 // The color written in the form; empty for a name the color does not have.
 std::optional<QString> colorFormText(ColorForm form, Rgb rgb);

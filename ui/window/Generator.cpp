@@ -82,12 +82,13 @@ Generator::Generator(const BuiltControls &controls, QObject *parent)
         {bodyOption_, &Generator::bodyOptionClicked},
         {cssOption_, &Generator::cssOptionClicked},
     };
-    for (const auto &[option, handler] : options) {
+    for (const auto &[option, onChecked] : options) {
         // Only becoming checked counts: the option that is unchecked runs nothing.
-        connectGuarded(option, &QAbstractButton::toggled, this, [this, handler](bool checked) {
-            if (checked)
-                (this->*handler)();
-        });
+        connectGuarded(option, &QAbstractButton::toggled, this,
+                       [this, handler = onChecked](bool checked) {
+                           if (checked)
+                               (this->*handler)();
+                       });
     }
     const std::pair<const char *, Handler> buttons[] = {
         {"generateButton", &Generator::generateClicked},

@@ -54,8 +54,8 @@ void Mixer::fieldChanged(const Channel &channel)
 void Mixer::mix()
 {
     const FieldTexts texts = fieldTexts();
-    swatch_->setColor(mixFieldTexts(utf8View(texts.red), utf8View(texts.green),
-                                    utf8View(texts.blue)));
+    swatch_->setColor(
+        mixFieldTexts(utf8View(texts.red), utf8View(texts.green), utf8View(texts.blue)));
 }
 
 void Mixer::takeColor(Rgb rgb)

@@ -108,14 +108,14 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
     if (element.role != Role::Text)
         return {seen};
     seen += QStringLiteral(", contrast ") +
-            QString::fromStdString(
-                contrastRatioText(simulatedContrastRatio(rgbOf(color), rgbOf(background), simulation_)));
+            QString::fromStdString(contrastRatioText(
+                simulatedContrastRatio(rgbOf(color), rgbOf(background), simulation_)));
     if (element.control == plainText_)
         return {seen};
     // A link that the simulated eye sees in the plain text's color is told
     // apart only by what its font adds.
-    const bool sameColor =
-        simulate(rgbOf(color), simulation_) == simulate(rgbOf(plainText_->fontColor()), simulation_);
+    const bool sameColor = simulate(rgbOf(color), simulation_) ==
+                           simulate(rgbOf(plainText_->fontColor()), simulation_);
     const bool underlined = element.control->font().underline();
     QString apart;
     if (sameColor)
