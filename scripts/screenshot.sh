@@ -11,19 +11,41 @@
 # beside the same window as seen with deuteranopia.
 # With MENU_SHOTS=folder it also saves, into that folder, the whole screen with
 # deuteranopia on and its View menu open, at 96 and 120 dpi, to look at.
+# Before each picture it asks the program, through the accessibility bus,
+# whether it is in the state meant: the simulation the main window's
+# accessible description names, and which menus are open. It stops with an
+# error rather than save a picture of anything else.
 # Usage: scripts/screenshot.sh [build dir]   (default: build; run scripts/run.sh or
-# scripts/test.sh first). Needs xvfb, x11-utils, x11-xserver-utils, xdotool and imagemagick.
+# scripts/test.sh first). Needs xvfb, x11-utils, x11-xserver-utils, xdotool,
+# imagemagick, dbus-daemon, libglib2.0-bin and at-spi2-core.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 program=$build/app/velumo
 [[ -x $program ]] || { echo "No program at $program; build it first." >&2; exit 1; }
-for tool in Xvfb xdpyinfo xrdb xdotool import; do
+for tool in Xvfb xdpyinfo xrdb xdotool import dbus-run-session gdbus; do
     command -v "$tool" >/dev/null || {
-        echo "$tool is missing: apt-get install xvfb x11-utils x11-xserver-utils xdotool imagemagick" >&2
+        echo "$tool is missing: apt-get install xvfb x11-utils x11-xserver-utils xdotool" \
+            "imagemagick dbus-daemon libglib2.0-bin at-spi2-core" >&2
         exit 1
     }
 done
+
+# The rest runs on a session bus of its own, with its own accessibility bus,
+# so no desktop's bus or screen reader is asked or disturbed.
+if [[ -z ${VELUMO_SHOT_SESSION:-} ]]; then
+    runtime=$(mktemp -d)
+    status=0
+    VELUMO_SHOT_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$build" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
+fi
+a11y_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress 2>/dev/null | sed -E "s/^\('(.*)',\)$/\1/") || true
+[[ $a11y_bus == unix:* ]] || {
+    echo "No accessibility bus: apt-get install at-spi2-core" >&2
+    exit 1
+}
 
 # The first display number nobody uses.
 display=99
@@ -32,7 +54,8 @@ while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
 done
 export DISPLAY=:$display
 
-server_pid= program_pid= window=
+server_pid= program_pid= window= app= frame= menubar=
+open=()
 cleanup() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
@@ -48,6 +71,103 @@ for _ in $(seq 50); do
 done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
 
+# What the program tells the accessibility bus (AT-SPI), from the objects
+# under $app.
+accessible() { # path, method, arguments...
+    gdbus call --address "$a11y_bus" --dest "$app" --object-path "$1" --method "$2" "${@:3}"
+}
+children() {
+    accessible "$1" org.a11y.atspi.Accessible.GetChildren | grep -o "'/org/a11y/[^']*'" | tr -d "'"
+}
+property() { # path, name; a text
+    accessible "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$2" |
+        sed -E "s/^\(<'(.*)'>,\)$/\1/"
+}
+role() {
+    accessible "$1" org.a11y.atspi.Accessible.GetRoleName | sed -E "s/^\('(.*)',\)$/\1/"
+}
+child_named() { # path, name
+    local child
+    for child in $(children "$1"); do
+        [[ $(property "$child" Name) == "$2" ]] && { echo "$child"; return 0; }
+    done
+    return 1
+}
+# Whether the object is visible and showing on the screen (AT-SPI state bits 30 and 25).
+showing() {
+    local states
+    states=$(accessible "$1" org.a11y.atspi.Accessible.GetState | grep -o 'uint32 [0-9]*' | head -n 1)
+    states=${states#uint32 }
+    (((states >> 30 & 1) && (states >> 25 & 1)))
+}
+# Sets app, frame and menubar: the program's objects on the accessibility bus.
+find_accessible_window() {
+    local candidate pid
+    for _ in $(seq 50); do
+        for candidate in $(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
+            --object-path /org/a11y/atspi/accessible/root \
+            --method org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'"); do
+            pid=$(gdbus call --address "$a11y_bus" --dest org.freedesktop.DBus \
+                --object-path /org/freedesktop/DBus \
+                --method org.freedesktop.DBus.GetConnectionUnixProcessID "$candidate" 2>/dev/null |
+                sed -E 's/^\(uint32 ([0-9]+),\)$/\1/') || continue
+            [[ $pid == "$program_pid" ]] || continue
+            app=$candidate
+            frame=$(child_named /org/a11y/atspi/accessible/root 'Velumo 1.0') || continue
+            for menubar in $(children "$frame"); do
+                [[ $(role "$menubar") == 'menu bar' ]] && return 0
+            done
+        done
+        sleep 0.1
+    done
+    echo "The main window did not appear on the accessibility bus" >&2
+    exit 1
+}
+# The menus open, as titles from the menu bar down: "Edit" "Copy Color As".
+# None when given nothing.
+open_menus() {
+    local node=$menubar item menu title candidate
+    local -a wanted=("$@")
+    open=()
+    # Down the chain of open menus, by the entry whose menu shows.
+    while :; do
+        menu=
+        for item in $(children "$node"); do
+            for candidate in $(children "$item"); do
+                if [[ $(role "$candidate") == 'popup menu' ]] && showing "$candidate"; then
+                    menu=$candidate
+                    title=$(property "$item" Name)
+                fi
+            done
+            [[ -n $menu ]] && break
+        done
+        [[ -n $menu ]] || break
+        open+=("$title")
+        node=$menu
+    done
+    [[ "${open[*]}" == "${wanted[*]}" ]]
+}
+# Waits until the program is in the state meant: the simulation named in the
+# main window's accessible description ("normal" for none) and the menus
+# open; fails naming what it found instead.
+expect_state() { # simulation, menus open...
+    local simulation=$1 description=
+    shift
+    for _ in $(seq 30); do
+        description=$(property "$frame" Description)
+        if [[ $simulation == normal ]]; then
+            [[ $description != *"as seen with"* ]] && open_menus "$@" && return 0
+        else
+            [[ $description == *"as seen with $simulation;"* ]] && open_menus "$@" && return 0
+        fi
+        sleep 0.1
+    done
+    echo "Not the state meant ($simulation vision; menus open: ${*:-none})." >&2
+    echo "The main window's description: $description" >&2
+    echo "The menus open: ${open[*]:-none}" >&2
+    exit 1
+}
+
 mkdir -p "$root/docs"
 # Starts the program at the given dpi and sets program_pid and window, the
 # main window, focused. A fixed locale, no inherited scaling and this X server
@@ -56,14 +176,21 @@ mkdir -p "$root/docs"
 start_program() {
     echo "Xft.dpi: $1" | xrdb -merge
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        "$program" >/dev/null 2>&1 &
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name 'Velumo' | head -n 1)
     [[ -n $window ]] || { echo "The main window did not appear" >&2; exit 1; }
+    find_accessible_window
     xdotool windowfocus --sync "$window"
     sleep 0.5
 }
+stop_program() {
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+}
 shoot() { # dpi, output file[, simulation]
+    local simulation=${3:-normal}
     start_program "$1"
     # A typical use: choose the BODY tag (Alt+B), mix 255, 128, 64 in the three
     # fields that follow in the Tab order, give it to the sample page's
@@ -76,23 +203,23 @@ shoot() { # dpi, output file[, simulation]
     xdotool mousemove --window "$window" 150 70 click --repeat 2 --delay 100 1
     xdotool mousemove --window "$window" 500 300
     xdotool key --clearmodifiers alt+g
-    if [[ ${3:-} == deuteranopia ]]; then
-        # F10 opens File; Right moves on to View, S opens its submenu and D
-        # chooses Deuteranopia.
-        xdotool key F10 Right s d
+    if [[ $simulation != normal ]]; then
+        # F10 opens File; Right, Right move on to View, S opens its submenu
+        # and D chooses Deuteranopia.
+        xdotool key F10 Right Right s d
     fi
+    expect_state "$simulation"
     sleep 1 # let it paint
     import -window "$window" png:- | convert - -strip "$2"
-    if [[ ${3:-} == deuteranopia && -n ${MENU_SHOTS:-} ]]; then
-        xdotool key F10 Right s
+    if [[ $simulation != normal && -n ${MENU_SHOTS:-} ]]; then
+        xdotool key F10 Right Right s
+        expect_state "$simulation" View 'Simulate Color Vision'
         sleep 1
         import -window root png:- | convert - -strip "$MENU_SHOTS/view-menu-$1dpi.png"
         xdotool key Escape Escape Escape
         echo "Saved $MENU_SHOTS/view-menu-$1dpi.png"
     fi
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
+    stop_program
     echo "Saved $2"
 }
 # The window with Edit > Copy Color As open: the menus are windows of their
@@ -110,12 +237,11 @@ shoot_menu() {
     xdotool key Right
     sleep 0.3
     xdotool key Down Down Down Down Right
+    expect_state normal Edit 'Copy Color As'
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root -crop "$((WIDTH + 240))x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
+    stop_program
     echo "Saved $2"
 }
 # The window with a color typed into Edit > Enter Color, cut from the screen
@@ -133,9 +259,7 @@ shoot_dialog() {
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
+    stop_program
     echo "Saved $2"
 }
 # A pick aimed at the edge of the Normal Link sample: the loupe beside the
@@ -153,9 +277,7 @@ shoot_loupe() {
     sleep 1
     import -window root -crop "$((WIDTH))x${HEIGHT}+${X}+${Y}" png:- | convert - -strip +repage "$2"
     xdotool key Escape
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
+    stop_program
     echo "Saved $2"
 }
 if [[ -n ${ONLY_INTAKE_SHOTS:-} ]]; then

@@ -40,7 +40,7 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
     setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     const BuiltControls controls = buildControls(this, controlTable(), scale);
     keepGapBelowDescription(controls, scale);
-    move(ScreenPosition);
+    placeAtScreenPixels(this, ScreenPosition);
 
     okButton_ = controls.get<QPushButton>("okButton");
     okButton_->setDefault(true);

@@ -13,7 +13,7 @@ using K = ControlKind;
 // clang-format off
 constexpr ControlRow Controls[] = {
     {.name = "programIcon", .kind = K::Image, .left = 9, .top = 7, .width = 41, .height = 43,
-     .text = ":/velumo/velumo-32.png"},
+     .text = ":/velumo/velumo-*.png"},
     {.name = "titleLabel", .kind = K::Label, .left = 59, .top = 16, .width = 249, .height = 28,
      .text = "Velumo " VELUMO_CAPTION_VERSION, .font = {"Tahoma", 23, {}, true}},
     {.name = "separator", .kind = K::Bevel, .left = 20, .top = 211, .width = 296, .height = 11},

@@ -73,7 +73,7 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     const BuiltControls controls = buildControls(client, mainWindowControls(), scale);
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(ScreenPosition);
+    placeAtScreenPixels(this, ScreenPosition);
     windowDescription_ = accessibleDescription();
 
     mixer_ = new Mixer(controls, this);

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void boxIsFixedWithOnlyACloseBox();
     void fontsAndTexts();
     void iconDrawnFromTopLeftAtItsOwnSize();
+    void iconTakesTheLargestSizeThatFitsItsBox_data();
+    void iconTakesTheLargestSizeThatFitsItsBox();
     void onlyOkTakesTheFocus();
     void layoutScalesAndKeepsTextsWhole_data();
     void layoutScalesAndKeepsTextsWhole();
@@ -222,6 +224,50 @@ void AboutBoxTest::iconDrawnFromTopLeftAtItsOwnSize()
     QCOMPARE(QColor(drawn.pixel(36, 36)), face);
     QCOMPARE(QColor(drawn.pixel(40, 10)), face);
     QCOMPARE(QColor(drawn.pixel(10, 40)), face);
+}
+
+void AboutBoxTest::iconTakesTheLargestSizeThatFitsItsBox_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("96 dpi, smaller than 32") << 96.0 << QSize(30, 32) << 24 << 24;
+    QTest::newRow("120 dpi, as designed") << 120.0 << QSize(41, 43) << 32 << 32;
+    QTest::newRow("144 dpi") << 144.0 << QSize(52, 54) << 48 << 48;
+    QTest::newRow("192 dpi") << 192.0 << QSize(68, 72) << 64 << 64;
+    // Below the smallest size, the smallest shrinks to the box.
+    QTest::newRow("36 dpi, smaller than 16") << 36.0 << QSize(14, 14) << 16 << 14;
+}
+
+void AboutBoxTest::iconTakesTheLargestSizeThatFitsItsBox()
+{
+    QFETCH(double, dpi);
+    QFETCH(QSize, box);
+    QFETCH(int, source);
+    QFETCH(int, icon);
+    AboutBox about(dpi);
+    auto *image = about.findChild<QLabel *>(QStringLiteral("programIcon"));
+    QCOMPARE(image->size(), box);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(image->pixmap().size(), QSize(icon, icon));
+    const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // From the top-left corner, whole: its last column and row are drawn too,
+    // and where it is drawn in one of its own sizes, pixel for pixel.
+    if (source == icon) {
+        const QImage expected = QImage(QStringLiteral(":/velumo/velumo-%1.png").arg(source))
+                                    .convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint at : {QPoint(0, 0), QPoint(icon / 2, icon / 2),
+                                QPoint(icon - 1, icon / 2), QPoint(icon / 2, icon - 1)})
+            if (qAlpha(expected.pixel(at)) == 255)
+                QCOMPARE(QColor(drawn.pixel(at)), QColor(expected.pixel(at)));
+    }
+    const QColor face = about.palette().color(QPalette::Window);
+    if (icon < box.width())
+        QCOMPARE(QColor(drawn.pixel(icon, icon / 2)), face);
+    if (icon < box.height())
+        QCOMPARE(QColor(drawn.pixel(icon / 2, icon)), face);
 }
 
 void AboutBoxTest::onlyOkTakesTheFocus()

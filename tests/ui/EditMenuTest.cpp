@@ -205,7 +205,10 @@ void EditMenuTest::refusedPasteChangesNothing_data()
         << QStringLiteral("Nothing pasted: \"currentcolor\" has no color without a page around it");
     QTest::newRow("lines and controls")
         << "red\nand\tblue\x1b"
-        << QStringLiteral("Nothing pasted: \"red and blue\\x1B\" is not a CSS color");
+        << QStringLiteral("Nothing pasted: \"red and blue\u241B\" is not a CSS color");
+    QTest::newRow("delete and a control with no picture")
+        << "red\u009B\x7F"
+        << QStringLiteral("Nothing pasted: \"red<U+009B>\u2421\" is not a CSS color");
     QTest::newRow("right to left")
         << QString::fromUtf8("\u05d0\u05d3\u05d5\u05dd")
         << QString::fromUtf8(

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void equalTextChangesNothing();
     void failingFieldLeavesTheAreaAndShowsOneError();
     void cssOptionResetsTheListOthersKeepIt();
+    void optionTakesAClickAnywhereInItsBox_data();
+    void optionTakesAClickAnywhereInItsBox();
     void altLetterChoosesAnOptionLikeAClick();
     void altLetterOnTheCheckedOptionRunsNothing();
     void plainLetterRunsAcceleratorsFromButtonsAndOptions_data();
@@ -298,6 +300,42 @@ void GeneratorTest::cssOptionResetsTheListOthersKeepIt()
     QVERIFY(!cssList()->isEnabled());
     QCOMPARE(outputArea()->toPlainText(), QString());
     QCOMPARE(errors_, QStringList());
+}
+
+void GeneratorTest::optionTakesAClickAnywhereInItsBox_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("before");
+    // Far right of each caption, where Qt's own option takes no click.
+    QTest::newRow("BODY tag") << "bodyOption"
+                              << "simpleOption";
+    QTest::newRow("CSS") << "cssOption"
+                         << "simpleOption";
+    QTest::newRow("simple") << "simpleOption"
+                            << "bodyOption";
+}
+
+void GeneratorTest::optionTakesAClickAnywhereInItsBox()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, before);
+    click(qPrintable(before));
+    auto *target = get<QRadioButton>(qPrintable(option));
+    QVERIFY(!target->isChecked());
+    const QRect box = target->rect();
+    for (const QPoint at :
+         {QPoint(box.right(), box.center().y()), box.topRight(), box.bottomRight()}) {
+        click(qPrintable(before));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(target->isChecked(), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        QCOMPARE(focusWidget(), target);
+    }
+    // A press that leaves the box before its release chooses nothing.
+    click(qPrintable(before));
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, box.topRight());
+    QTest::mouseMove(target, box.topRight() + QPoint(4, 0));
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, box.topRight() + QPoint(4, 0));
+    QVERIFY(!target->isChecked());
 }
 
 void GeneratorTest::altLetterChoosesAnOptionLikeAClick()

@@ -10,9 +10,14 @@
 #include "MainWindowFixture.h"
 #include "ui/help/HelpContents.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramSetup.h"
 
+#include <QAction>
 #include <QDirIterator>
 #include <QImage>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextFrame>
 #include <QTextTable>
@@ -24,12 +29,16 @@ class HelpPagesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void builtInHelpIsTheSourceFolder();
     void everyPageIsLinkedFromContentsAndRefersOnlyInside();
     void everyLinkOfEveryPageOpensItsPage();
     void everyPageRendersWithoutNestedTables();
+    void everyPageFitsTheViewersWidth_data();
+    void everyPageFitsTheViewersWidth();
     void generatingPageShowsWhatTheProgramWrites();
     void pagesQuoteTheProgramsTexts();
+    void keyboardPageNamesTheMenuTitles();
     void contrastExampleIsWhatTheProgramMeasures();
     void readableExampleIsWhatTheProgramSuggests();
 };
@@ -78,6 +87,12 @@ bool hasNestedTables(const QTextFrame *frame)
 }
 
 } // namespace
+
+void HelpPagesTest::initTestCase()
+{
+    // The program's fonts, which the pages and the viewer's size follow.
+    setUpProgram();
+}
 
 void HelpPagesTest::builtInHelpIsTheSourceFolder()
 {
@@ -193,6 +208,28 @@ void HelpPagesTest::everyPageRendersWithoutNestedTables()
     }
 }
 
+void HelpPagesTest::everyPageFitsTheViewersWidth_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const QString &page : helpPages())
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+// At the viewer's own size nothing needs a horizontal scroll bar: long code wraps.
+void HelpPagesTest::everyPageFitsTheViewersWidth()
+{
+    QFETCH(QString, page);
+    QWidget owner;
+    owner.show();
+    QVERIFY(showHelpContents(&owner, builtInHelpFile()));
+    HelpViewer *viewer = HelpViewer::existingFor(&owner);
+    QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+    QTextBrowser *browser = viewer->browser();
+    browser->setSource(helpPageUrl(page));
+    QCoreApplication::processEvents();
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
+}
+
 // The help quotes what the program writes; it must stay what the program really writes.
 void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
 {
@@ -256,6 +293,9 @@ void HelpPagesTest::pagesQuoteTheProgramsTexts()
         QStringLiteral("Alt+C"),
         QStringLiteral("Alt+X"),
         QStringLiteral("F1"),
+        QStringLiteral("F10"),
+        QStringLiteral("Give Swatch Color To"),
+        QStringLiteral("Simulate Color Vision"),
     };
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text));
@@ -264,6 +304,25 @@ void HelpPagesTest::pagesQuoteTheProgramsTexts()
     for (std::string_view entry : CssListEntries)
         QVERIFY(all.contains(QLatin1Char('"') + QString::fromUtf8(entry.data(), entry.size()) +
                              QLatin1Char('"')));
+}
+
+// The keyboard page names the menu titles as the menu bar shows them, in its order.
+void HelpPagesTest::keyboardPageNamesTheMenuTitles()
+{
+    QTextDocument page;
+    page.setHtml(helpPage(QStringLiteral("keyboard.html")));
+    const QString shown = page.toPlainText().simplified();
+    MainWindow window(120.0);
+    QStringList titles;
+    for (const QAction *title : window.menuBar()->actions())
+        titles << title->text();
+    QCOMPARE(titles.size(), 4);
+    QVERIFY(std::none_of(titles.cbegin(), titles.cend(),
+                         [](const QString &t) { return t.contains(QLatin1Char('&')); }));
+    const QString named =
+        QStringLiteral("The menu titles %1, %2, %3 and %4 have no underlined letters")
+            .arg(titles[0], titles[1], titles[2], titles[3]);
+    QVERIFY2(shown.contains(named), qPrintable(named));
 }
 
 void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
@@ -38,6 +39,8 @@ private slots:
     void heldPressIsBrokenOffByAnErrorBox();
     void f10OpensTheFirstMenu();
     void altAloneMovesToTheMenuBarAndKeysReachAbout();
+    void menuBarWithTheKeyboardHighlightsItsActiveTitle();
+    void keysTheHelpNamesReachViewAndTheSamplePage();
     void focusedSliderShowsItsFocus();
     void statusBarKeepsTheDesktopFont();
     void statusTextShowsWhole_data();
@@ -198,6 +201,84 @@ void KeysAndPlacementTest::altAloneMovesToTheMenuBarAndKeysReachAbout()
     QCOMPARE(helpMenu->activeAction(), get<QAction>("aboutAction"));
     QTest::keyClick(helpMenu, Qt::Key_Return);
     QTRY_VERIFY(aboutShown);
+}
+
+void KeysAndPlacementTest::menuBarWithTheKeyboardHighlightsItsActiveTitle()
+{
+    QMenuBar *bar = window_->menuBar();
+    const QList<QAction *> titles = bar->actions();
+    const auto title = [bar](const QImage &image, QAction *action) {
+        const QRect r = bar->actionGeometry(action);
+        return image.copy(
+            QRect(r.topLeft() * image.devicePixelRatio(), r.size() * image.devicePixelRatio()));
+    };
+    const QImage before = bar->grab().toImage();
+
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), titles.at(0));
+    const QImage afterAlt = bar->grab().toImage();
+    QVERIFY(title(afterAlt, titles.at(0)) != title(before, titles.at(0)));
+    QCOMPARE(title(afterAlt, titles.at(1)), title(before, titles.at(1)));
+
+    // The highlight follows the arrow keys.
+    QTest::keyClick(bar, Qt::Key_Right);
+    const QImage afterRight = bar->grab().toImage();
+    QCOMPARE(title(afterRight, titles.at(0)), title(before, titles.at(0)));
+    QVERIFY(title(afterRight, titles.at(1)) != title(before, titles.at(1)));
+
+    // Esc gives the keyboard back, and the bar is drawn as before.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(bar->grab().toImage(), before);
+
+    // Only the keyboard highlights: the mouse passing over a title does not.
+    const QPoint over = bar->actionGeometry(titles.at(1)).center();
+    QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QCOMPARE(bar->activeAction(), titles.at(1));
+    QCOMPARE(bar->grab().toImage(), before);
+}
+
+// The key sequences the keyboard page and the README give.
+void KeysAndPlacementTest::keysTheHelpNamesReachViewAndTheSamplePage()
+{
+    const auto menu = [this](const char *name) {
+        return get<QMenu>(name);
+    };
+    // F10, Right, Right opens View; S, D chooses Simulate Color Vision, Deuteranopia.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(menu("fileMenu")->isVisible());
+    QTest::keyClick(menu("fileMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("editMenu")->isVisible());
+    QTest::keyClick(menu("editMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("viewMenu")->isVisible());
+    QTest::keyClick(menu("viewMenu"), Qt::Key_S);
+    QTRY_VERIFY(menu("colorVisionMenu")->isVisible());
+    QTest::keyClick(menu("colorVisionMenu"), Qt::Key_D);
+    QTRY_VERIFY(!menu("viewMenu")->isVisible());
+    QVERIFY(get<QAction>("deuteranopiaAction")->isChecked());
+
+    // F10, Right to Edit, Down three times to Give Swatch Color To, Right to
+    // open it, Enter on its first part: the background takes the swatch color.
+    typeOver("redField", QStringLiteral("200"));
+    QCOMPARE(swatch(), 200);
+    QVERIFY(sampleColor(0) != 200);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(menu("fileMenu")->isVisible());
+    QTest::keyClick(menu("fileMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("editMenu")->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(menu("editMenu"), Qt::Key_Down);
+    QTest::keyClick(menu("editMenu"), Qt::Key_Right);
+    QTRY_VERIFY(menu("giveColorMenu")->isVisible());
+    QTest::keyClick(menu("giveColorMenu"), Qt::Key_Return);
+    QTRY_VERIFY(!menu("editMenu")->isVisible());
+    QCOMPARE(sampleColor(0), 200);
 }
 
 void KeysAndPlacementTest::focusedSliderShowsItsFocus()

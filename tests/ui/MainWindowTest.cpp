@@ -383,12 +383,12 @@ void MainWindowTest::failingFieldKeepsTheSwatch()
     typeOver("blueField", QStringLiteral("é"));
     QCOMPARE(errors_, QStringList{QStringLiteral("'é' is not a valid integer value.")});
 
-    // A pasted NUL character stays in the field, and shows as an escape.
+    // A pasted NUL character stays in the field, and shows as its picture.
     errors_.clear();
     const QString withNul(QStringLiteral("a\0b").data(), 3);
     pasteOver("blueField", withNul);
     QCOMPARE(get<QLineEdit>("blueField")->text(), withNul);
-    QCOMPARE(errors_, QStringList{QStringLiteral("'a\\0b' is not a valid integer value.")});
+    QCOMPARE(errors_, QStringList{QStringLiteral("'a\u2400b' is not a valid integer value.")});
 }
 
 void MainWindowTest::errorsNameBlueBeforeGreenBeforeRed()
@@ -488,8 +488,14 @@ void MainWindowTest::errorBoxQuotesTheTextExactly_data()
                               << u'\'' + QStringLiteral("\u2068\u202E12\u2069") + rest;
     QTest::newRow("Arabic letter")
         << QStringLiteral("\u0628") << u'\'' + QStringLiteral("\u2068\u0628\u2069") + rest;
-    QTest::newRow("NUL") << QString(QChar(0)) << u'\'' + QStringLiteral("\\0") + rest;
-    QTest::newRow("escape") << QStringLiteral("\x1B[m") << u'\'' + QStringLiteral("\\x1B[m") + rest;
+    // A control character shows as one sign that cannot run into what follows.
+    QTest::newRow("NUL") << QString(QChar(0)) << u'\'' + QStringLiteral("\u2400") + rest;
+    QTest::newRow("escape") << QStringLiteral("\x1B[m")
+                            << u'\'' + QStringLiteral("\u241B[m") + rest;
+    QTest::newRow("tab before a digit")
+        << QStringLiteral("\t5") << u'\'' + QStringLiteral("\u24095") + rest;
+    QTest::newRow("unit separator")
+        << QStringLiteral("\x1F") << u'\'' + QStringLiteral("\u241F") + rest;
 }
 
 // Through the real box: what was typed is quoted exactly, never read as markup.

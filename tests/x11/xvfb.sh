@@ -1,11 +1,12 @@
 # Sourced by the X11 tests: starts Xvfb on a free display with the given
-# resolution in Xft.dpi, and stops it when the test ends.
+# resolution in Xft.dpi and screen size (1024x768 unless told), and stops it
+# when the test ends.
 start_xvfb() {
-    local dpi=${1:-120}
+    local dpi=${1:-120} size=${2:-1024x768}
     local n
     for n in $(seq 120 199); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         local i

@@ -7,6 +7,7 @@
 #include "ui/widgets/CodeArea.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/Option.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
 
 namespace velumo
@@ -113,7 +113,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, const LayoutScale
     case ControlKind::Button:
         return new QPushButton(text(row.text), parent);
     case ControlKind::RadioButton: {
-        auto *radio = new QRadioButton(text(row.text), parent);
+        auto *radio = new Option(text(row.text), parent);
         radio->setChecked(row.flags.checked);
         return radio;
     }

@@ -1,9 +1,15 @@
 #include "ui/layout/Placement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <xcb/xcb.h>
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace velumo
 {
@@ -26,6 +32,91 @@ void keepOnScreen(QWidget *window)
     const QPoint kept = keptOnScreen(frame.topLeft(), frame.size(), screen->availableGeometry());
     if (kept != frame.topLeft())
         window->move(window->pos() + (kept - frame.topLeft()));
+}
+
+namespace
+{
+
+// Moves the native window itself; Qt learns its new place from the X server.
+void moveX11Window(const QWidget *window, QPoint place)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
+                                    static_cast<std::uint32_t>(place.y())};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x11->connection());
+}
+
+QPoint logicalPlace(QPoint place, double ratio)
+{
+    return {static_cast<int>(std::lround(place.x() / ratio)),
+            static_cast<int>(std::lround(place.y() / ratio))};
+}
+
+// Once, when the window is first shown: a window shown again stays where it was
+// last, as the user may have moved it.
+class ScreenPixelPlace : public QObject
+{
+public:
+    ScreenPixelPlace(QWidget *window, QPoint place) : QObject(window), place_(place)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *window = static_cast<QWidget *>(parent());
+        if (watched == window) {
+            // The widget sets its native window's geometry after its own show
+            // event; the native window's show event comes after that, just
+            // before the window is mapped.
+            window->removeEventFilter(this);
+            if (QWindow *native = window->windowHandle())
+                native->installEventFilter(this);
+            else
+                deleteLater();
+        } else if (watched == window->windowHandle()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            const double ratio = window->devicePixelRatioF();
+            if (ratio == 1.0 || QGuiApplication::platformName() != QLatin1String("xcb"))
+                return false;
+            // At its place, or where keepOnScreen moved it, in the screen's own
+            // pixels; a window that something else moved stays where it is.
+            const QPoint target = keptOnScreenInScreenPixels(window, ratio);
+            if (window->pos() == logicalPlace(target, ratio))
+                moveX11Window(window, target);
+        }
+        return false;
+    }
+
+private:
+    QPoint keptOnScreenInScreenPixels(const QWidget *window, double ratio) const
+    {
+        const QScreen *screen = window->screen();
+        if (!screen)
+            return place_;
+        const QRect available = screen->availableGeometry();
+        const QSize frame = window->frameGeometry().size();
+        return keptOnScreen(place_, frame * ratio,
+                            QRect(available.topLeft() * ratio, available.size() * ratio));
+    }
+
+    QPoint place_;
+};
+
+} // namespace
+
+void placeAtScreenPixels(QWidget *window, QPoint place)
+{
+    window->move(logicalPlace(place, window->devicePixelRatioF()));
+    new ScreenPixelPlace(window, place);
 }
 
 } // namespace velumo

@@ -16,4 +16,10 @@ QPoint keptOnScreen(QPoint wanted, QSize frame, const QRect &available);
 // Moves a shown window, frame included, inside its screen's available area.
 void keepOnScreen(QWidget *window);
 
+// Puts a window's top-left corner at a place given in the screen's own
+// pixels, for its first showing. Qt places windows in logical pixels, which a
+// device pixel ratio of 2 doubles, and cannot name an odd screen pixel at all;
+// on X11 the window is put there directly before it is first mapped.
+void placeAtScreenPixels(QWidget *window, QPoint place);
+
 } // namespace velumo

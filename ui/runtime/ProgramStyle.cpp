@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace velumo
 {
@@ -73,6 +75,25 @@ public:
             return icon;
         }
         return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) &&
+            qobject_cast<const QMenuBar *>(widget) && widget->hasFocus()) {
+            // While the menu bar has the keyboard (Alt alone, F10), its active
+            // title is drawn as when its menu is open; styles that highlight
+            // a title only while it is pressed would otherwise show nothing.
+            // The mouse passing over a title leaves the focus where it was.
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+                QStyleOptionMenuItem active(*item);
+                active.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &active, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

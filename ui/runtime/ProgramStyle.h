@@ -3,7 +3,7 @@
 namespace velumo
 {
 
-// Wraps the application's style in three ways, keeping everything else the
+// Wraps the application's style in four ways, keeping everything else the
 // platform's own:
 // - the menu bar's overflow arrow, an icon a fixed window whose menus always
 //   fit never shows, is decoded only if it is ever drawn: the first icon read
@@ -12,7 +12,9 @@ namespace velumo
 // - the message boxes' icons are read once, not again for every box, which
 //   would fill Qt's pixmap cache box by box;
 // - pressing and releasing Alt alone moves the keyboard to the menu bar, as
-//   desktop programs do, whatever the platform style says.
+//   desktop programs do, whatever the platform style says;
+// - while the menu bar has the keyboard, its active menu title is drawn
+//   highlighted, as when its menu is open.
 void installProgramStyle();
 
 } // namespace velumo

@@ -29,6 +29,22 @@ bool changesDirection(char32_t c)
     }
 }
 
+// A control character as a visible sign of one character or as its code in
+// angle brackets, so it can neither vanish nor run into the characters after
+// it; any other character as it is.
+QString controlShown(char32_t c)
+{
+    if (c < 0x20)
+        return QChar(static_cast<char16_t>(0x2400 + c)); // the control pictures, NUL to US
+    if (c == 0x7F)
+        return QChar(0x2421);  // DELETE's picture
+    if (c >= 0x80 && c < 0xA0) // no pictures for these
+        return QStringLiteral("<U+%1>")
+            .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+            .toUpper();
+    return QString::fromUcs4(&c, 1);
+}
+
 } // namespace
 
 QString shownAsGiven(const QString &text, qsizetype maxCharacters)
@@ -41,14 +57,7 @@ QString shownAsGiven(const QString &text, qsizetype maxCharacters)
             shown += QChar(0x2026);
             break;
         }
-        if (c == 0) {
-            shown += QStringLiteral("\\0");
-        } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-            shown += QStringLiteral("\\x") +
-                     QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(2, u'0');
-        } else {
-            shown += QString::fromUcs4(&c, 1);
-        }
+        shown += controlShown(c);
         reorders = reorders || changesDirection(c);
     }
     if (reorders)

@@ -5,9 +5,13 @@
 namespace velumo
 {
 
-// A picture drawn from the top-left corner of its box, unscaled. It is read
-// when first shown: decoding loads Qt's image plugins, which a window that is
-// built at start-up but opened later need not wait for.
+// A picture drawn from the top-left corner of its box, in the largest of its
+// sizes that fits the box in device pixels and unscaled, so it is never cut;
+// the smallest size shrinks to fit when even that is too large. The sizes are
+// the files that source names, "*" standing for any text (":/a/icon-*.png").
+// They are read when the picture is first shown: decoding loads Qt's image
+// plugins, which a window that is built at start-up but opened later need not
+// wait for.
 class Image : public QLabel
 {
     Q_OBJECT
@@ -19,7 +23,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QPixmap fittingPixmap(double ratio) const;
+
     QString source_;
+    double shownRatio_ = 0.0;
 };
 
 } // namespace velumo
