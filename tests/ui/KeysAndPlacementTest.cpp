@@ -263,7 +263,7 @@ void KeysAndPlacementTest::keysTheHelpNamesReachViewAndTheSamplePage()
     QTRY_VERIFY(!menu("viewMenu")->isVisible());
     QVERIFY(get<QAction>("deuteranopiaAction")->isChecked());
 
-    // F10, Right to Edit, Down three times to Give Swatch Color To, Right to
+    // F10, Right to Edit, Down five times to Give Swatch Color To, Right to
     // open it, Enter on its first part: the background takes the swatch color.
     typeOver("redField", QStringLiteral("200"));
     QCOMPARE(swatch(), 200);
@@ -272,7 +272,7 @@ void KeysAndPlacementTest::keysTheHelpNamesReachViewAndTheSamplePage()
     QTRY_VERIFY(menu("fileMenu")->isVisible());
     QTest::keyClick(menu("fileMenu"), Qt::Key_Right);
     QTRY_VERIFY(menu("editMenu")->isVisible());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         QTest::keyClick(menu("editMenu"), Qt::Key_Down);
     QTest::keyClick(menu("editMenu"), Qt::Key_Right);
     QTRY_VERIFY(menu("giveColorMenu")->isVisible());
