@@ -483,9 +483,15 @@ void MainWindowTest::errorBoxQuotesTheTextExactly_data()
     for (const char *markup : {"<b>", "<i>", "<p>", "&lt"})
         QTest::newRow(markup) << QString::fromLatin1(markup)
                               << u'\'' + QLatin1String(markup) + rest;
-    // A right-to-left override would turn the rest of the sentence round.
+    // A direction control, applied, would turn the text or the rest of the sentence round.
     QTest::newRow("override") << QStringLiteral("\u202E12")
-                              << u'\'' + QStringLiteral("\u2068\u202E12\u2069") + rest;
+                              << u'\'' + QStringLiteral("\\u202E12") + rest;
+    QTest::newRow("override before letters")
+        << QStringLiteral("\u202Eab") << u'\'' + QStringLiteral("\\u202Eab") + rest;
+    QTest::newRow("isolate and mark")
+        << QStringLiteral("\u2067\u200F1") << u'\'' + QStringLiteral("\\u2067\\u200F1") + rest;
+    QTest::newRow("Arabic letter mark")
+        << QStringLiteral("\u061C1") << u'\'' + QStringLiteral("\\u061C1") + rest;
     QTest::newRow("Arabic letter")
         << QStringLiteral("\u0628") << u'\'' + QStringLiteral("\u2068\u0628\u2069") + rest;
     QTest::newRow("NUL") << QString(QChar(0)) << u'\'' + QStringLiteral("\\0") + rest;

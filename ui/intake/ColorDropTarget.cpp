@@ -19,19 +19,21 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDropEvent *>(event);
-        if (mayHoldColor(drag->mimeData()))
-            drag->acceptProposedAction();
-        else
+        // Copy, never move, from the first event on: the source keeps its text.
+        if (mayHoldColor(drag->mimeData()) && (drag->possibleActions() & Qt::CopyAction)) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
             drag->ignore();
+        }
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (!mayHoldColor(drop->mimeData())) {
+        if (!mayHoldColor(drop->mimeData()) || !(drop->possibleActions() & Qt::CopyAction)) {
             drop->ignore();
             return true;
         }
-        // Copy, never move: the source keeps its text.
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         Q_EMIT dropped(colorFromMimeData(drop->mimeData(), Intake::Drop));

@@ -1,6 +1,5 @@
 #include "ui/intake/PortalColorPicker.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QColor>
@@ -21,9 +20,15 @@ const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
+// A NaN would survive a clamp and round to black, so anything outside 0-1 is no color at all.
+bool isChannel(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= 1.0;
+}
+
 int channel(double value)
 {
-    return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+    return static_cast<int>(std::lround(value * 255.0));
 }
 
 QString callError(const QDBusError &error)
@@ -147,6 +152,10 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
     argument.beginStructure();
     argument >> red >> green >> blue;
     argument.endStructure();
+    if (!isChannel(red) || !isChannel(green) || !isChannel(blue)) {
+        report(QStringLiteral("the desktop portal answered without a color"));
+        return;
+    }
     stopListening();
     active_ = false;
     Q_EMIT picked(QColor(channel(red), channel(green), channel(blue)));

@@ -7,10 +7,10 @@ namespace velumo
 
 // A text from outside (typed, pasted, dropped) as it may be shown inside a
 // sentence of ours: a control character as an escape ("\0", "\x1B") rather
-// than as nothing, and the whole set apart in a first-strong isolate when it
-// holds right-to-left characters or direction controls, so it cannot reorder
-// the words around it. Past maxCharacters (when not negative) the text is cut
-// and ends in an ellipsis.
+// than as nothing, a direction control too ("\u202E"), and the whole set apart
+// in a first-strong isolate when it holds right-to-left characters, so it
+// cannot reorder the words around it. Past maxCharacters (when not negative)
+// the text is cut and ends in an ellipsis.
 QString shownAsGiven(const QString &text, qsizetype maxCharacters = -1);
 
 } // namespace velumo
