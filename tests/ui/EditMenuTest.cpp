@@ -473,10 +473,6 @@ void EditMenuTest::everyDropTargetTakesACopy()
     else
         QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("#123456"));
 
-    // A source that offers only a move is turned away.
-    QDragEnterEvent moveOnly(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(receiver, &moveOnly);
-    QVERIFY(!moveOnly.isAccepted());
 }
 
 void EditMenuTest::swatchMenuHoldsTheEditEntries()

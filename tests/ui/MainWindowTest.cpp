@@ -496,6 +496,11 @@ void MainWindowTest::errorBoxQuotesTheTextExactly_data()
         << QStringLiteral("\u0628") << u'\'' + QStringLiteral("\u2068\u0628\u2069") + rest;
     QTest::newRow("NUL") << QString(QChar(0)) << u'\'' + QStringLiteral("\\0") + rest;
     QTest::newRow("escape") << QStringLiteral("\x1B[m") << u'\'' + QStringLiteral("\\x1B[m") + rest;
+    // One character to the eye, so the field takes its start, and the box quotes a part of that.
+    const QString umlaut = QStringLiteral("\u0308");
+    QTest::newRow("letter under thousands of marks")
+        << "0" + umlaut.repeated(32766)
+        << QStringLiteral("'0") + umlaut.repeated(39) + u'\u2026' + rest;
 }
 
 // Through the real box: what was typed is quoted exactly, never read as markup.

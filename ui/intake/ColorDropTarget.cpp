@@ -20,7 +20,7 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragMove: {
         auto *drag = static_cast<QDropEvent *>(event);
         // Copy, never move, from the first event on: the source keeps its text.
-        if (mayHoldColor(drag->mimeData()) && (drag->possibleActions() & Qt::CopyAction)) {
+        if (mayHoldColor(drag->mimeData())) {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
         } else {
@@ -30,7 +30,7 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (!mayHoldColor(drop->mimeData()) || !(drop->possibleActions() & Qt::CopyAction)) {
+        if (!mayHoldColor(drop->mimeData())) {
             drop->ignore();
             return true;
         }

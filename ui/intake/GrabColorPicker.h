@@ -12,7 +12,7 @@ namespace velumo
 // Picks on X11: a one-pixel window off the screen takes the mouse pointer
 // and the keyboard, so the next click anywhere lands here; a left click takes
 // the pixel under the pointer as the screen shows it, Esc or a right click
-// cancels.
+// cancels. A pointer that another client holds ends the pick at once.
 class GrabColorPicker : public ColorPickMethod
 {
     Q_OBJECT
@@ -37,6 +37,7 @@ private:
     QPointer<QWidget> helper_;
     bool ownsHelper_;
     bool active_ = false;
+    bool ownsPointer_ = false; // grabbed on the server itself, not through Qt
 };
 
 } // namespace velumo

@@ -10,9 +10,9 @@ namespace velumo
 namespace
 {
 
-// Qt has no way to change the action an event proposes, so the widget is
-// handed a copy of the event that offers nothing but a copy, and its answer
-// is carried back.
+// Qt has no way to change the action a drag event proposes, and on X11 the
+// proposal stays the source's even when the event offers nothing else. So the
+// widget is handed the event here, and whatever it accepted leaves as a copy.
 class CopyOnlyDrops : public QObject
 {
 public:
@@ -29,51 +29,22 @@ protected:
         default:
             return false;
         }
-        auto *drag = static_cast<QDropEvent *>(event);
-        if (drag->possibleActions() == Qt::CopyAction || drag->source() == watched)
+        // The window passes each drag event on to the widget under the pointer, which answers.
+        if (event == handedOn_ || !watched->isWidgetType())
             return false;
-        if (!(drag->possibleActions() & Qt::CopyAction)) {
-            drag->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::Drop) {
-            QDropEvent copy(drag->position(), Qt::CopyAction, drag->mimeData(), drag->buttons(),
-                            drag->modifiers());
-            QCoreApplication::sendEvent(watched, &copy);
-            answer(drag, copy);
-            return true;
-        }
-        auto *move = static_cast<QDragMoveEvent *>(event);
-        const QPoint at = drag->position().toPoint();
-        if (event->type() == QEvent::DragEnter) {
-            QDragEnterEvent copy(at, Qt::CopyAction, drag->mimeData(), drag->buttons(),
-                                 drag->modifiers());
-            QCoreApplication::sendEvent(watched, &copy);
-            answerMove(move, copy);
-        } else {
-            QDragMoveEvent copy(at, Qt::CopyAction, drag->mimeData(), drag->buttons(),
-                                drag->modifiers());
-            QCoreApplication::sendEvent(watched, &copy);
-            answerMove(move, copy);
-        }
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (drag->source() == watched)
+            return false;
+        handedOn_ = event;
+        QCoreApplication::sendEvent(watched, event);
+        handedOn_ = nullptr;
+        if (drag->isAccepted() && drag->dropAction() != Qt::IgnoreAction)
+            drag->setDropAction(Qt::CopyAction);
         return true;
     }
 
 private:
-    static void answer(QDropEvent *event, const QDropEvent &copy)
-    {
-        event->setDropAction(copy.isAccepted() ? copy.dropAction() : Qt::IgnoreAction);
-        event->setAccepted(copy.isAccepted());
-    }
-
-    static void answerMove(QDragMoveEvent *event, const QDragMoveEvent &copy)
-    {
-        answer(event, copy);
-        if (copy.isAccepted())
-            event->accept(copy.answerRect());
-        else
-            event->ignore(copy.answerRect());
-    }
+    const QEvent *handedOn_ = nullptr;
 };
 
 QPointer<CopyOnlyDrops> &filterSlot()
