@@ -4,10 +4,10 @@
 
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
-#include "ui/window/SampleToolTips.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/window/SampleToolTips.h"
 
 #include <array>
 #include <map>
@@ -180,8 +180,7 @@ void EditMenuTest::refusedPasteChangesNothing_data()
     QTest::newRow("spaces") << " \n "
                             << QStringLiteral("Nothing pasted: the clipboard holds no color");
     QTest::newRow("words") << "not a color"
-                           << QStringLiteral(
-                                  "Nothing pasted: \"not a color\" is not a CSS color");
+                           << QStringLiteral("Nothing pasted: \"not a color\" is not a CSS color");
     QTest::newRow("markup") << "<b>red</b>"
                             << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS color");
     QTest::newRow("no color of its own")
@@ -196,9 +195,9 @@ void EditMenuTest::refusedPasteChangesNothing_data()
         << QString::fromUtf8(
                "Nothing pasted: \"\u2068\u05d0\u05d3\u05d5\u05dd\u2069\" is not a CSS "
                "color");
-    QTest::newRow("override")
-        << QStringLiteral("\u202Ered")
-        << QStringLiteral("Nothing pasted: \"\\u202Ered\" is not a CSS color");
+    QTest::newRow("override") << QStringLiteral("\u202Ered")
+                              << QStringLiteral(
+                                     "Nothing pasted: \"\\u202Ered\" is not a CSS color");
     QTest::newRow("embedding and pop")
         << QStringLiteral("\u202Bred\u202C")
         << QStringLiteral("Nothing pasted: \"\\u202Bred\\u202C\" is not a CSS color");
@@ -379,8 +378,8 @@ void EditMenuTest::dropOnTheSwatchTakesTheColor_data()
                           << "tomato" << true << 255 << 99 << 71
                           << QStringLiteral("Dropped tomato: rgb(255 99 71)");
     QTest::newRow("color") << "application/x-color"
-                            << "#336699" << true << 51 << 102 << 153
-                            << QStringLiteral("Dropped #336699: rgb(51 102 153)");
+                           << "#336699" << true << 51 << 102 << 153
+                           << QStringLiteral("Dropped #336699: rgb(51 102 153)");
     QTest::newRow("color with alpha")
         << "application/x-color"
         << "#80ff0000" << true << 255 << 0 << 0
@@ -472,7 +471,6 @@ void EditMenuTest::everyDropTargetTakesACopy()
         QVERIFY(!field->text().isEmpty());
     else
         QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("#123456"));
-
 }
 
 void EditMenuTest::swatchMenuHoldsTheEditEntries()

@@ -377,8 +377,8 @@ void KeysAndPlacementTest::windowsLargerThanTheScreenShowTheirTopLeft()
     const QMenuBar *menuBar = window.menuBar();
     const QRect bar(menuBar->mapToGlobal(QPoint(0, 0)), menuBar->size());
     QVERIFY(available.contains(bar.topLeft()));
-    QVERIFY(available.contains(menuBar->actionGeometry(menuBar->actions().constLast())
-                                   .translated(bar.topLeft())));
+    QVERIFY(available.contains(
+        menuBar->actionGeometry(menuBar->actions().constLast()).translated(bar.topLeft())));
     QRect box;
     QTimer::singleShot(0, this, [&] {
         if (auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {

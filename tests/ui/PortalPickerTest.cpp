@@ -71,7 +71,7 @@ void PortalPickerTest::portalAnswers_data()
     QTest::addColumn<QColor>("color");     // invalid: nothing picked
     QTest::addColumn<QString>("why");
     QTest::newRow("color") << QStringList{"color", "0.2", "0.4", "0.6"} << QColor(51, 102, 153)
-                            << QString();
+                           << QString();
     QTest::newRow("negative zero is black")
         << QStringList{"color", "-0", "1", "-0"} << QColor(0, 255, 0) << QString();
     const QString noColor = QStringLiteral("the desktop portal answered without a color");

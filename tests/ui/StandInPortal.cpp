@@ -1,8 +1,8 @@
 // A stand-in for the desktop portal's color picker on a private session bus.
 // Usage: stand_in_portal color R G B | cancel | end | silent | refuse | nocolor
-// (R, G, B from 0 to 1, or anything strtod reads, "nan" and "inf" among them). It answers PickColor with the request path and, a
-// moment later, sends the Response the mode names; "silent" never does.
-// Prints "closed" when the caller closes the request.
+// (R, G, B from 0 to 1, or anything strtod reads, "nan" and "inf" among them). It answers PickColor
+// with the request path and, a moment later, sends the Response the mode names; "silent" never
+// does. Prints "closed" when the caller closes the request.
 
 #include <cstdio>
 #include <cstdlib>

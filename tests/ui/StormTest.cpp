@@ -8,8 +8,8 @@
 
 #include "core/CodeGen.h"
 #include "core/ColorText.h"
-#include "core/IntSyntax.h"
 #include "core/CssColor.h"
+#include "core/IntSyntax.h"
 #include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
@@ -73,7 +73,7 @@ constexpr std::array<const char *, 3> Options{"simpleOption", "bodyOption", "css
 // What a color taken in may be: colors in several forms, with and without
 // alpha, and texts that name none.
 constexpr std::array<const char *, 12> ColorTexts{
-    "tomato",      "#336699",      " #FFF ; ", "rgb(255 0 0 / 50%)", "hsl(120 100% 25%)",
+    "tomato",      "#336699",     " #FFF ; ", "rgb(255 0 0 / 50%)", "hsl(120 100% 25%)",
     "transparent", "not a color", "",         "currentcolor",       "#12345",
     "rgb(1 2",     "<b>red</b>"};
 
@@ -497,7 +497,8 @@ void StormTest::pasteInField()
                  whole ? Qt::ControlModifier : Qt::NoModifier);
     });
     const int sliderBefore = sliderAt(i)->value();
-    const QString pasted = CharacterLimit::left(text, 3, 3 * CharacterLimit::maxUnitsPerCharacter());
+    const QString pasted =
+        CharacterLimit::left(text, 3, 3 * CharacterLimit::maxUnitsPerCharacter());
     const bool changes = whole && field->text() != pasted && !text.isEmpty();
     step([this, field] { pressKey(field, Qt::Key_V, Qt::ControlModifier); });
     if (!changes)
@@ -611,7 +612,8 @@ void StormTest::sliderDrag()
     for (int k = 0; k < moves; ++k) {
         // Along the bar, sometimes off it; never outside the window.
         at.rx() = std::clamp(at.x() + static_cast<int>(below(121)) - 60, 1, window_->width() - 2);
-        at.ry() = std::clamp(start.y() + static_cast<int>(below(41)) - 20, 1, window_->height() - 2);
+        at.ry() =
+            std::clamp(start.y() + static_cast<int>(below(41)) - 20, 1, window_->height() - 2);
         action_ += QStringLiteral(" %1,%2").arg(at.x()).arg(at.y());
         step([window, at] { QTest::mouseMove(window, at); });
     }
@@ -916,7 +918,8 @@ void StormTest::pasteColor()
                    .arg(describe(QString::fromUtf8(text)), byKey ? "Ctrl+Shift+V" : "the menu");
     step([this, byKey, text] {
         if (byKey) {
-            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+            QWidget *from =
+                QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
             pressKey(from, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             get<QAction>("pasteColorAction")->trigger();

@@ -28,9 +28,7 @@ protected:
         mime->setText(text_);
         drag->setMimeData(mime);
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
-        std::puts(action == Qt::CopyAction   ? "copy"
-                  : action == Qt::MoveAction ? "move"
-                                             : "ignore");
+        std::puts(action == Qt::CopyAction ? "copy" : action == Qt::MoveAction ? "move" : "ignore");
         std::fflush(stdout);
         QApplication::quit();
     }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
 #include <xcb/xcb.h>
 
 namespace

@@ -28,8 +28,8 @@ PointerGrab grabPointer(QWindow *window)
     xcb_connection_t *connection = x11Connection();
     if (!connection || !window)
         return PointerGrab::Unavailable;
-    constexpr uint16_t Events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                                XCB_EVENT_MASK_POINTER_MOTION;
+    constexpr uint16_t Events =
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
     // No cursor of its own: the grab window's, which is the picker's cross.
     const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(
         connection, 0, static_cast<xcb_window_t>(window->winId()), Events, XCB_GRAB_MODE_ASYNC,

@@ -57,8 +57,7 @@ TakenColor colorFromText(const QString &text, Intake intake)
     }
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
-        return {std::nullopt,
-                nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
+        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
     case CssColorError::TooLong:
         return {std::nullopt, nothing(intake) + source(intake) +
                                   QStringLiteral(" holds a text far too long for a color")};
@@ -79,7 +78,7 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
     // may never answer: Qt then waits 5 s. The list of formats is asked for once
     // and kept by Qt once it came, so an owner that answers nothing costs one wait.
     const QStringList formats = data ? data->formats() : QStringList();
-    if (formats.isEmpty())
+    if (!data || formats.isEmpty())
         return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
     if (formats.contains(QLatin1String("application/x-color"))) {
         const QColor color = data->colorData().value<QColor>().toRgb();
@@ -92,7 +91,9 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
             return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
         }
     }
-    if (formats.contains(QLatin1String("text/plain")))
+    // As hasText() would say, which counts links as text.
+    if (formats.contains(QLatin1String("text/plain")) ||
+        formats.contains(QLatin1String("text/uri-list")))
         return colorFromText(data->text(), intake);
     return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
 }

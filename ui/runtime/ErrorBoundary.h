@@ -9,7 +9,6 @@
 #include <utility>
 
 #include <QObject>
-
 #include <QString>
 
 namespace velumo

@@ -18,7 +18,8 @@ class CharacterLimit : public QValidator
     Q_OBJECT
 
 public:
-    // Keeps the edit's last accepted text, which it needs to tell a refused edit from a clipped one.
+    // Keeps the edit's last accepted text, which it needs to tell a refused edit from a clipped
+    // one.
     CharacterLimit(int limit, QLineEdit *edit);
 
     int limit() const { return limit_; }
@@ -32,7 +33,7 @@ public:
     static QString left(const QString &text, int characters, qsizetype units);
     // A character takes at most this many UTF-16 units; the longest emoji sequences take 19.
     // Without it, a letter followed by thousands of combining marks would pass as one.
-    static constexpr int maxUnitsPerCharacter() { return 32; }
+    static constexpr qsizetype maxUnitsPerCharacter() { return 32; }
 
 private:
     int limit_;

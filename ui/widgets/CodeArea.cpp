@@ -53,8 +53,11 @@ bool CodeArea::canInsertFromMimeData(const QMimeData *source) const
 
 void CodeArea::insertFromMimeData(const QMimeData *source)
 {
-    // One question to the clipboard's owner, which may never answer, rather than two.
-    if (!source->formats().contains(QLatin1String("text/plain")))
+    // One question to the clipboard's owner, which may never answer, rather than two; links
+    // count as text, as hasText() counts them.
+    const QStringList formats = source->formats();
+    if (!formats.contains(QLatin1String("text/plain")) &&
+        !formats.contains(QLatin1String("text/uri-list")))
         return;
     const QString text = source->text();
     // Wrapping at word boundaries looks for the end of the word before it breaks one that is too
