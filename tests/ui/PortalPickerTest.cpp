@@ -89,6 +89,12 @@ void PortalPickerTest::portalAnswers_data()
     QTest::newRow("refusal") << QStringList{"refuse"} << QColor()
                              << QStringLiteral(
                                     "the desktop portal refused (picking is not allowed)");
+    QTest::newRow("refusal with a direction control")
+        << QStringList{"refuse", "\u202Eon"} << QColor()
+        << QStringLiteral("the desktop portal refused (\\u202Eon)");
+    QTest::newRow("refusal at length")
+        << QStringList{"refuse", QString(200, u'x')} << QColor()
+        << QStringLiteral("the desktop portal refused (") + QString(80, u'x') + u'\u2026' + u')';
     QTest::newRow("no portal") << QStringList{} << QColor()
                                << QStringLiteral("no desktop portal is running");
 }

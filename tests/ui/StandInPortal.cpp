@@ -1,5 +1,5 @@
 // A stand-in for the desktop portal's color picker on a private session bus.
-// Usage: stand_in_portal color R G B | cancel | end | silent | refuse | nocolor
+// Usage: stand_in_portal color R G B | cancel | end | silent | refuse [WHY] | nocolor
 // (R, G, B from 0 to 1, or anything strtod reads, "nan" and "inf" among them). It answers PickColor
 // with the request path and, a moment later, sends the Response the mode names; "silent" never
 // does. Prints "closed" when the caller closes the request.
@@ -40,7 +40,7 @@ public:
         if (mode == QLatin1String("refuse")) {
             connection.send(
                 message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
-                                         QStringLiteral("picking is not allowed")));
+                                         mode_.value(1, QStringLiteral("picking is not allowed"))));
             return true;
         }
         const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(1));

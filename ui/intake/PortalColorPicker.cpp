@@ -1,5 +1,7 @@
 #include "ui/intake/PortalColorPicker.h"
 
+#include "ui/runtime/ShownText.h"
+
 #include <cmath>
 
 #include <QColor>
@@ -15,6 +17,9 @@ namespace velumo
 
 namespace
 {
+
+// Enough for any reason a portal gives.
+constexpr qsizetype MaxQuoted = 80;
 
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
@@ -45,7 +50,9 @@ QString callError(const QDBusError &error)
     case QDBusError::TimedOut:
         return QStringLiteral("the desktop portal did not answer");
     default:
-        return QStringLiteral("the desktop portal refused (%1)").arg(error.message());
+        // The portal's words are outside text like any other.
+        return QStringLiteral("the desktop portal refused (%1)")
+            .arg(shownAsGiven(error.message(), MaxQuoted));
     }
 }
 
