@@ -14,6 +14,7 @@
 #include "ui/runtime/Application.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace velumo;
@@ -337,6 +339,68 @@ void BM_PasteMegabyte(benchmark::State &state, bool rich)
 }
 BENCHMARK_CAPTURE(BM_PasteMegabyte, plain, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PasteMegabyte, rich, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ctrl+V of a large text into the emptied output area, then one key typed at
+// its end, each with the repaint the event loop would do next: the time until
+// the program would answer again. One line of "a"s, or lines of 64
+// characters.
+void BM_PasteLarge(benchmark::State &state, qsizetype bytes, bool inLines)
+{
+    MainWindow form;
+    form.show();
+    auto *output = find<QTextEdit>(&form, "outputArea");
+    auto *clearButton = find<QPushButton>(&form, "clearButton");
+    QString text(bytes, QLatin1Char('a'));
+    if (inLines) {
+        for (qsizetype i = 63; i < text.size(); i += 64)
+            text[i] = QLatin1Char('\n');
+    }
+    QCoreApplication::processEvents();
+    double typingSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearButton->click();
+        QGuiApplication::clipboard()->setText(text);
+        output->setFocus();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(output, &paste);
+        output->repaint();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        const auto typed = std::chrono::steady_clock::now();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+        QCoreApplication::sendEvent(output, &key);
+        output->repaint();
+        QCoreApplication::processEvents();
+        typingSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+        state.ResumeTiming();
+    }
+    state.counters["type_ms"] =
+        benchmark::Counter(typingSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    if (output->document()->characterCount() != text.size() + 2)
+        state.SkipWithError("the paste did not leave the text and the typed key in the area");
+}
+BENCHMARK_CAPTURE(BM_PasteLarge, one_line_1MB, 1 << 20, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_PasteLarge, lines_1MB, 1 << 20, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_PasteLarge, one_line_10MB, 10 << 20, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PasteLarge, lines_10MB, 10 << 20, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 int main(int argc, char **argv)
 {

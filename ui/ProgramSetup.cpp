@@ -4,6 +4,7 @@
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Accelerators.h"
 #include "ui/runtime/Application.h"
+#include "ui/runtime/CopyOnlyDrops.h"
 #include "ui/runtime/MouseCapture.h"
 #include "ui/runtime/ProgramStyle.h"
 
@@ -18,6 +19,7 @@ void setUpProgram()
     Application::setTitle(QStringLiteral("Velumo " VELUMO_CAPTION_VERSION));
     Application::setHelpFile(builtInHelpFile());
     installMouseCaptureTracker();
+    installCopyOnlyDrops();
     installAccelerators();
     // A new style renews the fonts of the widget classes, so the style first.
     const QFont statusBarFont = QApplication::font("QStatusBar");

@@ -8,7 +8,7 @@ namespace velumo
 // application title and help file, the window font as the program's default
 // (so menus, message boxes and tips match the windows) while status bars keep
 // the desktop's status-bar font, and the program-wide
-// keyboard accelerators, mouse-capture tracking and start-up style.
+// keyboard accelerators, mouse-capture tracking, copy-only drops and start-up style.
 void setUpProgram();
 
 } // namespace velumo

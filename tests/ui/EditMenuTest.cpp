@@ -67,6 +67,8 @@ private Q_SLOTS:
     void copyColorAsWritesEachFormAndPastesBack();
     void dropOnTheSwatchTakesTheColor_data();
     void dropOnTheSwatchTakesTheColor();
+    void everyDropTargetTakesACopy_data();
+    void everyDropTargetTakesACopy();
     void swatchMenuHoldsTheEditEntries();
     void pickWithoutAWayToPickSaysSo();
     void shortcutsCollideWithNothing();
@@ -214,6 +216,12 @@ void EditMenuTest::refusedPasteChangesNothing_data()
         << QString::fromUtf8(
                "Nothing pasted: \"\u2068\u05d0\u05d3\u05d5\u05dd\u2069\" is not a CSS "
                "color");
+    QTest::newRow("override") << QStringLiteral("\u202Ered")
+                              << QStringLiteral(
+                                     "Nothing pasted: \"<U+202E>red\" is not a CSS color");
+    QTest::newRow("embedding and pop")
+        << QStringLiteral("\u202Bred\u202C")
+        << QStringLiteral("Nothing pasted: \"<U+202B>red<U+202C>\" is not a CSS color");
     QTest::newRow("long") << QString(60, QLatin1Char('z'))
                           << QStringLiteral("Nothing pasted: \"") + QString(40, QLatin1Char('z')) +
                                  QChar(0x2026) + QStringLiteral("\" is not a CSS color");
@@ -477,6 +485,52 @@ void EditMenuTest::dropOnTheSwatchTakesTheColor()
     checkMixer(red, green, blue);
     QCOMPARE(status(), shown);
     QVERIFY(errors_.isEmpty());
+}
+
+void EditMenuTest::everyDropTargetTakesACopy_data()
+{
+    QTest::addColumn<QString>("target");
+    for (const char *target : {"swatch", "outputArea", "redField", "greenField", "blueField"})
+        QTest::newRow(target) << QString::fromLatin1(target);
+}
+
+// A source that proposes a move, as another program's editor does for its
+// selected text, is told copy at every step, so it keeps its text.
+void EditMenuTest::everyDropTargetTakesACopy()
+{
+    QFETCH(QString, target);
+    auto *widget = get<QWidget>(target.toLatin1().constData());
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        field->clear();
+    // A text area takes its drags in its viewport.
+    QWidget *receiver = widget;
+    if (auto *area = qobject_cast<QTextEdit *>(widget))
+        receiver = area->viewport();
+    QMimeData data;
+    data.setText(QStringLiteral("#123456"));
+    const QPoint at = widget->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    // Shift asks for a move.
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(receiver, &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(receiver, &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(move.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(receiver, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    // And the drop still did what it does.
+    if (target == QLatin1String("swatch"))
+        checkMixer(0x12, 0x34, 0x56);
+    else if (auto *field = qobject_cast<QLineEdit *>(widget))
+        QVERIFY(!field->text().isEmpty());
+    else
+        QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("#123456"));
 }
 
 void EditMenuTest::swatchMenuHoldsTheEditEntries()

@@ -104,6 +104,24 @@ void FieldLimitTest::fieldLimitKeepsWholeCharacters_data()
                                                                   << "12" + grin << false;
     QTest::newRow("typed emoji in the middle")
         << "13" << 1 << "type" << grin << "1" + grin + "3" << true;
+
+    // One character as the user sees it, yet 32,767 units: cut to the field's 96.
+    const QString umlaut = QStringLiteral("\u0308");
+    QTest::newRow("a letter under thousands of marks")
+        << "" << -1 << "paste"
+        << "0" + umlaut.repeated(32766) << "0" + umlaut.repeated(95) << true;
+    QTest::newRow("marks after two digits")
+        << "12" << -1 << "paste"
+        << "3" + umlaut.repeated(200) << "123" + umlaut.repeated(93) << true;
+    QTest::newRow("marks before the text after the caret")
+        << "12" << 1 << "paste" << umlaut.repeated(200) << "1" + umlaut.repeated(94) + "2" << true;
+    const QString longMark = QStringLiteral("\U0001D167"); // two units
+    QTest::newRow("never half a surrogate pair")
+        << "" << -1 << "paste"
+        << "0" + longMark.repeated(100) << "0" + longMark.repeated(47) << true;
+    QTest::newRow("marks into a field full of them change nothing")
+        << "0" + umlaut.repeated(95) << -1 << "type" << umlaut << "0" + umlaut.repeated(95)
+        << false;
 }
 
 void FieldLimitTest::fieldLimitKeepsWholeCharacters()

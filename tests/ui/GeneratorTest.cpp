@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace velumo;
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void clearEmptiesTheArea();
     void clearAndGenerateAreOneUndoStepEach_data();
     void clearAndGenerateAreOneUndoStepEach();
+    void repeatedGenerateAddsNoUndoStep_data();
+    void repeatedGenerateAddsNoUndoStep();
     void outputAreaTypesTabsAndNewLinesAndWraps();
     void selectionShowsOnlyWithTheFocus();
 
@@ -630,6 +633,39 @@ void GeneratorTest::clearAndGenerateAreOneUndoStepEach()
     QVERIFY(!inside.charFormat().hasProperty(QTextFormat::FontPixelSize));
     QCOMPARE(outputArea()->document()->defaultFont(), outputArea()->font());
     QCOMPARE(errors_, QStringList());
+}
+
+void GeneratorTest::repeatedGenerateAddsNoUndoStep_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("simple") << "simpleOption" << -1 << "#000000";
+    QTest::newRow("BODY tag") << "bodyOption" << -1 << StartBody;
+    QTest::newRow("complete CSS set") << "cssOption" << 0 << StartCss;
+    QTest::newRow("CSS property") << "cssOption" << 4 << "color: #000000";
+}
+
+void GeneratorTest::repeatedGenerateAddsNoUndoStep()
+{
+    QFETCH(QString, option);
+    QFETCH(int, entry);
+    QFETCH(QString, code);
+    typeIntoArea(QStringLiteral("typed"));
+    click(option.toLatin1().constData());
+    if (entry >= 0)
+        chooseEntry(entry);
+    QTextDocument *document = outputArea()->document();
+    generate();
+    const int steps = document->availableUndoSteps();
+    generate();
+    generate();
+    QCOMPARE(outputArea()->toPlainText(), code);
+    QCOMPARE(document->availableUndoSteps(), steps);
+    // One Ctrl+Z brings back what was typed.
+    outputArea()->setFocus();
+    QTest::keySequence(outputArea(), QKeySequence::Undo);
+    QCOMPARE(outputArea()->toPlainText(), QStringLiteral("typed"));
 }
 
 void GeneratorTest::outputAreaTypesTabsAndNewLinesAndWraps()

@@ -50,6 +50,8 @@ private slots:
     void placementKeepsTheFrameOnScreen();
     void windowsStayOnASmallScreen_data();
     void windowsStayOnASmallScreen();
+    void windowsLargerThanTheScreenShowTheirTopLeft_data();
+    void windowsLargerThanTheScreenShowTheirTopLeft();
     void cssRulesLineUpTheirBraces_data();
     void cssRulesLineUpTheirBraces();
 
@@ -379,6 +381,10 @@ void KeysAndPlacementTest::placementKeepsTheFrameOnScreen_data()
                                   << QPoint(207, 32);
     QTest::newRow("larger than the screen")
         << QPoint(207, 181) << QSize(1000, 600) << laptop << QPoint(0, 0);
+    QTest::newRow("taller than the screen")
+        << QPoint(207, 181) << QSize(300, 700) << laptop << QPoint(207, 0);
+    QTest::newRow("larger than the area below a panel")
+        << QPoint(207, 181) << QSize(1000, 600) << QRect(0, 32, 960, 508) << QPoint(0, 32);
 }
 
 void KeysAndPlacementTest::placementKeepsTheFrameOnScreen()
@@ -423,6 +429,42 @@ void KeysAndPlacementTest::windowsStayOnASmallScreen()
     window.aboutBox().showModal();
     QVERIFY(!box.isEmpty());
     QVERIFY(available.contains(box));
+}
+
+void KeysAndPlacementTest::windowsLargerThanTheScreenShowTheirTopLeft_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("240 dpi") << 240.0;
+    QTest::newRow("360 dpi") << 360.0;
+}
+
+// Larger than the offscreen screen, the fixed windows cannot lie on it whole:
+// their top-left corner and the main window's menu bar do.
+void KeysAndPlacementTest::windowsLargerThanTheScreenShowTheirTopLeft()
+{
+    QFETCH(double, dpi);
+    const QRect available = window_->screen()->availableGeometry();
+    MainWindow window(dpi);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.frameGeometry().width() > available.width() ||
+            window.frameGeometry().height() > available.height());
+    QCOMPARE(window.frameGeometry().topLeft(), available.topLeft());
+    const QMenuBar *menuBar = window.menuBar();
+    const QRect bar(menuBar->mapToGlobal(QPoint(0, 0)), menuBar->size());
+    QVERIFY(available.contains(bar.topLeft()));
+    QVERIFY(available.contains(
+        menuBar->actionGeometry(menuBar->actions().constLast()).translated(bar.topLeft())));
+    QRect box;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {
+            box = about->frameGeometry();
+            about->reject();
+        }
+    });
+    window.aboutBox().showModal();
+    QVERIFY(!box.isEmpty());
+    QVERIFY(available.contains(box.topLeft()));
 }
 
 void KeysAndPlacementTest::cssRulesLineUpTheirBraces_data()

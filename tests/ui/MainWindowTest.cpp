@@ -483,9 +483,15 @@ void MainWindowTest::errorBoxQuotesTheTextExactly_data()
     for (const char *markup : {"<b>", "<i>", "<p>", "&lt"})
         QTest::newRow(markup) << QString::fromLatin1(markup)
                               << u'\'' + QLatin1String(markup) + rest;
-    // A right-to-left override would turn the rest of the sentence round.
+    // A direction control, applied, would turn the text or the rest of the sentence round.
     QTest::newRow("override") << QStringLiteral("\u202E12")
-                              << u'\'' + QStringLiteral("\u2068\u202E12\u2069") + rest;
+                              << u'\'' + QStringLiteral("<U+202E>12") + rest;
+    QTest::newRow("override before letters")
+        << QStringLiteral("\u202Eab") << u'\'' + QStringLiteral("<U+202E>ab") + rest;
+    QTest::newRow("isolate and mark")
+        << QStringLiteral("\u2067\u200F1") << u'\'' + QStringLiteral("<U+2067><U+200F>1") + rest;
+    QTest::newRow("Arabic letter mark")
+        << QStringLiteral("\u061C1") << u'\'' + QStringLiteral("<U+061C>1") + rest;
     QTest::newRow("Arabic letter")
         << QStringLiteral("\u0628") << u'\'' + QStringLiteral("\u2068\u0628\u2069") + rest;
     // A control character shows as one sign that cannot run into what follows.
@@ -496,6 +502,11 @@ void MainWindowTest::errorBoxQuotesTheTextExactly_data()
         << QStringLiteral("\t5") << u'\'' + QStringLiteral("\u24095") + rest;
     QTest::newRow("unit separator")
         << QStringLiteral("\x1F") << u'\'' + QStringLiteral("\u241F") + rest;
+    // One character to the eye, so the field takes its start, and the box quotes a part of that.
+    const QString umlaut = QStringLiteral("\u0308");
+    QTest::newRow("letter under thousands of marks")
+        << "0" + umlaut.repeated(32766)
+        << QStringLiteral("'0") + umlaut.repeated(39) + u'\u2026' + rest;
 }
 
 // Through the real box: what was typed is quoted exactly, never read as markup.

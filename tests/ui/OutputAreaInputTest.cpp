@@ -18,6 +18,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
+#include <QTimer>
 
 using namespace velumo;
 
@@ -32,6 +34,8 @@ private Q_SLOTS:
 
     void hostileRichTextArrivesAsPlainText_data();
     void hostileRichTextArrivesAsPlainText();
+    void largePasteLeavesTheAreaAnswering_data();
+    void largePasteLeavesTheAreaAnswering();
 
 private:
     QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
@@ -150,6 +154,62 @@ void OutputAreaInputTest::hostileRichTextArrivesAsPlainText()
         QCOMPARE(copied->text(), expected);
     }
     QCOMPARE(errors_, QStringList());
+}
+
+void OutputAreaInputTest::largePasteLeavesTheAreaAnswering_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("megabytes");
+    QTest::addColumn<bool>("inLines");
+    for (const char *way : {"paste", "drop"}) {
+        for (const int megabytes : {1, 10}) {
+            QTest::addRow("%s, %d MB in one line", way, megabytes)
+                << QString::fromLatin1(way) << megabytes << false;
+            QTest::addRow("%s, %d MB in lines", way, megabytes)
+                << QString::fromLatin1(way) << megabytes << true;
+        }
+    }
+}
+
+// The time is the benchmark's (ui_bench BM_PasteLarge); here the window must
+// come back to its event loop with the whole text, wrapped to its width, and
+// take the next key. One unbroken line laid out at the square of its length
+// took minutes.
+void OutputAreaInputTest::largePasteLeavesTheAreaAnswering()
+{
+    QFETCH(QString, way);
+    QFETCH(int, megabytes);
+    QFETCH(bool, inLines);
+    QString text(qsizetype{megabytes} << 20, QLatin1Char('a'));
+    if (inLines) {
+        for (qsizetype i = 63; i < text.size(); i += 64)
+            text[i] = QLatin1Char('\n');
+    }
+    QTextEdit *area = outputArea();
+    area->setFocus();
+    auto *mime = new QMimeData;
+    mime->setText(text);
+    if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        drop(area->viewport(), mime);
+        delete mime;
+    }
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] { answered = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+    QCOMPARE(area->document()->characterCount(), text.size() + 1);
+    // Wrapped, not run off to the right: the area has no horizontal scroll bar.
+    QVERIFY(area->document()->size().width() <= area->viewport()->width() + 1);
+    QTest::keyClick(area, Qt::Key_B);
+    QCOMPARE(area->document()->characterCount(), text.size() + 2);
+
+    // Emptied again, the area wraps whole words as before.
+    QTest::mouseClick(get<QPushButton>("clearButton"), Qt::LeftButton);
+    area->setPlainText(QString(40, QLatin1Char('x')) + QLatin1Char(' ') +
+                       QString(40, QLatin1Char('y')));
+    QCOMPARE(area->document()->firstBlock().layout()->lineAt(1).textStart(), 41);
 }
 
 QTEST_MAIN(OutputAreaInputTest)

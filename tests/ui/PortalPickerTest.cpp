@@ -1,6 +1,7 @@
 // The portal way of picking against a stand-in portal on the private session
 // bus that dbus-run-session gives this test: a color returned, a cancel, a
-// refusal, no portal at all, and a portal that never answers.
+// refusal, no portal at all, a portal that never answers, and components that
+// are no number from 0 to 1.
 
 #include "ui/intake/PortalColorPicker.h"
 #include "ui/intake/ScreenColorPicker.h"
@@ -71,17 +72,29 @@ void PortalPickerTest::portalAnswers_data()
     QTest::addColumn<QString>("why");
     QTest::newRow("color") << QStringList{"color", "0.2", "0.4", "0.6"} << QColor(51, 102, 153)
                            << QString();
-    QTest::newRow("color out of range")
-        << QStringList{"color", "-0.5", "1.5", "0.5"} << QColor(0, 255, 128) << QString();
+    QTest::newRow("negative zero is black")
+        << QStringList{"color", "-0", "1", "-0"} << QColor(0, 255, 0) << QString();
+    const QString noColor = QStringLiteral("the desktop portal answered without a color");
+    const QStringList unusable[] = {
+        {"color", "nan", "nan", "nan"}, {"color", "0.5", "inf", "0.5"},
+        {"color", "-inf", "0", "0"},    {"color", "-0.5", "0.5", "0.5"},
+        {"color", "0.5", "0.5", "1.5"},
+    };
+    for (const QStringList &answer : unusable)
+        QTest::addRow("%s", qPrintable(answer.join(u' '))) << answer << QColor() << noColor;
     QTest::newRow("cancel") << QStringList{"cancel"} << QColor() << QStringLiteral("cancelled");
     QTest::newRow("ended") << QStringList{"end"} << QColor()
                            << QStringLiteral("the desktop portal ended the pick");
-    QTest::newRow("answer without a color")
-        << QStringList{"nocolor"} << QColor()
-        << QStringLiteral("the desktop portal answered without a color");
+    QTest::newRow("answer without a color") << QStringList{"nocolor"} << QColor() << noColor;
     QTest::newRow("refusal") << QStringList{"refuse"} << QColor()
                              << QStringLiteral(
                                     "the desktop portal refused (picking is not allowed)");
+    QTest::newRow("refusal with a direction control")
+        << QStringList{"refuse", "\u202Eon"} << QColor()
+        << QStringLiteral("the desktop portal refused (<U+202E>on)");
+    QTest::newRow("refusal at length")
+        << QStringList{"refuse", QString(200, u'x')} << QColor()
+        << QStringLiteral("the desktop portal refused (") + QString(80, u'x') + u'\u2026' + u')';
     QTest::newRow("no portal") << QStringList{} << QColor()
                                << QStringLiteral("no desktop portal is running");
 }

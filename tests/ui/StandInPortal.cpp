@@ -1,10 +1,11 @@
 // A stand-in for the desktop portal's color picker on a private session bus.
-// Usage: stand_in_portal color R G B | cancel | end | silent | refuse | nocolor
-// (R, G, B from 0 to 1). It answers PickColor with the request path and, a
-// moment later, sends the Response the mode names; "silent" never does.
-// Prints "closed" when the caller closes the request.
+// Usage: stand_in_portal color R G B | cancel | end | silent | refuse [WHY] | nocolor
+// (R, G, B from 0 to 1, or anything strtod reads, "nan" and "inf" among them). It answers PickColor
+// with the request path and, a moment later, sends the Response the mode names; "silent" never
+// does. Prints "closed" when the caller closes the request.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -39,7 +40,7 @@ public:
         if (mode == QLatin1String("refuse")) {
             connection.send(
                 message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
-                                         QStringLiteral("picking is not allowed")));
+                                         mode_.value(1, QStringLiteral("picking is not allowed"))));
             return true;
         }
         const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(1));
@@ -59,8 +60,7 @@ public:
             if (mode == QLatin1String("color")) {
                 QDBusArgument color;
                 color.beginStructure();
-                color << mode_.value(1).toDouble() << mode_.value(2).toDouble()
-                      << mode_.value(3).toDouble();
+                color << component(1) << component(2) << component(3);
                 color.endStructure();
                 results.insert(QStringLiteral("color"), QVariant::fromValue(color));
             } else if (mode == QLatin1String("cancel")) {
@@ -75,6 +75,12 @@ public:
     }
 
 private:
+    // strtod, which reads "nan", "inf" and "-0" as the C library writes them.
+    double component(int i) const
+    {
+        return std::strtod(mode_.value(i).toUtf8().constData(), nullptr);
+    }
+
     QStringList mode_;
 };
 

@@ -280,7 +280,9 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
     for (int i = 0; i < 3; ++i) {
         const QString text = fieldAt(i)->text();
         texts[i] = utf8(text);
-        if (CharacterLimit::count(text) > 3 || !QStringView(text).isValidUtf16())
+        if (CharacterLimit::count(text) > 3 ||
+            text.size() > 3 * CharacterLimit::maxUnitsPerCharacter() ||
+            !QStringView(text).isValidUtf16())
             return fail(QStringLiteral("%1 holds more than 3 whole characters: %2")
                             .arg(QLatin1String(Fields[i]), describe(text)));
         // A field always leaves its slider at its lenient value, and a value
@@ -495,7 +497,8 @@ void StormTest::pasteInField()
                  whole ? Qt::ControlModifier : Qt::NoModifier);
     });
     const int sliderBefore = sliderAt(i)->value();
-    const QString pasted = CharacterLimit::left(text, 3);
+    const QString pasted =
+        CharacterLimit::left(text, 3, 3 * CharacterLimit::maxUnitsPerCharacter());
     const bool changes = whole && field->text() != pasted && !text.isEmpty();
     step([this, field] { pressKey(field, Qt::Key_V, Qt::ControlModifier); });
     if (!changes)

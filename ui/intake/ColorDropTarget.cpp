@@ -19,12 +19,13 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDropEvent *>(event);
-        // Copy from the first event on, whatever the source proposes.
-        if (mayHoldColor(drag->mimeData()) && drag->possibleActions() & Qt::CopyAction) {
+        // Copy, never move, from the first event on: the source keeps its text.
+        if (mayHoldColor(drag->mimeData())) {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
-        } else
+        } else {
             drag->ignore();
+        }
         return true;
     }
     case QEvent::Drop: {
@@ -33,7 +34,6 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
             drop->ignore();
             return true;
         }
-        // Copy, never move: the source keeps its text.
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         Q_EMIT dropped(colorFromMimeData(drop->mimeData(), Intake::Drop));

@@ -1,6 +1,9 @@
 #include "ui/intake/GrabColorPicker.h"
 
 #include "ui/intake/Loupe.h"
+#include "ui/intake/PointerGrab.h"
+
+#include <utility>
 
 #include <QColor>
 #include <QCursor>
@@ -126,13 +129,18 @@ void GrabColorPicker::tryGrab(int triesLeft)
     if (!active_)
         return;
     QWindow *window = helper_ ? helper_->windowHandle() : nullptr;
-    if (window && window->setMouseGrabEnabled(true)) {
-        helper_->grabMouse(Qt::CrossCursor);
+    const PointerGrab grab = window ? grabPointer(window) : PointerGrab::NotViewable;
+    if (grab == PointerGrab::Taken ||
+        (grab == PointerGrab::Unavailable && window->setMouseGrabEnabled(true))) {
+        ownsPointer_ = grab == PointerGrab::Taken;
+        if (!ownsPointer_)
+            helper_->grabMouse(Qt::CrossCursor);
         helper_->grabKeyboard();
         window->setKeyboardGrabEnabled(true);
         return;
     }
-    if (triesLeft <= 1) {
+    // Another client's grab may last for good: say so now, and take no click meant for us.
+    if (grab == PointerGrab::Refused || triesLeft <= 1) {
         report(QStringLiteral("the mouse pointer could not be taken for picking"));
         return;
     }
@@ -149,6 +157,8 @@ void GrabColorPicker::release()
 {
     active_ = false;
     stills_.clear();
+    if (std::exchange(ownsPointer_, false))
+        ungrabPointer();
     if (!helper_)
         return;
     loupe_->hide();

@@ -22,7 +22,8 @@ class Loupe;
 // cancels. To aim, a loupe beside the pointer magnifies a still of the screen
 // taken as the pick starts (so neither the loupe nor the previewing swatch is
 // ever read), the arrow keys move the pointer one pixel (Shift: ten), and
-// Enter or Space takes the pixel under it.
+// Enter or Space takes the pixel under it. A pointer that another client
+// holds ends the pick at once.
 class GrabColorPicker : public ColorPickMethod
 {
     Q_OBJECT
@@ -60,6 +61,7 @@ private:
     };
     std::vector<ScreenStill> stills_;
     QPointer<Loupe> loupe_; // the helper's
+    bool ownsPointer_ = false; // grabbed on the server itself, not through Qt
 };
 
 } // namespace velumo

@@ -1,6 +1,7 @@
 #include "ui/intake/PortalColorPicker.h"
 
-#include <algorithm>
+#include "ui/runtime/ShownText.h"
+
 #include <cmath>
 
 #include <QColor>
@@ -17,13 +18,22 @@ namespace velumo
 namespace
 {
 
+// Enough for any reason a portal gives.
+constexpr qsizetype MaxQuoted = 80;
+
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
+// A NaN would survive a clamp and round to black, so anything outside 0-1 is no color at all.
+bool isChannel(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= 1.0;
+}
+
 int channel(double value)
 {
-    return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+    return static_cast<int>(std::lround(value * 255.0));
 }
 
 QString callError(const QDBusError &error)
@@ -40,7 +50,9 @@ QString callError(const QDBusError &error)
     case QDBusError::TimedOut:
         return QStringLiteral("the desktop portal did not answer");
     default:
-        return QStringLiteral("the desktop portal refused (%1)").arg(error.message());
+        // The portal's words are outside text like any other.
+        return QStringLiteral("the desktop portal refused (%1)")
+            .arg(shownAsGiven(error.message(), MaxQuoted));
     }
 }
 
@@ -147,6 +159,10 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
     argument.beginStructure();
     argument >> red >> green >> blue;
     argument.endStructure();
+    if (!isChannel(red) || !isChannel(green) || !isChannel(blue)) {
+        report(QStringLiteral("the desktop portal answered without a color"));
+        return;
+    }
     stopListening();
     active_ = false;
     Q_EMIT picked(QColor(channel(red), channel(green), channel(blue)));

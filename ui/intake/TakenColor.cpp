@@ -97,7 +97,13 @@ TakenColor colorFromText(const QString &text, Intake intake)
 
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
 {
-    if (data && data->hasColor()) {
+    // On X11 every question to the clipboard is a request to its owner, which
+    // may never answer: Qt then waits 5 s. The list of formats is asked for once
+    // and kept by Qt once it came, so an owner that answers nothing costs one wait.
+    const QStringList formats = data ? data->formats() : QStringList();
+    if (!data || formats.isEmpty())
+        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
+    if (formats.contains(QLatin1String("application/x-color"))) {
         const QColor color = data->colorData().value<QColor>().toRgb();
         if (color.isValid()) {
             const Rgb rgb = fromQColor(color);
@@ -108,13 +114,16 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
             return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
         }
     }
-    if (data && data->hasText())
+    // As hasText() would say, which counts links as text.
+    if (formats.contains(QLatin1String("text/plain")) ||
+        formats.contains(QLatin1String("text/uri-list")))
         return colorFromText(data->text(), intake);
     return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
 }
 
 bool mayHoldColor(const QMimeData *data)
 {
+    // A drag's data is at hand: asking twice costs nothing.
     return data && (data->hasColor() || data->hasText());
 }
 

@@ -48,9 +48,9 @@ bool mayHoldColor(const QMimeData *data);
 // A color picked from the screen.
 TakenColor pickedColor(const QColor &color);
 
-// A text from outside, fit to quote in one status line: control characters as
-// escapes, line breaks as spaces, a direction-changing text isolated, and a
-// long one cut with an ellipsis.
+// A text from outside, fit to quote in one status line: control characters and
+// direction controls as escapes, line breaks as spaces, a right-to-left text
+// isolated, and a long one cut with an ellipsis.
 QString quotedForStatus(const QString &text);
 
 } // namespace velumo

@@ -13,6 +13,10 @@ namespace velumo
 
 namespace
 {
+// Enough of a field's text to recognise it; a whole pasted page would take the box
+// seconds to lay out.
+constexpr qsizetype MaxQuoted = 40;
+
 ErrorReporter &currentReporter()
 {
     static ErrorReporter reporter;
@@ -38,7 +42,7 @@ QString conversionErrorText(const ConversionError &error)
     const std::string message = error.message();
     // The message is the quoted text and then the rest of the sentence.
     const std::string rest = message.substr(1 + text.size());
-    return QLatin1Char('\'') + shownAsGiven(QString::fromStdString(text)) +
+    return QLatin1Char('\'') + shownAsGiven(QString::fromStdString(text), MaxQuoted) +
            QString::fromStdString(rest);
 }
 

@@ -31,9 +31,10 @@ void showErrorBox(const QString &message);
 QString errorBoxText(const QString &message);
 
 // The conversion error's message as the box shows it. A text holding
-// right-to-left characters or direction controls is set apart in a
-// first-strong isolate, so it cannot reorder the words around it, and a
-// control character shows as an escape ("\0", "\x1B") rather than as nothing.
+// right-to-left characters is set apart in a first-strong isolate, so it
+// cannot reorder the words around it; a control character, a direction
+// control among them, shows as an escape ("\0", "\x1B", "\u202E") rather than
+// as nothing; past 40 characters the text is cut with an ellipsis.
 QString conversionErrorText(const ConversionError &error);
 
 // Reports an error that escaped a handler: breaks off any press or drag in

@@ -59,7 +59,12 @@ void writeLines(QTextEdit *area, const CodeLines &lines)
     for (const std::string &line : lines)
         text +=
             QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + QLatin1Char('\n');
-    replaceAll(area, text);
+    // The same code again would only add an undo step that changes nothing. The document
+    // ends its blocks in paragraph separators, and keeps what the user typed unconverted.
+    QString raw = text;
+    raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    if (area->document()->toRawText() != raw)
+        replaceAll(area, text);
     QTextCursor end = area->textCursor();
     end.movePosition(QTextCursor::End);
     area->setTextCursor(end);
