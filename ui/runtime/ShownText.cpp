@@ -60,7 +60,7 @@ QString shownAsGiven(const QString &text, qsizetype maxCharacters)
             break;
         }
         shown += controlShown(c);
-        reorders = reorders || isRightToLeft(c);
+        reorders = reorders || (!isDirectionControl(c) && isRightToLeft(c));
     }
     if (reorders)
         shown = QChar(0x2068) + shown + QChar(0x2069); // first-strong isolate ... pop
