@@ -1160,7 +1160,7 @@ std::optional<std::string_view> cssColorName(Rgb color) noexcept
 namespace
 {
 
-constexpr char hexDigits[] = "0123456789abcdef";
+constexpr char hexDigits[] = "0123456789ABCDEF";
 
 void appendUnsigned(std::string &out, unsigned value)
 {

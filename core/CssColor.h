@@ -66,7 +66,7 @@ CssColorResult parseCssColor(std::string_view text) noexcept;
 /// one color the first in alphabetical order: aqua, not cyan; gray, not grey.
 std::optional<std::string_view> cssColorName(Rgb color) noexcept;
 
-/// "#rrggbb" in lowercase.
+/// "#RRGGBB" in uppercase, as the generated code writes hexadecimal.
 std::string cssHex(Rgb color);
 
 /// "rgb(r g b)": integer channels, separated by spaces as CSS Color 4 writes them.

@@ -355,7 +355,7 @@ void HelpPagesTest::readableExampleIsWhatTheProgramSuggests()
     page.setHtml(helpPage(QStringLiteral("samples.html")));
     const QString shown = page.toPlainText();
     const auto hex = [](Rgb color) {
-        return QString::fromStdString(cssHex(color)).toUpper();
+        return QString::fromStdString(cssHex(color));
     };
     const Rgb red = rgbOf(StartSampleColors.activeLink);
     const Rgb silver = rgbOf(StartSampleColors.background);

@@ -206,8 +206,8 @@ void HelpViewerTest::linksNavigateAndBackForwardWork()
     HelpViewer *viewer = openContents();
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
-    auto *back = viewer->findChild<QPushButton *>(QStringLiteral("HelpBack"));
-    auto *forward = viewer->findChild<QPushButton *>(QStringLiteral("HelpForward"));
+    auto *back = viewer->findChild<QPushButton *>(QStringLiteral("backButton"));
+    auto *forward = viewer->findChild<QPushButton *>(QStringLiteral("forwardButton"));
     QVERIFY(back);
     QVERIFY(forward);
     QVERIFY(!back->isEnabled());
@@ -241,7 +241,7 @@ void HelpViewerTest::contentsButtonAndKeysNavigate()
     QVERIFY(clickLink(browser, QStringLiteral("Working with the keyboard")));
     QCOMPARE(pageName(browser), QStringLiteral("keyboard.html"));
 
-    auto *contents = viewer->findChild<QPushButton *>(QStringLiteral("HelpContents"));
+    auto *contents = viewer->findChild<QPushButton *>(QStringLiteral("contentsButton"));
     QVERIFY(contents);
     contents->setFocus(); // the keys must work wherever the focus is in the viewer
     QTest::mouseClick(contents, Qt::LeftButton);

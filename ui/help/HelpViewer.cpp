@@ -113,11 +113,11 @@ HelpViewer::HelpViewer(QWidget *owner)
       back_(new QPushButton(tr("&Back"), this)), forward_(new QPushButton(tr("&Forward"), this)),
       home_(new QPushButton(tr("&Contents"), this)), note_(new QLabel(this))
 {
-    setObjectName(QStringLiteral("HelpViewer"));
+    setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(tr("Velumo Help"));
     setWindowIcon(owner ? owner->windowIcon() : QIcon());
 
-    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
     // Links are followed here, never by the browser itself, so that none leaves the help.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -127,9 +127,9 @@ HelpViewer::HelpViewer(QWidget *owner)
         updateTitle();
     });
 
-    back_->setObjectName(QStringLiteral("HelpBack"));
-    forward_->setObjectName(QStringLiteral("HelpForward"));
-    home_->setObjectName(QStringLiteral("HelpContents"));
+    back_->setObjectName(QStringLiteral("backButton"));
+    forward_->setObjectName(QStringLiteral("forwardButton"));
+    home_->setObjectName(QStringLiteral("contentsButton"));
     back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     back_->setEnabled(false);
@@ -152,7 +152,7 @@ HelpViewer::HelpViewer(QWidget *owner)
     connect(back, &QShortcut::activated, browser_, &QTextBrowser::backward);
     connect(forward, &QShortcut::activated, browser_, &QTextBrowser::forward);
 
-    note_->setObjectName(QStringLiteral("HelpNote"));
+    note_->setObjectName(QStringLiteral("helpNote"));
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
     note_->hide();

@@ -135,7 +135,7 @@ TakenColor pickedColor(const QColor &color)
 
 QString hexText(Rgb rgb)
 {
-    return QString::fromStdString(cssHex(rgb)).toUpper();
+    return QString::fromStdString(cssHex(rgb));
 }
 
 QString colorReading(const ParsedCssColor &parsed)

@@ -2,6 +2,7 @@
 
 #include "core/Contrast.h"
 #include "core/CssColor.h"
+#include "ui/intake/TakenColor.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/window/Menus.h"
@@ -13,11 +14,6 @@ namespace velumo
 
 namespace
 {
-
-QString hexText(Rgb color)
-{
-    return QString::fromStdString(cssHex(color)).toUpper();
-}
 
 const SamplePage::SampleRow &rowOf(SampleElement element)
 {

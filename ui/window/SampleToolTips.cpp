@@ -3,6 +3,7 @@
 #include "core/ColorText.h"
 #include "core/Contrast.h"
 #include "core/CssColor.h"
+#include "ui/intake/TakenColor.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
@@ -116,7 +117,7 @@ QStringList SampleToolTips::readableFacts(const Element &element, Color color,
     if (!element.suggestion)
         return {QStringLiteral("No color passes ") + level};
     return {QStringLiteral("Nearest passing %1: %2, %3")
-                .arg(level, QString::fromStdString(cssHex(*element.suggestion)).toUpper(),
+                .arg(level, hexText(*element.suggestion),
                      QString::fromStdString(contrastRatioText(lowestContrastRatio(
                          *element.suggestion, page, readableTarget_.everyVision))))};
 }
