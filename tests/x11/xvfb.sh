@@ -1,8 +1,8 @@
 # Sourced by the X11 tests: starts Xvfb on a free display with the given
 # resolution in Xft.dpi and screen size (1024x768 unless told), and stops it
-# when the test ends. Everything else here waits for a condition, up to a
-# deadline, rather than for a fixed time, so a busy machine only makes the
-# tests slower.
+# when the test ends; and the waits the tests share. Each waits for a
+# condition up to a deadline rather than for a fixed time, so a busy machine
+# makes a test slower, not wrong.
 
 # Runs the command until it succeeds, for at most the given seconds; then
 # fails, saying what never happened.
@@ -95,17 +95,18 @@ clipboard_text() {
     clipboard=${clipboard%.}
 }
 
+# Runs the command (if any), then whether the clipboard holds the text.
+clipboard_holds() { # text [command...]
+    local want=$1
+    shift
+    (($# == 0)) || "$@" || true
+    clipboard_text
+    [[ $clipboard == "$want" ]]
+}
 # Runs the command (if any) and reads the clipboard until it holds exactly
 # the text given; fails showing what it holds.
 wait_for_clipboard() { # text [command...]
-    local want=$1
-    shift
-    clipboard_holds() {
-        (($# == 0)) || "$@" || true
-        clipboard_text
-        [[ $clipboard == "$want" ]]
-    }
-    wait_for 15 "the clipboard to hold $(printf '%q' "$want")" clipboard_holds "$@" ||
+    wait_for 15 "the clipboard to hold $(printf '%q' "$1")" clipboard_holds "$@" ||
         { echo "it holds $(printf '%q' "$clipboard")"; return 1; }
 }
 
@@ -142,10 +143,10 @@ pixel_is() { [[ $(screen_pixel "$1" "$2") == "$3" ]]; }
 region_sum() { # window geometry
     import -window "$1" ppm:- 2>/dev/null | convert ppm:- -crop "$2" +repage -depth 8 rgb:- | md5sum
 }
+region_differs() { [[ $(region_sum "$1" "$2") != "$3" ]]; }
 # Waits until that part of the window no longer shows what it showed as the
 # given checksum.
 wait_for_region_change() { # window geometry sum what
-    region_differs() { [[ $(region_sum "$1" "$2") != "$3" ]]; }
     wait_for 10 "$4" region_differs "$1" "$2" "$3"
 }
 
