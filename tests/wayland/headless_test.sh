@@ -25,9 +25,7 @@ fail() { echo "FAIL at $dpi dpi: $*"; failed=1; }
 # dpi, then the client area (menu bar included) as the X11 tests see it.
 while read -r dpi width height; do
     start_weston
-    weston-debug proto -o "$work/proto.log" 2>/dev/null &
-    dump_pid=$!
-    sleep 0.2
+    start_protocol_log
     env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR \
         -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_DECORATION \
         QT_QPA_PLATFORM=wayland QT_FONT_DPI="$dpi" LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
@@ -37,12 +35,12 @@ while read -r dpi width height; do
     # and its title bar above the client area.
     border=3
     geometry=
-    for _ in $(seq 50); do
-        sleep 0.2
-        screenshot "$work/screen.png" || continue
+    shown_whole() {
+        screenshot "$work/screen.png" || return 1
         geometry=$(window_geometry "$work/screen.png")
-        [[ $geometry == "$((width + 2 * border)) "* ]] && break
-    done
+        [[ $geometry == "$((width + 2 * border)) "* ]]
+    }
+    wait_for 20 "the window on the output" shown_whole || true
     echo "$dpi dpi: window with its decoration at $geometry"
     read -r w h x y <<<"$geometry"
     [[ $w == "$((width + 2 * border))" ]] || fail "window is $w wide, want $width and the borders"

@@ -28,19 +28,7 @@ start_xvfb 96
 trap cleanup EXIT
 source "$here/weston.sh"
 start_weston x11
-weston-debug proto -o "$work/proto.log" 2>/dev/null &
-dump_pid=$!
-
-# Waits until the protocol log shows a request matching the pattern.
-wait_for_request() {
-    local _
-    for _ in $(seq 100); do
-        grep -q "$1" "$work/proto.log" && return 0
-        sleep 0.1
-    done
-    echo "never seen: $1"
-    return 1
-}
+start_protocol_log
 
 # Starts the program and waits for its main window; the new window has
 # Weston's keyboard, and Weston's own window the X keyboard.
@@ -50,21 +38,17 @@ start_main() {
         QT_QPA_PLATFORM=wayland QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
     wait_for_request 'set_title("Velumo 1.0")'
-    weston_window=$(xdotool search --sync --class weston | head -n 1)
-    xdotool windowfocus --sync "$weston_window"
-    sleep 1
+    weston_window=$(timeout 20 xdotool search --sync --class weston | head -n 1)
+    wait_until_focused "$weston_window"
+    wait_for_request 'wl_keyboard@[0-9]*\.enter'
 }
 
 start_main
 xdotool key alt+x
 status=
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
+if wait_for 10 "the program to end after Alt+X" exited "$pid"; then
+    wait "$pid" && status=0 || status=$?
+fi
 pid=
 [[ $status == 0 ]] || { echo "Alt+X did not end the program with status 0 ('$status')"; cat "$work/program.log"; exit 1; }
 echo "Alt+X ended the program with status 0"
@@ -90,18 +74,27 @@ start_main
 # a motion of the X pointer moves it. Then the window's place once two
 # pictures agree on it.
 xdotool mousemove --window "$weston_window" 10 10
+# A fixed time: Weston tells no client of a motion that ends over no window,
+# and the log is cleared for the next one.
 sleep 0.2
 : >"$work/proto.log"
 xdotool mousemove --window "$weston_window" 450 350
 wait_for_request 'wl_pointer@[0-9]*\.\(enter\|motion\)'
-geometry=
-for _ in $(seq 50); do
-    sleep 0.2
-    screenshot "$work/before.png" || continue
-    previous=$geometry
-    geometry=$(window_geometry "$work/before.png")
-    [[ -n $previous && $geometry == "$previous" ]] && break
-done
+# Sets geometry once two pictures a moment apart agree on the window's.
+settled_geometry() { # picture
+    local previous=
+    geometry=
+    for _ in $(seq 50); do
+        sleep 0.2
+        screenshot "$1" || continue
+        previous=$geometry
+        geometry=$(window_geometry "$1")
+        [[ -n $previous && $geometry == "$previous" ]] && return 0
+    done
+    echo "no two pictures agree on the window"
+    return 1
+}
+settled_geometry "$work/before.png"
 read -r w h x y <<<"$geometry"
 # Qt 6.4's title bar: 18-pixel buttons 5 pixels apart, maximise the second
 # from the right, in a bar 30 pixels high. Weston's X11 backend moves its
@@ -110,12 +103,16 @@ read -r w h x y <<<"$geometry"
 want="$((w - 2 * 18 - 3 * 5 + 9)) 15"
 : >"$work/proto.log"
 xdotool mousemove --window "$weston_window" $((x + w - 2 * 18 - 3 * 5 + 9)) $((y + 15))
+# Where the last motion the window was told of stands, as "x y".
+last_motion() {
+    tr -d '\0' <"$work/proto.log" |
+        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1
+}
+motion_to_want() { at=$(last_motion) && [[ $at == "$want" ]]; }
 for _ in $(seq 10); do
     wait_for_request 'wl_pointer@[0-9]*\.motion'
-    sleep 0.2
-    at=$(tr -d '\0' <"$work/proto.log" |
-        sed -n 's/.*wl_pointer@[0-9]*\.motion([0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*, \(-\{0,1\}[0-9]*\)\.[0-9]*).*/\1 \2/p' | tail -n 1)
-    [[ $at == "$want" ]] && break
+    # Short of the place, once every motion of this move has come in.
+    wait_for 2 "a motion to $want" motion_to_want >/dev/null && break
     read -r ax ay <<<"$at"
     read -r wx wy <<<"$want"
     : >"$work/proto.log"
@@ -125,13 +122,12 @@ done
 : >"$work/proto.log"
 xdotool click 1
 wait_for_request 'set_maximized()'
-# Weston answers with a configure to the size of its whole output.
-for _ in $(seq 50); do
-    grep -q 'xdg_toplevel@[0-9]*\.configure(900, 700' "$work/proto.log" && break
-    sleep 0.1
-done
-sleep 0.5
-screenshot "$work/after.png"
-after=$(window_geometry "$work/after.png")
+# Weston answers with a configure to the size of its whole output, which the
+# program acknowledges and answers with a new frame; the log may show its
+# commit late, so the pictures tell when the window has settled.
+wait_for 10 "the configure acknowledged and a new frame" \
+    in_order 'xdg_toplevel@[0-9]*\.configure(900, 700' 'xdg_surface@[0-9]*\.ack_configure' 'wl_surface@[0-9]*\.damage'
+settled_geometry "$work/after.png"
+after=$geometry
 [[ $after == "$w $h $x $y" ]] || { echo "maximised, the window went from $w $h $x $y to $after"; exit 1; }
 echo "the maximise button left the window at ${w}x$h at $x,$y"

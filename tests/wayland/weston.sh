@@ -2,6 +2,20 @@
 # runtime folder and socket, and takes pictures of its whole output.
 # Needs: work (a temporary folder the test removes).
 
+# Runs the command until it succeeds, for at most the given seconds; then
+# fails, saying what never happened.
+wait_for() { # seconds what command...
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) what=$2
+    shift 2
+    until "$@"; do
+        if ((${EPOCHREALTIME/./} > deadline)); then
+            echo "gave up waiting for $what"
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
 # A plain background and no panel, so the only thing on the output is the
 # program's window and trimming the background finds it.
 write_weston_ini() {
@@ -37,14 +51,33 @@ start_weston() {
         --socket="$WAYLAND_DISPLAY" --debug --config="$work/weston.ini" \
         --log="$work/weston.log" >/dev/null 2>&1 &
     WESTON_PID=$!
-    local i
-    for i in $(seq 100); do
-        [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && return 0
-        sleep 0.1
-    done
+    wait_for 10 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && return 0
     echo "weston did not start:"
     cat "$work/weston.log"
     return 1
+}
+
+# Starts the protocol dump into $work/proto.log (setting dump_pid) and waits
+# until it is live: its own first requests are in it.
+start_protocol_log() {
+    weston-debug proto -o "$work/proto.log" 2>/dev/null &
+    dump_pid=$!
+    wait_for 10 "the protocol log" test -s "$work/proto.log"
+}
+
+# Waits until the protocol log shows a message matching the pattern.
+wait_for_request() {
+    wait_for 10 "a message like $1" grep -q "$1" "$work/proto.log"
+}
+
+# Whether the log shows messages matching the patterns in this order.
+in_order() {
+    local line=0 pattern found
+    for pattern; do
+        found=$(tail -n +$((line + 1)) "$work/proto.log" | tr -d '\0' | grep -n -m 1 -- "$pattern" | cut -d : -f 1)
+        [[ -n $found ]] || return 1
+        line=$((line + found))
+    done
 }
 
 # Saves a picture of the whole output as the given file.

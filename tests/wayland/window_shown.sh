@@ -18,10 +18,18 @@ weston)
     ;;
 sway)
     # Headless sway hands the first capture the frame it rendered last,
-    # which can be from before the window came up.
-    grim "$VELUMO_PICTURES/$name.png"
-    sleep 0.2
-    grim "$VELUMO_PICTURES/$name.png"
+    # which can be from before the window came up: captures until two in a
+    # row agree.
+    picture=$VELUMO_PICTURES/$name.png
+    grim "$picture"
+    for _ in $(seq 100); do
+        mv "$picture" "$picture.before"
+        grim "$picture"
+        cmp -s "$picture" "$picture.before" && break
+        sleep 0.05
+    done
+    cmp -s "$picture" "$picture.before" || { echo "no two pictures of $name agree"; exit 1; }
+    rm "$picture.before"
     swaymsg -t get_tree -r >"$VELUMO_PICTURES/$name.json"
     ;;
 esac

@@ -20,11 +20,7 @@ trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 printf '#define s_width 2\n#define s_height 1\nstatic unsigned char s_bits[] = {\n   0x01};\n' >"$work/stripes.xbm"
 xsetroot -bitmap "$work/stripes.xbm" -fg '#ff0000' -bg '#0000ff'
 start_program "$program"
-sleep 0.3
-activate() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.2
-}
+activate() { wait_until_focused "$window"; }
 activate
 eval "$(xdotool getwindowgeometry --shell "$window")"
 top=$((Y + HEIGHT - 395))
@@ -32,33 +28,31 @@ copy_x=$((X + 118 + 67))
 copy_y=$((top + 153 + 14))
 
 expect_code() {
-    local i
     activate
     xdotool key alt+g
-    for i in $(seq 25); do
-        xdotool mousemove "$copy_x" "$copy_y" click 1
-        sleep 0.2
-        timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
-        [[ $(cat "$work/clipboard") == "$1" ]] && { echo "fields give $1"; return 0; }
-    done
-    echo "expected $1, the clipboard holds: $(cat "$work/clipboard")"
-    return 1
+    wait_for_clipboard "$1" xdotool mousemove "$copy_x" "$copy_y" click 1
+    echo "fields give $1"
 }
 
-# Starts a pick with the pointer at x y and presses the keys.
+# Starts a pick with the pointer at x y and presses the keys, each once the
+# one before has had its effect: an arrow moved the pointer, the last key
+# ended the pick.
 pick_with_keys() {
     local x=$1 y=$2
     shift 2
     activate
     xdotool mousemove "$x" "$y"
     xdotool key ctrl+shift+p
-    sleep 0.5
-    local key
+    wait_for_pick_start
+    local key at
     for key in "$@"; do
+        at=$(pointer_at)
         xdotool key "$key"
-        sleep 0.1
+        case $key in
+        *Left | *Right | *Up | *Down) wait_for 10 "$key to move the pointer" pointer_moved_from "$at" ;;
+        esac
     done
-    sleep 0.3
+    wait_for_pick_end
 }
 
 pick_with_keys 1000 700 Return
@@ -82,6 +76,9 @@ swatch_y=$((top + 116 + 51))
 page_x=$((X + 200))
 page_y=$((top + 100))
 # Presses the left button on the swatch, moves in steps to x y and lets go.
+# The steps are paced as a hand moves, and the button held a moment at the
+# end: the drop goes where the target last answered a position, and nothing
+# outside the two programs shows when that answer came.
 drag_swatch_to() {
     activate
     xdotool mousemove "$swatch_x" "$swatch_y" mousedown 1
@@ -93,9 +90,9 @@ drag_swatch_to() {
     done
     sleep 0.2
     xdotool mouseup 1
-    sleep 0.3
 }
 drag_swatch_to "$page_x" "$page_y"
+wait_for 10 "the page's background to turn blue" pixel_is "$page_x" "$page_y" '#0000FF'
 # Red into the fields, then the page's background picked: blue again.
 pick_with_keys 1000 700 Return
 expect_code '#FF0000'
@@ -108,10 +105,7 @@ env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$drop_pr
 probe_pid=$!
 timeout 10 xdotool search --sync --onlyvisible --name '^drop probe$' >/dev/null
 drag_swatch_to 880 520
-for _ in $(seq 50); do
-    kill -0 "$probe_pid" 2>/dev/null || break
-    sleep 0.1
-done
+wait_for 10 "the other program to take the drop and end" exited "$probe_pid" || true
 kill "$probe_pid" 2>/dev/null || true
 printf 'text: #0000FF\ncolor: #0000ff\n' >"$work/expected"
 if ! diff "$work/expected" "$work/dropped"; then

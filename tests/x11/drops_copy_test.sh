@@ -14,7 +14,6 @@ work=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 start_program "$program"
-sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 client_x=$X
 client_y=$((Y + HEIGHT - 395))
@@ -26,8 +25,12 @@ drag_to() { # x y text
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 \
         "$source_program" 900 650 "$3" >"$work/action" 2>/dev/null &
     local source_pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name '^drag source$' >/dev/null
-    sleep 0.3
+    # Mapped is enough: the press below reaches it after its map, in order.
+    timeout 20 xdotool search --sync --onlyvisible --name '^drag source$' >/dev/null ||
+        { echo "no drag source window"; return 1; }
+    # The press and the steps paced as a hand moves, and the button held a
+    # moment at the end: the drop goes where the target last answered a
+    # position, and nothing outside the two programs shows when that was.
     xdotool mousemove 930 680 mousedown 1
     sleep 0.3
     local to_x=$((client_x + $1)) to_y=$((client_y + $2)) step
@@ -38,17 +41,11 @@ drag_to() { # x y text
     xdotool mousemove "$to_x" "$to_y"
     sleep 0.3
     xdotool mouseup 1
-    for _ in $(seq 50); do
-        kill -0 "$source_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$source_pid" 2>/dev/null; then
+    if ! wait_for 10 "the drag to end" exited "$source_pid"; then
         kill "$source_pid"
-        echo "the drag did not end"
         return 1
     fi
     cat "$work/action"
-    sleep 0.5
 }
 
 status=0
@@ -73,6 +70,5 @@ for row in "${targets[@]}"; do
 done
 [[ $status == 0 ]] || exit 1
 
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 0.2
+wait_until_focused "$window"
 quit_with_alt_x "$pid"

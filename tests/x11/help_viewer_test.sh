@@ -9,7 +9,7 @@ source "$here/xvfb.sh"
 start_xvfb "$dpi"
 
 start_program "$program"
-xdotool windowfocus --sync "$window"
+wait_until_focused "$window"
 xdotool key F1
 help=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo Help: Contents'")
 [[ -n $help ]] || { echo "F1 did not open the help at its contents page"; kill "$pid"; exit 1; }
@@ -22,5 +22,5 @@ if ((X < 0 || Y < 0 || X + WIDTH > 1024 || Y + HEIGHT > 768)); then
 fi
 [[ -z ${HELP_SHOT:-} ]] || import -window root "$HELP_SHOT"
 
-xdotool windowfocus --sync "$window"
+wait_until_focused "$window"
 quit_with_alt_x "$pid"

@@ -14,11 +14,7 @@ trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 xsetroot -solid '#336699'
 start_program "$program"
-sleep 0.3
-activate() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.2
-}
+activate() { wait_until_focused "$window"; }
 activate
 eval "$(xdotool getwindowgeometry --shell "$window")"
 copy_x=$((X + 118 + 67))
@@ -27,27 +23,18 @@ copy_y=$((Y + HEIGHT - 395 + 153 + 14))
 # Generates the simple code and copies it until the clipboard holds the
 # expected text: Alt+G generates only when its animated click ends.
 expect_code() {
-    local i
     activate
     xdotool key alt+g
-    for i in $(seq 25); do
-        xdotool mousemove "$copy_x" "$copy_y" click 1
-        sleep 0.2
-        timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
-        [[ $(cat "$work/clipboard") == "$1" ]] && { echo "fields give $1"; return 0; }
-    done
-    echo "expected $1, the clipboard holds: $(cat "$work/clipboard")"
-    return 1
+    wait_for_clipboard "$1" xdotool mousemove "$copy_x" "$copy_y" click 1
+    echo "fields give $1"
 }
 
 pick_at() { # x y button
     activate
     xdotool key ctrl+shift+p
-    sleep 0.5
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-    xdotool click "$3"
-    sleep 0.3
+    wait_for_pick_start
+    xdotool mousemove "$1" "$2" click "$3"
+    wait_for_pick_end
 }
 
 # Far from the window (which stands at the top left of the screen).
@@ -58,9 +45,9 @@ expect_code '#336699'
 xsetroot -solid '#ff0000'
 activate
 xdotool key ctrl+shift+p
-sleep 0.5
+wait_for_pick_start
 xdotool mousemove 1000 740 key Escape
-sleep 0.3
+wait_for_pick_end
 expect_code '#336699'
 pick_at 1000 740 3
 expect_code '#336699'
@@ -72,10 +59,12 @@ expect_code '#C0C0C0'
 
 # Paste from the X11 clipboard, then a text that names no color.
 printf 'rgb(255 128 64)' | xclip -selection clipboard
+wait_for_clipboard 'rgb(255 128 64)'
 activate
 xdotool key ctrl+shift+v
 expect_code '#FF8040'
 printf 'not a color' | xclip -selection clipboard
+wait_for_clipboard 'not a color'
 activate
 xdotool key ctrl+shift+v
 expect_code '#FF8040'

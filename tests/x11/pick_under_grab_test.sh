@@ -11,15 +11,14 @@ source "$here/xvfb.sh"
 start_xvfb 120
 work=$(mktemp -d)
 holder_pid=
-trap '[[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+WATCH_PID=
+trap '[[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null; [[ -n $WATCH_PID ]] && kill "$WATCH_PID" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 xsetroot -solid '#336699'
+watch_windows
 start_program "$program"
-sleep 0.3
-activate() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.2
-}
+wait_for 10 "the window log to see the main window" seen_mapped "$window"
+activate() { wait_until_focused "$window"; }
 activate
 eval "$(xdotool getwindowgeometry --shell "$window")"
 client_y=$((Y + HEIGHT - 395))
@@ -31,50 +30,41 @@ red_y=$((client_y + 116 + 6 + 13))
 # Generates the simple code and copies it until the clipboard holds the
 # expected text: Alt+G generates only when its animated click ends.
 expect_code() {
-    local i
     activate
     xdotool key alt+g
-    for i in $(seq 25); do
-        xdotool mousemove "$copy_x" "$copy_y" click 1
-        sleep 0.2
-        timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
-        [[ $(cat "$work/clipboard") == "$1" ]] && { echo "fields give $1"; return 0; }
-    done
-    echo "expected $1, the clipboard holds: $(cat "$work/clipboard")"
-    return 1
+    wait_for_clipboard "$1" xdotool mousemove "$copy_x" "$copy_y" click 1
+    echo "fields give $1"
 }
 
 "$holder" >"$work/holder" &
 holder_pid=$!
-for _ in $(seq 50); do
-    grep -q grabbed "$work/holder" && break
-    sleep 0.1
-done
-grep -q grabbed "$work/holder" || { echo "the holder did not get the grab"; exit 1; }
+wait_for 10 "the holder to get the grab" grep -q grabbed "$work/holder"
 
-# Refused: the pick is over, so a second Ctrl+Shift+P is a new pick that the
-# program answers too, well before any time limit.
+# Refused: the pick is over, its helper window gone again, so a second
+# Ctrl+Shift+P is a new pick that the program answers too, well before the
+# pick's time limit of a minute.
+picks_over() { (($(picks_ended) == $1)); }
 xdotool key ctrl+shift+p
-sleep 0.5
+wait_for 10 "the program to end the refused pick" picks_over 1
 xdotool key ctrl+shift+p
-sleep 0.5
+wait_for 10 "the program to end the second refused pick" picks_over 2
 kill "$holder_pid"
 wait "$holder_pid" 2>/dev/null || true
 holder_pid=
 
-# The grab is free now; the next click and keys are the program's own.
+# The grab is free now; the next click and keys are the program's own: the
+# swatch shows the 12 typed into Red.
 xdotool mousemove "$red_x" "$red_y" click 1
-sleep 0.2
 xdotool key ctrl+a type 12
-sleep 0.3
+wait_for 10 "the swatch to show #0C0000" pixel_is $((X + 57)) $((client_y + 167)) '#0C0000'
 expect_code '#0C0000'
 
 # And a pick now takes the pointer and the color under it.
 activate
 xdotool key ctrl+shift+p
-sleep 0.5
+wait_for_pick_start
 xdotool mousemove 1000 740 click 1
-sleep 0.3
+wait_for_pick_end
 expect_code '#336699'
 
 quit_with_alt_x "$pid"

@@ -17,26 +17,25 @@ trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 # Waits until the window stands at the place (x,y), or fails naming where it stands.
 expect_place() {
-    local id=$1 name=$2 place=$3 at=
-    for _ in $(seq 30); do
-        at=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')
-        [[ $at == "$place" ]] && break
-        sleep 0.1
-    done
+    local id=$1 name=$2 place=$3
+    at_place() {
+        at=$(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')
+        [[ $at == "$2" ]]
+    }
+    wait_for 5 "$name at $place" at_place "$id" "$place" || { echo "$name stands at $at"; return 1; }
     echo "$name at $at"
-    [[ $at == "$place" ]] || { echo "$name should stand at $place"; return 1; }
 }
 
 start_program "$program"
 expect_place "$window" "main window" "$main_place" || { kill "$pid"; exit 1; }
 
 # F10 opens File, Left moves to Help, Up wraps round to its last entry, About.
-xdotool windowfocus --sync "$window"
+wait_until_focused "$window"
 xdotool key F10 Left Up Return
 about=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'About Velumo'") || true
 [[ -n $about ]] || { echo "the About box did not open"; kill "$pid"; exit 1; }
 expect_place "$about" "About box" 341,245 || { kill "$pid"; exit 1; }
-sleep 0.3
+wait_for 20 "the About box drawn" window_drawn "$about" || { kill "$pid"; exit 1; }
 
 # The icon over the box's background, found in the box's top-left corner.
 import -window "$about" "$work/about.png"
@@ -56,5 +55,5 @@ for at in "$((x + w)),$((y + h / 2))" "$((x + w / 2)),$((y + h))"; do
 done
 
 xdotool key Return
-xdotool windowfocus --sync "$window"
+wait_until_focused "$window"
 quit_with_alt_x "$pid"

@@ -13,22 +13,14 @@ owner_pid=
 trap '[[ -n $owner_pid ]] && kill "$owner_pid" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 start_program "$program"
-sleep 0.3
-activate() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.2
-}
+activate() { wait_until_focused "$window"; }
 activate
 eval "$(xdotool getwindowgeometry --shell "$window")"
 client_y=$((Y + HEIGHT - 395))
 
 "$owner" >"$work/requests" &
 owner_pid=$!
-for _ in $(seq 50); do
-    grep -q owner "$work/requests" && break
-    sleep 0.1
-done
-grep -q owner "$work/requests" || { echo "the owner did not get the clipboard"; exit 1; }
+wait_for 10 "the owner to get the clipboard" grep -q owner "$work/requests"
 
 requests() { grep -c '^request' "$work/requests" || true; }
 
@@ -36,13 +28,13 @@ requests() { grep -c '^request' "$work/requests" || true; }
 # longer than one request keeps it waiting (Qt gives up after 5 s); fails when
 # the number of requests lies outside the range given.
 expect_requests() { # label least most action
-    local before i
+    local before
     before=$(requests)
     $4
-    for i in $(seq 100); do
-        (($(requests) > before)) && break
-        sleep 0.1
-    done
+    asked_more() { (($(requests) > before)); }
+    wait_for 10 "the program to ask the clipboard" asked_more || true
+    # A fixed time on purpose: what is counted is the requests that do not
+    # come, during more than the 5 s one request may take.
     sleep 7
     local asked=$(($(requests) - before))
     echo "$1: $asked request(s): $(sed -n 's/^request //p' "$work/requests" | tail -n +$((before + 1)) | tr '\n' ' ')"
@@ -51,8 +43,9 @@ expect_requests() { # label least most action
 
 paste_color() { xdotool key ctrl+shift+v; }
 paste_in_area() {
+    # The click gives the area the focus before the key comes: the server
+    # sends both in order.
     xdotool mousemove $((X + 254)) $((client_y + 297)) click 1
-    sleep 0.3
     xdotool key ctrl+v
 }
 expect_requests "Paste Color" 1 1 paste_color

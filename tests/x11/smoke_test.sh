@@ -10,7 +10,6 @@ work=$(mktemp -d)
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 start_program "$program"
-sleep 0.3
 
 # The swatch stands at 4,116 (106 x 102) in the client area, below the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -22,5 +21,5 @@ size=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w 
 echo "window: $size"
 [[ $size == 511x* ]] || { echo "unexpected width at 120 dpi"; exit 1; }
 
-xdotool windowfocus --sync "$window"
+wait_until_focused "$window"
 quit_with_alt_x "$pid"
