@@ -2,19 +2,7 @@
 # runtime folder and socket, and takes pictures of its whole output.
 # Needs: work (a temporary folder the test removes).
 
-# Runs the command until it succeeds, for at most the given seconds; then
-# fails, saying what never happened.
-wait_for() { # seconds what command...
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) what=$2
-    shift 2
-    until "$@"; do
-        if ((${EPOCHREALTIME/./} > deadline)); then
-            echo "gave up waiting for $what"
-            return 1
-        fi
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../wait.sh"
 
 # A plain background and no panel, so the only thing on the output is the
 # program's window and trimming the background finds it.

@@ -4,19 +4,7 @@
 # condition up to a deadline rather than for a fixed time, so a busy machine
 # makes a test slower, not wrong.
 
-# Runs the command until it succeeds, for at most the given seconds; then
-# fails, saying what never happened.
-wait_for() { # seconds what command...
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000)) what=$2
-    shift 2
-    until "$@"; do
-        if ((${EPOCHREALTIME/./} > deadline)); then
-            echo "gave up waiting for $what"
-            return 1
-        fi
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../wait.sh"
 
 display_up() { xdpyinfo >/dev/null 2>&1; }
 start_xvfb() {
