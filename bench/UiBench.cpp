@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
+#include "ui/widgets/CodeArea.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -29,11 +30,11 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QTextEdit>
 
 using namespace velumo;
 
@@ -213,7 +214,7 @@ void BM_Generate(benchmark::State &state, const ModeSetup &mode, bool copy)
     auto *generate = find<QPushButton>(&window, "generateButton");
     auto *copyButton = find<QPushButton>(&window, "copyButton");
     auto *clearButton = find<QPushButton>(&window, "clearButton");
-    auto *output = find<QTextEdit>(&window, "outputArea");
+    auto *output = find<QPlainTextEdit>(&window, "outputArea");
     find<QLineEdit>(&window, "redField")->setText("255");
     find<QLineEdit>(&window, "greenField")->setText("128");
     find<QLineEdit>(&window, "blueField")->setText("64");
@@ -312,7 +313,7 @@ void BM_PasteMegabyte(benchmark::State &state, bool rich)
 {
     MainWindow window;
     window.show();
-    auto *output = find<QTextEdit>(&window, "outputArea");
+    auto *output = find<QPlainTextEdit>(&window, "outputArea");
     auto *clearButton = find<QPushButton>(&window, "clearButton");
     QString text;
     while (text.size() < 1024 * 1024)
@@ -348,7 +349,7 @@ void BM_PasteLarge(benchmark::State &state, qsizetype bytes, bool inLines)
 {
     MainWindow form;
     form.show();
-    auto *output = find<QTextEdit>(&form, "outputArea");
+    auto *output = find<CodeArea>(&form, "outputArea");
     auto *clearButton = find<QPushButton>(&form, "clearButton");
     QString text(bytes, QLatin1Char('a'));
     if (inLines) {
@@ -382,7 +383,7 @@ void BM_PasteLarge(benchmark::State &state, qsizetype bytes, bool inLines)
     }
     state.counters["type_ms"] =
         benchmark::Counter(typingSeconds * 1000.0, benchmark::Counter::kAvgIterations);
-    if (output->document()->characterCount() != text.size() + 2)
+    if (output->code() != text + QLatin1Char('b'))
         state.SkipWithError("the paste did not leave the text and the typed key in the area");
 }
 BENCHMARK_CAPTURE(BM_PasteLarge, one_line_1MB, 1 << 20, false)

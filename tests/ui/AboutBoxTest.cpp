@@ -18,10 +18,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 using namespace velumo;
@@ -406,7 +406,7 @@ void AboutBoxTest::aboutItemBlocksTheMainWindowWhileOpen()
     QAction *about = aboutItem();
     QVERIFY(about);
     QWindow *mainWindow = mainWindow_->windowHandle();
-    auto *output = mainWindow_->findChild<QTextEdit *>(QStringLiteral("outputArea"));
+    auto *output = mainWindow_->findChild<QPlainTextEdit *>(QStringLiteral("outputArea"));
     auto *generate = mainWindow_->findChild<QPushButton *>(QStringLiteral("generateButton"));
     QVERIFY(output && generate);
 

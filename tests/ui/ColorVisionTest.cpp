@@ -19,11 +19,11 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextDocument>
-#include <QTextEdit>
 
 using namespace velumo;
 
@@ -167,7 +167,7 @@ QString ColorVisionTest::generate(const char *option)
     auto *radio = get<QRadioButton>(option);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, optionClickPoint(radio));
     QTest::mouseClick(get<QPushButton>("generateButton"), Qt::LeftButton);
-    return get<QTextEdit>("outputArea")->toPlainText();
+    return get<QPlainTextEdit>("outputArea")->toPlainText();
 }
 
 void ColorVisionTest::doubleClickAt(const char *element, QPoint local)

@@ -24,10 +24,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace velumo;
 
@@ -325,7 +325,7 @@ void EditMenuTest::ctrlShiftVPastesWhereverTheFocusIs_data()
 void EditMenuTest::ctrlShiftVPastesWhereverTheFocusIs()
 {
     QFETCH(QString, focus);
-    auto *area = get<QTextEdit>("outputArea");
+    auto *area = get<QPlainTextEdit>("outputArea");
     area->setPlainText(QStringLiteral("code"));
     auto *target = get<QWidget>(focus.toLatin1().constData());
     if (!target->isEnabled())
@@ -504,7 +504,7 @@ void EditMenuTest::everyDropTargetTakesACopy()
         field->clear();
     // A text area takes its drags in its viewport.
     QWidget *receiver = widget;
-    if (auto *area = qobject_cast<QTextEdit *>(widget))
+    if (auto *area = qobject_cast<QPlainTextEdit *>(widget))
         receiver = area->viewport();
     QMimeData data;
     data.setText(QStringLiteral("#123456"));
@@ -530,7 +530,7 @@ void EditMenuTest::everyDropTargetTakesACopy()
     else if (auto *field = qobject_cast<QLineEdit *>(widget))
         QVERIFY(!field->text().isEmpty());
     else
-        QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("#123456"));
+        QCOMPARE(get<QPlainTextEdit>("outputArea")->toPlainText(), QStringLiteral("#123456"));
 }
 
 void EditMenuTest::swatchMenuHoldsTheEditEntries()

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,7 +25,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 using namespace velumo;
 
@@ -76,7 +76,7 @@ private Q_SLOTS:
     void selectionShowsOnlyWithTheFocus();
 
 private:
-    QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
+    QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
     QComboBox *cssList() const { return get<QComboBox>("cssPropertyList"); }
     void click(const char *name);
     void generate() { click("generateButton"); }
@@ -236,7 +236,7 @@ void GeneratorTest::equalTextChangesNothing()
     QTest::keyClick(outputArea(), Qt::Key_Right);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(outputArea(), Qt::Key_Right, Qt::ShiftModifier);
-    QSignalSpy changed(outputArea(), &QTextEdit::textChanged);
+    QSignalSpy changed(outputArea(), &QPlainTextEdit::textChanged);
 
     generate();
     QCOMPARE(outputArea()->toPlainText(), QStringLiteral("#000000"));
@@ -670,14 +670,13 @@ void GeneratorTest::repeatedGenerateAddsNoUndoStep()
 
 void GeneratorTest::outputAreaTypesTabsAndNewLinesAndWraps()
 {
-    QTextEdit *area = outputArea();
+    QPlainTextEdit *area = outputArea();
     QCOMPARE(area->font().family(), standInFamily("Courier New"));
     QCOMPARE(area->font().pixelSize(), 13);
-    QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(area->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!area->isReadOnly());
-    QVERIFY(!area->acceptRichText());
 
     typeIntoArea(QStringLiteral("a\tb\nc"));
     QCOMPARE(area->toPlainText(), QStringLiteral("a\tb\nc"));
@@ -694,7 +693,7 @@ void GeneratorTest::outputAreaTypesTabsAndNewLinesAndWraps()
 
 void GeneratorTest::selectionShowsOnlyWithTheFocus()
 {
-    QTextEdit *area = outputArea();
+    QPlainTextEdit *area = outputArea();
     typeIntoArea(QStringLiteral("########"));
     area->selectAll();
     const QImage focused = area->grab().toImage();

@@ -15,10 +15,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTimer>
 
 using namespace velumo;
@@ -56,7 +56,7 @@ private slots:
     void cssRulesLineUpTheirBraces();
 
 private:
-    QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
+    QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
 
     // The desktop's status-bar font, before the program set anything up.
     QFont desktopStatusFont_;
@@ -484,7 +484,7 @@ void KeysAndPlacementTest::cssRulesLineUpTheirBraces()
     QTest::mouseClick(css, Qt::LeftButton, Qt::NoModifier, optionClickPoint(css));
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("generateButton")),
                       Qt::LeftButton);
-    auto *area = window.findChild<QTextEdit *>(QStringLiteral("outputArea"));
+    auto *area = window.findChild<QPlainTextEdit *>(QStringLiteral("outputArea"));
     QTextDocument *document = area->document();
     QCOMPARE(document->blockCount(), 6); // five rules and the empty last line
     int column = -1;

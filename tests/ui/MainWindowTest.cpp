@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,7 +32,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 using namespace velumo;
@@ -111,8 +111,8 @@ void MainWindowTest::keyRowsAtTheirDesignedPlaces()
     QCOMPARE(limit->limit(), 3);
     QCOMPARE(get<QLineEdit>("blueField")->parentWidget()->objectName(),
              QStringLiteral("mixerPanel"));
-    QCOMPARE(get<QTextEdit>("outputArea")->geometry(), QRect(0, 222, 509, 151));
-    QCOMPARE(get<QTextEdit>("outputArea")->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(get<QPlainTextEdit>("outputArea")->geometry(), QRect(0, 222, 509, 151));
+    QCOMPARE(get<QPlainTextEdit>("outputArea")->font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(get<StatusBar>("statusBar")->geometry(), QRect(0, 373, 511, 22));
     QVERIFY(!get<StatusBar>("statusBar")->isSizeGripEnabled());
     QCOMPARE(get<QPushButton>("generateButton")->text(), QStringLiteral("&Generate Code"));
@@ -196,7 +196,7 @@ void MainWindowTest::tabVisitsTheControlsInOrder()
     // Tab types a tab in the output area, so its neighbours are reached from the buttons.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("outputArea"));
-    QCOMPARE(get<QTextEdit>("outputArea")->toPlainText(), QStringLiteral("\t"));
+    QCOMPARE(get<QPlainTextEdit>("outputArea")->toPlainText(), QStringLiteral("\t"));
     QCOMPARE(tabFrom("generateButton", 3),
              QStringLiteral("generateButton copyButton clearButton simpleOption"));
     get<QComboBox>("cssPropertyList")->setEnabled(true);
@@ -246,7 +246,7 @@ void MainWindowTest::deferredStyleIconsStillDraw()
 
 void MainWindowTest::altXEndsTheProgram()
 {
-    get<QTextEdit>("outputArea")->setPlainText(QStringLiteral("unsaved code"));
+    get<QPlainTextEdit>("outputArea")->setPlainText(QStringLiteral("unsaved code"));
     QTest::keyClick(window_.get(), Qt::Key_X, Qt::AltModifier);
     QVERIFY(!window_->isVisible());
     QVERIFY(errors_.isEmpty());

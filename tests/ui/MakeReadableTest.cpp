@@ -9,9 +9,9 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolTip>
 
 using namespace velumo;
@@ -97,7 +97,7 @@ QString MakeReadableTest::generated(const char *option)
     auto *button = get<QRadioButton>(option);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, optionClickPoint(button));
     QTest::mouseClick(get<QWidget>("generateButton"), Qt::LeftButton);
-    return get<QTextEdit>("outputArea")->toPlainText();
+    return get<QPlainTextEdit>("outputArea")->toPlainText();
 }
 
 void MakeReadableTest::menuNamesTheTextsThenTheTargets()
@@ -196,7 +196,7 @@ void MakeReadableTest::entryGivesTheTooltipsSuggestion()
     // Readable now, so the tooltip offers nothing more.
     QVERIFY(!toolTip(sampleName.constData()).contains(QStringLiteral("Nearest passing")));
     QVERIFY2(generated(option.toLatin1().constData()).contains(code.arg(suggestion)),
-             qPrintable(get<QTextEdit>("outputArea")->toPlainText()));
+             qPrintable(get<QPlainTextEdit>("outputArea")->toPlainText()));
 }
 
 void MakeReadableTest::passingTextKeepsItsColor()

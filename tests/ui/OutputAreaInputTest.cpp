@@ -7,16 +7,17 @@
 
 #include <memory>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTimer>
@@ -36,10 +37,18 @@ private Q_SLOTS:
     void hostileRichTextArrivesAsPlainText();
     void largePasteLeavesTheAreaAnswering_data();
     void largePasteLeavesTheAreaAnswering();
+    void longLineEditsKeepItOneLine_data();
+    void longLineEditsKeepItOneLine();
+    void longLinePiecesKeepCharactersWhole();
+    void longLineShowsNoShortRow_data();
+    void longLineShowsNoShortRow();
+    void generatedCodeKeepsItsLinesAfterALongLine();
 
 private:
-    QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
+    QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
     static void drop(QWidget *view, const QMimeData *mime);
+    void paste(const QString &text);
+    QString copied();
 };
 
 void OutputAreaInputTest::initTestCase()
@@ -66,6 +75,21 @@ void OutputAreaInputTest::drop(QWidget *view, const QMimeData *mime)
     QApplication::sendEvent(view, &move);
     QDropEvent dropped(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &dropped);
+}
+
+void OutputAreaInputTest::paste(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    outputArea()->setFocus();
+    QTest::keyClick(outputArea(), Qt::Key_V, Qt::ControlModifier);
+}
+
+// What the Copy button puts on the clipboard: the whole area.
+QString OutputAreaInputTest::copied()
+{
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(get<QPushButton>("copyButton"), Qt::LeftButton);
+    return QApplication::clipboard()->text();
 }
 
 void OutputAreaInputTest::hostileRichTextArrivesAsPlainText_data()
@@ -121,7 +145,7 @@ void OutputAreaInputTest::hostileRichTextArrivesAsPlainText()
     mime->setHtml(html);
     if (!text.isEmpty())
         mime->setText(text);
-    QTextEdit *area = outputArea();
+    QPlainTextEdit *area = outputArea();
     area->setFocus();
     if (way == QLatin1String("drop")) {
         drop(area->viewport(), mime.get());
@@ -185,7 +209,7 @@ void OutputAreaInputTest::largePasteLeavesTheAreaAnswering()
         for (qsizetype i = 63; i < text.size(); i += 64)
             text[i] = QLatin1Char('\n');
     }
-    QTextEdit *area = outputArea();
+    QPlainTextEdit *area = outputArea();
     area->setFocus();
     auto *mime = new QMimeData;
     mime->setText(text);
@@ -199,17 +223,140 @@ void OutputAreaInputTest::largePasteLeavesTheAreaAnswering()
     bool answered = false;
     QTimer::singleShot(0, this, [&] { answered = true; });
     QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
-    QCOMPARE(area->document()->characterCount(), text.size() + 1);
     // Wrapped, not run off to the right: the area has no horizontal scroll bar.
     QVERIFY(area->document()->size().width() <= area->viewport()->width() + 1);
     QTest::keyClick(area, Qt::Key_B);
-    QCOMPARE(area->document()->characterCount(), text.size() + 2);
+    QVERIFY(copied() == text + QLatin1Char('b'));
 
     // Emptied again, the area wraps whole words as before.
     QTest::mouseClick(get<QPushButton>("clearButton"), Qt::LeftButton);
     area->setPlainText(QString(40, QLatin1Char('x')) + QLatin1Char(' ') +
                        QString(40, QLatin1Char('y')));
     QCOMPARE(area->document()->firstBlock().layout()->lineAt(1).textStart(), 41);
+}
+
+// A line too long for one paragraph is held in several; every edit where two meet must still
+// read as an edit of one line, and one Ctrl+Z must bring the line back.
+void OutputAreaInputTest::longLineEditsKeepItOneLine_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("caret");    // from the start of the second paragraph
+    QTest::addColumn<int>("selected"); // before the caret
+    QTest::addColumn<int>("editAt");   // in the line, from where its first paragraph ends
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addRow("Backspace where a paragraph starts")
+        << int(Qt::Key_Backspace) << 0 << 0 << -1 << 1 << QString();
+    QTest::addRow("Delete where a paragraph ends")
+        << int(Qt::Key_Delete) << -1 << 0 << 0 << 1 << QString();
+    QTest::addRow("Return where a paragraph starts")
+        << int(Qt::Key_Return) << 0 << 0 << 0 << 0 << QStringLiteral("\n");
+    QTest::addRow("Return inside a continuing paragraph")
+        << int(Qt::Key_Return) << 10 << 0 << 10 << 0 << QStringLiteral("\n");
+    QTest::addRow("typing over a selection across paragraphs")
+        << int(Qt::Key_X) << 5 << 11 << -5 << 10 << QStringLiteral("x");
+}
+
+void OutputAreaInputTest::longLineEditsKeepItOneLine()
+{
+    QFETCH(int, key);
+    QFETCH(int, caret);
+    QFETCH(int, selected);
+    QFETCH(int, editAt);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    QString line;
+    for (int i = 0; line.size() < 10000; ++i)
+        line += QString::number(i % 10);
+    const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nlast");
+    paste(text);
+    QPlainTextEdit *area = outputArea();
+    QVERIFY(area->blockCount() > 3);
+    QCOMPARE(copied(), text);
+
+    const QTextBlock second = area->document()->findBlockByNumber(2);
+    const int lineBreak = second.position() - 1 - area->document()->findBlockByNumber(1).position();
+    QTextCursor cursor = area->textCursor();
+    cursor.setPosition(second.position() + caret - selected);
+    cursor.setPosition(second.position() + caret, QTextCursor::KeepAnchor);
+    area->setTextCursor(cursor);
+    QTest::keyClick(area, Qt::Key(key));
+    QString edited = line;
+    edited.replace(lineBreak + editAt, removed, inserted);
+    QCOMPARE(copied(), QStringLiteral("first\n") + edited + QStringLiteral("\nlast"));
+
+    area->setFocus();
+    QTest::keySequence(area, QKeySequence::Undo);
+    QCOMPARE(copied(), text);
+    QTest::keySequence(area, QKeySequence::Redo);
+    QCOMPARE(copied(), QStringLiteral("first\n") + edited + QStringLiteral("\nlast"));
+}
+
+void OutputAreaInputTest::longLinePiecesKeepCharactersWhole()
+{
+    // Two units each, after one: a piece of even length would end inside a character.
+    QString text = QStringLiteral("x");
+    for (int i = 0; i < 5000; ++i)
+        text += i % 3 ? QStringLiteral("\U0001F600") : QStringLiteral("e\u0301");
+    paste(text);
+    QPlainTextEdit *area = outputArea();
+    QVERIFY(area->blockCount() > 1);
+    for (QTextBlock block = area->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString piece = block.text();
+        QVERIFY(!piece.isEmpty());
+        QVERIFY2(!piece.front().isLowSurrogate() && !piece.front().isMark(),
+                 qPrintable(QStringLiteral("paragraph %1").arg(block.blockNumber())));
+    }
+    QCOMPARE(copied(), text);
+}
+
+// Where a long line goes on in its next paragraph, the rows run on as wrapping alone would show
+// them: a run without spaces fills the paragraph's last row, and words break after a space.
+void OutputAreaInputTest::longLineShowsNoShortRow_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addRow("digits") << QStringLiteral("0123456789");
+    QTest::addRow("words") << QStringLiteral("word ");
+}
+
+void OutputAreaInputTest::longLineShowsNoShortRow()
+{
+    QFETCH(QString, unit);
+    QPlainTextEdit *area = outputArea();
+    // The area's own rows happen to divide the paragraph's length; these do not.
+    QFont font = area->font();
+    font.setPixelSize(17);
+    area->setFont(font);
+    paste(unit.repeated(2000));
+    QVERIFY(area->blockCount() > 1);
+    const QTextBlock first = area->document()->firstBlock();
+    area->document()->documentLayout()->blockBoundingRect(first);
+    const QTextLayout *rows = first.layout();
+    QVERIFY(rows->lineCount() > 1);
+    if (unit.contains(QLatin1Char(' ')))
+        QVERIFY(first.text().endsWith(QLatin1Char(' ')));
+    else
+        QCOMPARE(rows->lineAt(rows->lineCount() - 1).textLength(), rows->lineAt(0).textLength());
+}
+
+// Emptied from its start, the area's one paragraph is the last one of the long line; the code
+// written into it next must still read as lines.
+void OutputAreaInputTest::generatedCodeKeepsItsLinesAfterALongLine()
+{
+    paste(QString(10000, QLatin1Char('a')));
+    QTest::mouseClick(get<QPushButton>("clearButton"), Qt::LeftButton);
+    QTest::mouseClick(get<QWidget>("cssOption"), Qt::LeftButton);
+    QTest::mouseClick(get<QPushButton>("generateButton"), Qt::LeftButton);
+    QPlainTextEdit *area = outputArea();
+    QCOMPARE(area->blockCount(), 6);
+    QCOMPARE(copied(), area->toPlainText());
+
+    QTest::mouseClick(get<QPushButton>("clearButton"), Qt::LeftButton);
+    area->setFocus();
+    QTest::keyClicks(area, QStringLiteral("a"));
+    QTest::keyClick(area, Qt::Key_Return);
+    QTest::keyClicks(area, QStringLiteral("b"));
+    QCOMPARE(copied(), QStringLiteral("a\nb"));
 }
 
 QTEST_MAIN(OutputAreaInputTest)

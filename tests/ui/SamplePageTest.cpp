@@ -19,12 +19,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace velumo;
 
@@ -201,7 +201,7 @@ QString SamplePageTest::generate(const char *option)
     auto *radio = get<QRadioButton>(option);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, optionClickPoint(radio));
     QTest::mouseClick(get<QPushButton>("generateButton"), Qt::LeftButton);
-    return get<QTextEdit>("outputArea")->toPlainText();
+    return get<QPlainTextEdit>("outputArea")->toPlainText();
 }
 
 void SamplePageTest::pageStartsWithItsColors()

@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -48,7 +49,6 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextCursor>
-#include <QTextEdit>
 
 using namespace velumo;
 
@@ -132,7 +132,7 @@ private:
     QLineEdit *fieldAt(int i) const { return get<QLineEdit>(Fields[i]); }
     QScrollBar *sliderAt(int i) const { return get<QScrollBar>(Sliders[i]); }
     QRadioButton *optionAt(int i) const { return get<QRadioButton>(Options[i]); }
-    QTextEdit *outputArea() const { return get<QTextEdit>("outputArea"); }
+    QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
     QComboBox *list() const { return get<QComboBox>("cssPropertyList"); }
     Color sampleOf(int element) const;
 
@@ -817,7 +817,7 @@ void StormTest::sampleClick(bool twice)
 
 void StormTest::typeInArea()
 {
-    QTextEdit *area = outputArea();
+    QPlainTextEdit *area = outputArea();
     action_ += QStringLiteral("output area");
     if (chance(50)) {
         const QPoint at(static_cast<int>(below(static_cast<std::uint32_t>(area->width()))),

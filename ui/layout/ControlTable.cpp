@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace velumo
 {
@@ -88,7 +87,7 @@ QWidget *createTextArea(const ControlRow &row, QWidget *parent)
 {
     auto *edit = new CodeArea(parent);
     edit->setTabChangesFocus(false);
-    edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -23,7 +23,7 @@ enum class ControlKind {
     ComboBox,    // QComboBox, list only
     ScrollBar,   // ScrollBar
     LineEdit,    // QLineEdit
-    TextArea,    // CodeArea, a plain-text QTextEdit
+    TextArea,    // CodeArea, a QPlainTextEdit for code
     StatusBar,   // StatusBar
     Bevel,       // Bevel
     Image,       // Image

@@ -2,6 +2,7 @@
 
 #include "ui/layout/ControlTable.h"
 #include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/CodeArea.h"
 #include "ui/window/Mixer.h"
 #include "ui/window/Utf8View.h"
 
@@ -11,10 +12,8 @@
 #include <QFontMetricsF>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace velumo
 {
@@ -24,36 +23,26 @@ namespace
 
 // Each writer is one edit block on the document, so one Ctrl+Z brings back what the area held
 // before; clear() and setPlainText() would drop the whole undo history instead.
-void emptyArea(QTextEdit *area)
+void emptyArea(CodeArea *area)
 {
     QTextCursor all(area->document());
     all.select(QTextCursor::Document);
     all.removeSelectedText();
 }
 
-void replaceAll(QTextEdit *area, const QString &text)
-{
-    QTextCursor all(area->document());
-    all.beginEditBlock();
-    all.select(QTextCursor::Document);
-    // An empty format is the area's own font, whatever the caret stood in.
-    all.insertText(text, QTextCharFormat());
-    all.endEditBlock();
-}
-
-void writeText(QTextEdit *area, const QString &text)
+void writeText(CodeArea *area, const QString &text)
 {
     // Setting an equal text would still reset the caret and the selection.
     if (area->document()->toRawText() == text)
         return;
-    replaceAll(area, text);
+    area->replaceCode(text);
     // Where setPlainText() left it: at the start.
     QTextCursor start = area->textCursor();
     start.setPosition(0);
     area->setTextCursor(start);
 }
 
-void writeLines(QTextEdit *area, const CodeLines &lines)
+void writeLines(CodeArea *area, const CodeLines &lines)
 {
     QString text;
     for (const std::string &line : lines)
@@ -64,7 +53,7 @@ void writeLines(QTextEdit *area, const CodeLines &lines)
     QString raw = text;
     raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
     if (area->document()->toRawText() != raw)
-        replaceAll(area, text);
+        area->replaceCode(text);
     QTextCursor end = area->textCursor();
     end.movePosition(QTextCursor::End);
     area->setTextCursor(end);
@@ -77,7 +66,7 @@ Generator::Generator(const BuiltControls &controls, QObject *parent)
       bodyOption_(controls.get<QRadioButton>("bodyOption")),
       cssOption_(controls.get<QRadioButton>("cssOption")),
       cssPropertyList_(controls.get<QComboBox>("cssPropertyList")),
-      outputArea_(controls.get<QTextEdit>("outputArea"))
+      outputArea_(controls.get<CodeArea>("outputArea"))
 {
     setObjectName(QStringLiteral("generator"));
     cssPropertyList_->setCurrentIndex(0);

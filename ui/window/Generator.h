@@ -6,12 +6,12 @@
 
 class QComboBox;
 class QRadioButton;
-class QTextEdit;
 
 namespace velumo
 {
 
 class BuiltControls;
+class CodeArea;
 struct FieldTexts;
 
 // The generation options, the CSS list, the three buttons and the output
@@ -49,7 +49,7 @@ private:
     QRadioButton *bodyOption_;
     QRadioButton *cssOption_;
     QComboBox *cssPropertyList_;
-    QTextEdit *outputArea_;
+    CodeArea *outputArea_;
 };
 
 } // namespace velumo
