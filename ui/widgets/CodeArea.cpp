@@ -245,14 +245,16 @@ QString CodeArea::textBetween(int from, int to) const
 
 void CodeArea::changeEvent(QEvent *event)
 {
-    QPlainTextEdit::changeEvent(event);
-    // Laid out in a face of its own, even the empty document would load that
-    // face before the window is first mapped; until the area is shown its
-    // document keeps the face the window has loaded already.
+    // Laid out in a face of its own, even the empty document would load that face before the
+    // window is first mapped, and QPlainTextEdit lays its document out as soon as it is given a
+    // font; until the area is shown its document keeps the face the window has loaded already.
     if (event->type() == QEvent::FontChange && !isVisible() && parentWidget()) {
+        QAbstractScrollArea::changeEvent(event);
         document()->setDefaultFont(parentWidget()->font());
         fontPending_ = true;
+        return;
     }
+    QPlainTextEdit::changeEvent(event);
 }
 
 void CodeArea::showEvent(QShowEvent *event)
