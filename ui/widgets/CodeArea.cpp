@@ -249,7 +249,8 @@ void CodeArea::changeEvent(QEvent *event)
     // window is first mapped, and QPlainTextEdit lays its document out as soon as it is given a
     // font; until the area is shown its document keeps the face the window has loaded already.
     if (event->type() == QEvent::FontChange && !isVisible() && parentWidget()) {
-        QAbstractScrollArea::changeEvent(event);
+        // Past QPlainTextEdit's, which only hands the document the new font.
+        QAbstractScrollArea::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         document()->setDefaultFont(parentWidget()->font());
         fontPending_ = true;
         return;
