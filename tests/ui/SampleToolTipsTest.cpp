@@ -49,6 +49,7 @@ private Q_SLOTS:
     void controlsHaveAccessibleNamesAndDescriptions();
     void listIsNamedAndDescribed();
     void descriptionsFollowTheColors();
+    void failingTextsAreDescribedWithTheirNearestPassingColor();
 
     void menusBoxesAndTipsUseTheWindowFont();
 
@@ -310,6 +311,36 @@ void SampleToolTipsTest::descriptionsFollowTheColors()
     }
     QVERIFY(accessible(get<Panel>("samplePage"), QAccessible::Description)
                 .endsWith(QStringLiteral(" Page background: Navy, rgb(0 0 128).")));
+}
+
+void SampleToolTipsTest::failingTextsAreDescribedWithTheirNearestPassingColor()
+{
+    // The search waits for the first frame, so the two reds of the start page
+    // are told of their nearest passing color a moment after the window shows.
+    auto *active = get<Label>("activeLinkSample");
+    auto *hover = get<Label>("hoverLinkSample");
+    const QString redTail = QStringLiteral("Red, rgb(255 0 0). Contrast on Silver: 2.19:1. "
+                                           "Normal text: AA fail, AAA fail. Large text: AA fail, "
+                                           "AAA fail. Nearest passing AA: #A30107, 4.50:1.");
+    QTRY_VERIFY2(accessible(active, QAccessible::Description)
+                     .endsWith(QStringLiteral(" Active Link: ") + redTail),
+                 qPrintable(accessible(active, QAccessible::Description)));
+    QTRY_VERIFY2(accessible(hover, QAccessible::Description)
+                     .endsWith(QStringLiteral(" Hover Link: ") + redTail),
+                 qPrintable(accessible(hover, QAccessible::Description)));
+
+    // Equal texts share a suggestion; texts that part each have their own.
+    mix(255, 128, 64);
+    doubleClick("hoverLinkSample");
+    QCOMPARE(hover->fontColor(), 0x004080FF);
+    QVERIFY2(accessible(hover, QAccessible::Description)
+                 .endsWith(QStringLiteral(" Nearest passing AA: #A10B00, 4.50:1.")),
+             qPrintable(accessible(hover, QAccessible::Description)));
+    QVERIFY2(accessible(active, QAccessible::Description).endsWith(redTail),
+             qPrintable(accessible(active, QAccessible::Description)));
+    doubleClick("activeLinkSample");
+    QCOMPARE(showToolTip("activeLinkSample").section(QLatin1Char('\n'), 4),
+             QStringLiteral("Nearest passing AA: #A10B00, 4.50:1"));
 }
 
 void SampleToolTipsTest::menusBoxesAndTipsUseTheWindowFont()

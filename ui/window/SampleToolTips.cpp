@@ -4,11 +4,15 @@
 #include "core/Contrast.h"
 #include "core/CssColor.h"
 #include "ui/intake/TakenColor.h"
+#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
 
+#include <utility>
+
 #include <QHelpEvent>
+#include <QTimer>
 #include <QToolTip>
 
 namespace velumo
@@ -70,7 +74,7 @@ const SampleToolTips::Element *SampleToolTips::find(const QObject *control) cons
     return nullptr;
 }
 
-QStringList SampleToolTips::facts(const Element &element) const
+QStringList SampleToolTips::facts(const Element &element, Search search) const
 {
     const Color background = backgroundColor(background_);
     switch (element.role) {
@@ -95,18 +99,32 @@ QStringList SampleToolTips::facts(const Element &element) const
                QStringLiteral("Normal text: ") + levels(ratio, TextSize::Normal),
                QStringLiteral("Large text: ") + levels(ratio, TextSize::Large),
            } +
-           readableFacts(element, text, background) + simulatedFacts(element, text, background);
+           readableFacts(element, text, background, search) +
+           simulatedFacts(element, text, background);
 }
 
-QStringList SampleToolTips::readableFacts(const Element &element, Color color,
-                                          Color background) const
+QStringList SampleToolTips::readableFacts(const Element &element, Color color, Color background,
+                                          Search search) const
 {
     const Rgb text = rgbOf(color);
     const Rgb page = rgbOf(background);
     if (isReadable(text, page, readableTarget_))
         return {};
     if (element.suggestedFor != color || element.suggestedOn != background) {
-        element.suggestion = nearestReadableColor(text, page, readableTarget_);
+        // The search for one start text costs about as much as the rest of
+        // the window's set-up; the descriptions are renewed after the first
+        // frame.
+        if (search == Search::AfterFirstFrame && !framePainted_)
+            return {};
+        // The start page's two reds, or texts given the same swatch color,
+        // share one search.
+        const Element *same = nullptr;
+        for (const Element &other : elements_) {
+            if (other.suggestedFor == color && other.suggestedOn == background)
+                same = &other;
+        }
+        element.suggestion =
+            same ? same->suggestion : nearestReadableColor(text, page, readableTarget_);
         element.suggestedFor = color;
         element.suggestedOn = background;
     }
@@ -180,7 +198,8 @@ void SampleToolTips::updateDescriptions()
 
 void SampleToolTips::updateDescription(const Element &element)
 {
-    QString description = facts(element).join(QStringLiteral(". ")) + QLatin1Char('.');
+    QString description =
+        facts(element, Search::AfterFirstFrame).join(QStringLiteral(". ")) + QLatin1Char('.');
     if (!element.description.isEmpty())
         description = element.description + QLatin1Char(' ') + description;
     // Qt tells a listening screen reader of every call, so only real changes.
@@ -201,6 +220,12 @@ bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
                            element->control->rect());
         return true;
     }
+    case QEvent::Paint:
+        // Posted from inside the first frame's paint, the renewal comes once
+        // that frame is on the screen.
+        if (!std::exchange(framePainted_, true))
+            QTimer::singleShot(0, this, [this] { runGuarded([this] { updateDescriptions(); }); });
+        return false;
     case QEvent::PaletteChange:
         // Every color change of a sample or the swatch goes through its palette,
         // and a new page background reaches each text as a palette change of its

@@ -27,7 +27,9 @@ class Panel;
 // one line, end the accessible description of each element, so a screen reader
 // hears them too. Nothing is kept but each text's last suggestion: the texts
 // are made from the controls' colors when asked for, and the descriptions
-// renewed whenever a color changes. While a
+// renewed whenever a color changes. Until the window's first frame has been
+// painted, a description leaves out a nearest passing color still to be
+// found; the descriptions are renewed once that frame is up. While a
 // simulation of color vision is on, each also tells the color as seen with
 // it, the texts their contrast as seen, and the links whether their color
 // still sets them apart from the plain text.
@@ -55,6 +57,8 @@ protected:
 
 private:
     enum class Role { Swatch, Background, Text };
+    // Whether a nearest passing color may wait for the first frame.
+    enum class Search { Now, AfterFirstFrame };
 
     struct Element {
         QWidget *control;
@@ -68,8 +72,9 @@ private:
     };
 
     const Element *find(const QObject *control) const;
-    QStringList facts(const Element &element) const;
-    QStringList readableFacts(const Element &element, Color color, Color background) const;
+    QStringList facts(const Element &element, Search search = Search::Now) const;
+    QStringList readableFacts(const Element &element, Color color, Color background,
+                              Search search) const;
     QStringList simulatedFacts(const Element &element, Color color, Color background) const;
     void updateDescriptions();
     void updateDescription(const Element &element);
@@ -80,6 +85,7 @@ private:
     std::vector<Element> elements_;
     VisionSimulation simulation_{VisionDeficiency::None};
     ReadableTarget readableTarget_;
+    bool framePainted_ = false;
 };
 
 } // namespace velumo
