@@ -358,6 +358,7 @@ void BM_PasteLarge(benchmark::State &state, qsizetype bytes, bool inLines)
     }
     QCoreApplication::processEvents();
     double typingSeconds = 0;
+    double copySeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearButton->click();
@@ -379,11 +380,20 @@ void BM_PasteLarge(benchmark::State &state, qsizetype bytes, bool inLines)
         QCoreApplication::processEvents();
         typingSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+
+        // And back out again, as the Copy button does.
+        const auto copying = std::chrono::steady_clock::now();
+        output->selectAll();
+        output->copy();
+        copySeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - copying).count();
         state.ResumeTiming();
     }
     state.counters["type_ms"] =
         benchmark::Counter(typingSeconds * 1000.0, benchmark::Counter::kAvgIterations);
-    if (output->code() != text + QLatin1Char('b'))
+    state.counters["copy_ms"] =
+        benchmark::Counter(copySeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    if (QGuiApplication::clipboard()->text() != text + QLatin1Char('b'))
         state.SkipWithError("the paste did not leave the text and the typed key in the area");
 }
 BENCHMARK_CAPTURE(BM_PasteLarge, one_line_1MB, 1 << 20, false)

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void longLineShowsNoShortRow_data();
     void longLineShowsNoShortRow();
     void generatedCodeKeepsItsLinesAfterALongLine();
+    void copiedTextIsWhatOtherProgramsRead();
 
 private:
     QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
@@ -357,6 +358,26 @@ void OutputAreaInputTest::generatedCodeKeepsItsLinesAfterALongLine()
     QTest::keyClick(area, Qt::Key_Return);
     QTest::keyClicks(area, QStringLiteral("b"));
     QCOMPARE(copied(), QStringLiteral("a\nb"));
+}
+
+// A line break typed with Shift+Enter leaves as a new line, a no-break space as a space, and a
+// selection as exactly its part of the text.
+void OutputAreaInputTest::copiedTextIsWhatOtherProgramsRead()
+{
+    QPlainTextEdit *area = outputArea();
+    area->setFocus();
+    QTest::keyClicks(area, QStringLiteral("ab"));
+    QTest::keyClick(area, Qt::Key_Return, Qt::ShiftModifier);
+    paste(QStringLiteral("c\u00a0d\ne"));
+    QCOMPARE(copied(), QStringLiteral("ab\nc d\ne"));
+
+    QTextCursor part = area->textCursor();
+    part.setPosition(1);
+    part.setPosition(7, QTextCursor::KeepAnchor);
+    area->setTextCursor(part);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(area, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("b\nc d\n"));
 }
 
 QTEST_MAIN(OutputAreaInputTest)

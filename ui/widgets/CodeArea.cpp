@@ -10,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -221,26 +220,30 @@ qsizetype CodeArea::paragraphCapacity() const
     return std::max(LongLine / perRow, qsizetype{1}) * perRow;
 }
 
-// The text of [from, to) as toPlainText() gives it, less the breaks that only hold a long line.
+// The text of [from, to) as toPlainText() gives it, less the breaks that only hold a long line;
+// read from the paragraphs themselves, since a selection's fragment copies the document.
 QString CodeArea::textBetween(int from, int to) const
 {
-    QTextCursor range(document());
-    range.setPosition(from);
-    range.setPosition(to, QTextCursor::KeepAnchor);
-    const QString text = range.selection().toPlainText();
-    QString joined;
-    joined.reserve(text.size());
-    qsizetype copied = 0;
-    for (QTextBlock block = document()->findBlock(from).next();
-         block.isValid() && block.position() <= to; block = block.next()) {
-        if (!continuesLine(block))
-            continue;
-        const qsizetype lineBreak = block.position() - 1 - from;
-        joined += QStringView(text).sliced(copied, lineBreak - copied);
-        copied = lineBreak + 1;
+    QString text;
+    text.reserve(to - from);
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        const int start = block.position();
+        if (start > to)
+            break;
+        if (start > from && !continuesLine(block))
+            text += QLatin1Char('\n');
+        const int begin = std::max(from, start) - start;
+        const int end = std::min(to, start + block.length() - 1) - start;
+        if (end > begin)
+            text += QStringView(block.text()).sliced(begin, end - begin);
     }
-    joined += QStringView(text).sliced(copied);
-    return joined;
+    for (QChar &c : text) {
+        if (c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+        else if (c == QChar::Nbsp)
+            c = QLatin1Char(' ');
+    }
+    return text;
 }
 
 void CodeArea::changeEvent(QEvent *event)
