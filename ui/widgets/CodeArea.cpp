@@ -74,11 +74,6 @@ qsizetype pieceEnd(QStringView text, qsizetype start, qsizetype limit)
 
 CodeArea::CodeArea(QWidget *parent) : QPlainTextEdit(parent) {}
 
-QString CodeArea::code() const
-{
-    return textBetween(0, document()->characterCount() - 1);
-}
-
 void CodeArea::replaceCode(const QString &code)
 {
     QTextCursor all(document());

@@ -24,8 +24,6 @@ class CodeArea : public QPlainTextEdit
 public:
     explicit CodeArea(QWidget *parent = nullptr);
 
-    // The whole text, as the user wrote it.
-    QString code() const;
     // One undo step; what the area held is kept in the undo history.
     void replaceCode(const QString &code);
 
