@@ -57,6 +57,7 @@ private slots:
 
 private:
     QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
+    QRect aboutBoxFrame(MainWindow &window);
 
     // The desktop's status-bar font, before the program set anything up.
     QFont desktopStatusFont_;
@@ -396,6 +397,20 @@ void KeysAndPlacementTest::placementKeepsTheFrameOnScreen()
     QCOMPARE(keptOnScreen(wanted, frame, available), placed);
 }
 
+// Where the window's About box lay while it was open; empty if it never opened.
+QRect KeysAndPlacementTest::aboutBoxFrame(MainWindow &window)
+{
+    QRect box;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {
+            box = about->frameGeometry();
+            about->reject();
+        }
+    });
+    window.aboutBox().showModal();
+    return box;
+}
+
 void KeysAndPlacementTest::windowsStayOnASmallScreen_data()
 {
     QTest::addColumn<double>("dpi");
@@ -419,14 +434,7 @@ void KeysAndPlacementTest::windowsStayOnASmallScreen()
                             .arg(window.frameGeometry().y())
                             .arg(window.frameGeometry().width())
                             .arg(window.frameGeometry().height())));
-    QRect box;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {
-            box = about->frameGeometry();
-            about->reject();
-        }
-    });
-    window.aboutBox().showModal();
+    const QRect box = aboutBoxFrame(window);
     QVERIFY(!box.isEmpty());
     QVERIFY(available.contains(box));
 }
@@ -455,14 +463,7 @@ void KeysAndPlacementTest::windowsLargerThanTheScreenShowTheirTopLeft()
     QVERIFY(available.contains(bar.topLeft()));
     QVERIFY(available.contains(
         menuBar->actionGeometry(menuBar->actions().constLast()).translated(bar.topLeft())));
-    QRect box;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *about = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {
-            box = about->frameGeometry();
-            about->reject();
-        }
-    });
-    window.aboutBox().showModal();
+    const QRect box = aboutBoxFrame(window);
     QVERIFY(!box.isEmpty());
     QVERIFY(available.contains(box.topLeft()));
 }
