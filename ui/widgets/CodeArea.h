@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 
 class QMimeData;
-class QTextBlock;
 class QTextCursor;
 
 namespace velumo
