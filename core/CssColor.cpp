@@ -631,7 +631,8 @@ std::optional<Arguments> splitArguments(const TokenList &tokens, std::size_t fir
                 return std::nullopt;
             continue;
         }
-        if (token.kind == TokenKind::Comma || token.kind == TokenKind::Slash)
+        if (token.kind == TokenKind::Comma || token.kind == TokenKind::Slash ||
+            args.count == args.values.size())
             return std::nullopt;
         args.values[args.count++] = &token;
     }

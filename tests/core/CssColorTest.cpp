@@ -244,6 +244,8 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"hsl(120 deg 50% 50%)", CssColorError::Invalid},
         {"hwb(0, 10%, 20%)", CssColorError::Invalid},
         {"rgb(1 2 3 / 0.5 0.5)", CssColorError::Invalid},
+        {"lab(1 2 3 / 4 5 6)", CssColorError::Invalid},
+        {"color(srgb 1 2 3 / 4 5)", CssColorError::Invalid},
         {"r\u00e9d", CssColorError::Invalid},
         {"lab(50, 20, 30)", CssColorError::Invalid},
         {"lab(50 20)", CssColorError::Invalid},
