@@ -8,24 +8,13 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../x11/xvfb.sh"
-work=$(mktemp -d)
-WESTON_PID= pid= dump_pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    [[ -n $dump_pid ]] && kill "$dump_pid" 2>/dev/null
-    [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null
-    [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins keep
 # allocations past the end that LeakSanitizer would report; the windows' own
 # memory is checked on the offscreen platform.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-start_xvfb 96
-# After start_xvfb, whose own trap stops only the X server: Weston's X11
-# backend left without its server would spin.
-trap cleanup EXIT
+# Its end stops Weston before the X server: Weston's X11 backend left
+# without its server would spin.
+begin_x11_test 96
 source "$here/weston.sh"
 start_weston x11
 start_protocol_log
