@@ -26,7 +26,8 @@ start_main() {
         -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_DECORATION \
         QT_QPA_PLATFORM=wayland QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
-    wait_for_request 'set_title("Velumo 1.0")'
+    # A window coming up, as the X11 tests wait for it: 20 s on a busy machine.
+    wait_for_request 'set_title("Velumo 1.0")' 20
     weston_window=$(timeout 20 xdotool search --sync --class weston | head -n 1)
     wait_until_focused "$weston_window"
     wait_for_request 'wl_keyboard@[0-9]*\.enter'
@@ -47,7 +48,7 @@ echo "Alt+X ended the program with status 0"
 : >"$work/proto.log"
 start_main
 xdotool key F1
-wait_for_request 'set_title("Velumo Help: Contents")'
+wait_for_request 'set_title("Velumo Help: Contents")' 20
 echo "F1 opened the help at its contents page"
 
 # A third run for the maximise button, which Qt's title bar shows although the
