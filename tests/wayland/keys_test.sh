@@ -31,6 +31,22 @@ start_main() {
     weston_window=$(timeout 20 xdotool search --sync --class weston | head -n 1)
     wait_until_focused "$weston_window"
     wait_for_request 'wl_keyboard@[0-9]*\.enter'
+    wait_for 20 "the window made active" activated
+}
+# Whether the window is active. Qt makes it so only once it has taken the
+# compositor's configure that follows the keyboard's enter (its acknowledgment
+# shows that) and the compositor has answered the roundtrip Qt starts then; a
+# key that comes before finds no active window for its shortcut.
+activated() {
+    tr -d '\0' <"$work/proto.log" | awk '
+        /wl_keyboard@[0-9]+\.enter/ { entered = 1; next }
+        !entered { next }
+        /xdg_surface@[0-9]+\.ack_configure/ { acked = 1 }
+        !id && match($0, /wl_display@1\.sync\(new id wl_callback@[0-9]+\)/) {
+            id = substr($0, RSTART, RLENGTH); sub(/.*@/, "", id); sub(/\)/, "", id); next
+        }
+        id && index($0, "wl_callback@" id ".done(") { answered = 1 }
+        END { exit !(acked && answered) }'
 }
 
 start_main
@@ -48,7 +64,7 @@ echo "Alt+X ended the program with status 0"
 : >"$work/proto.log"
 start_main
 xdotool key F1
-wait_for_request 'set_title("Velumo Help: Contents")' 20
+wait_for_request 'set_title("Velumo Help: Contents")' 20 || { echo DEBUG; cat "$work/program.log"; tr -d '\0' < "$work/proto.log" | grep -v 'wl_pointer\|frame\|damage\|attach\|wl_buffer\|wl_callback\|wl_shm' | tail -80; exit 1; }
 echo "F1 opened the help at its contents page"
 
 # A third run for the maximise button, which Qt's title bar shows although the
