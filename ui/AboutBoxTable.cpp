@@ -1,6 +1,10 @@
 // The About box's controls, as data.
 
 #include "ui/AboutBox.h"
+#include "ui/layout/ControlBinding.h"
+#include "ui/widgets/Label.h"
+
+#include <QPushButton>
 
 namespace velumo
 {
@@ -11,7 +15,7 @@ namespace
 using K = ControlKind;
 
 // clang-format off
-constexpr ControlRow Controls[] = {
+constexpr ControlRow Rows[] = {
     {.name = "programIcon", .kind = K::Image, .left = 9, .top = 7, .width = 41, .height = 43,
      .text = ":/velumo/velumo-*.png"},
     {.name = "titleLabel", .kind = K::Label, .left = 59, .top = 16, .width = 249, .height = 28,
@@ -32,11 +36,31 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
+using C = AboutBox::Controls;
+constexpr ControlBinding<C> Bindings[] = {
+    bindControl<&C::descriptionLabel>("descriptionLabel"),
+    bindControl<&C::copyrightLabel>("copyrightLabel"),
+    bindControl<&C::okButton>("okButton"),
+};
+// A misspelt name, a member of the wrong class, or one left unbound, stops the build.
+static_assert(bindingsMatchRows<C>(Rows, Bindings));
+static_assert(holdsOnlyBoundMembers<C>(std::size(Bindings)));
+
 } // namespace
 
 std::span<const ControlRow> AboutBox::controlTable()
 {
-    return Controls;
+    return Rows;
+}
+
+} // namespace velumo
+
+namespace velumo
+{
+
+AboutBox::Controls AboutBox::controlsOf(const BuiltControls &built)
+{
+    return bindControls<Controls>(built, Bindings);
 }
 
 } // namespace velumo
