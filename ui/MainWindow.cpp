@@ -93,25 +93,24 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
 {
     // Fields, then swatch, then samples, then generated code.
     connect(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
-    connect(
-        samplePage_, &SamplePage::swatchColorWanted, this,
-        [this](SampleElement element) { giveSampleColor(element, mixer_->swatchColor()); });
+    connect(samplePage_, &SamplePage::swatchColorWanted, this,
+            [this](SampleElement element) { giveSampleColor(element, mixer_->swatchColor()); });
     for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
         auto *target = new ColorDropTarget(samplePage_->widget(row.element));
         connect(target, &ColorDropTarget::dropped, this,
-                       [this, element = row.element](const TakenColor &taken) {
-                           dropOnSample(element, taken);
-                       });
+                [this, element = row.element](const TakenColor &taken) {
+                    dropOnSample(element, taken);
+                });
     }
     connect(generator_, &Generator::generateClicked, this,
-                   [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
+            [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
 
     connect(menus_, &Menus::commandTriggered, this, &MainWindow::commandTriggered);
     connect(menus_, &Menus::copyColorAsTriggered, this, &MainWindow::copyColorAs);
     connect(menus_, &Menus::giveSwatchColorTriggered, samplePage_, &SamplePage::doubleClick);
     connect(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
     connect(menus_, &Menus::copyEntriesShown, this,
-                   [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
+            [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
     connect(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
         takeColor({color, QStringLiteral("Took %1 again: %2")
                               .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
@@ -119,13 +118,12 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
 
     QWidget *swatch = mixer_->swatch();
     swatch->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(swatch, &QWidget::customContextMenuRequested, this, [this, swatch](QPoint at) {
-        menus_->swatchMenu()->popup(swatch->mapToGlobal(at));
-    });
+    connect(swatch, &QWidget::customContextMenuRequested, this,
+            [this, swatch](QPoint at) { menus_->swatchMenu()->popup(swatch->mapToGlobal(at)); });
     new ColorDragSource(swatch, [this] { return mixer_->mixedColor(); });
     connect(drops, &ColorDropTarget::dropped, this, &MainWindow::takeColor);
     connect(picker_, &ScreenColorPicker::aimed, this,
-                   [this](const QColor &color) { mixer_->previewColor(fromQColor(color)); });
+            [this](const QColor &color) { mixer_->previewColor(fromQColor(color)); });
     connect(picker_, &ScreenColorPicker::picked, this, [this](const QColor &color) {
         mixer_->endPreview();
         takeColor(pickedColor(color));

@@ -78,11 +78,10 @@ Generator::Generator(const BuiltControls &controls, QObject *parent)
     };
     for (const auto &[option, onChecked] : options) {
         // Only becoming checked counts: the option that is unchecked runs nothing.
-        connect(option, &QAbstractButton::toggled, this,
-                [this, handler = onChecked](bool checked) {
-                    if (checked)
-                        (this->*handler)();
-                });
+        connect(option, &QAbstractButton::toggled, this, [this, handler = onChecked](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
     }
     const std::pair<const char *, Handler> buttons[] = {
         {"generateButton", &Generator::generateClicked},

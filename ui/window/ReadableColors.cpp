@@ -53,10 +53,9 @@ ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
     setObjectName(QStringLiteral("readableColors"));
     connect(menus, &Menus::makeReadableTriggered, this, &ReadableColors::makeReadable);
     connect(menus, &Menus::makeAllReadableTriggered, this, &ReadableColors::makeAllReadable);
-    connect(menus, &Menus::makeSwatchReadableTriggered, this,
-                   &ReadableColors::makeSwatchReadable);
+    connect(menus, &Menus::makeSwatchReadableTriggered, this, &ReadableColors::makeSwatchReadable);
     connect(menus, &Menus::readableTargetChanged, toolTips,
-                   [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
+            [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
 }
 
 ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const

@@ -50,7 +50,7 @@ SamplePage::SamplePage(const BuiltControls &controls, QObject *parent)
         }
         connect(clicks, &ClickEvents::clicked, this, [this, &row] { clicked(row); });
         connect(clicks, &ClickEvents::doubleClicked, this,
-                       [this, &row] { Q_EMIT swatchColorWanted(row.element); });
+                [this, &row] { Q_EMIT swatchColorWanted(row.element); });
     }
 }
 
