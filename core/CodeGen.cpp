@@ -82,7 +82,7 @@ Converted<GenerationResult> generateCode(GenerationMode mode, int cssIndex, std:
         Converted<std::string> color = componentColor(red, green, blue);
         if (!color)
             return color.error();
-        return GenerationResult(std::string(prefix) + *std::move(color));
+        return GenerationResult(std::string(prefix) + *color);
     };
     switch (mode) {
     case GenerationMode::Simple:

@@ -49,7 +49,7 @@ Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std
 // the order red, green, blue, and only by the modes that write them; the first
 // that fails is returned as the error and nothing is generated.
 Converted<GenerationResult> generateCode(GenerationMode mode, int cssIndex, std::string_view red,
-                              std::string_view green, std::string_view blue,
-                              const SampleColors &samples);
+                                         std::string_view green, std::string_view blue,
+                                         const SampleColors &samples);
 
 } // namespace velumo

@@ -25,8 +25,6 @@ public:
     const std::string &text() const noexcept { return text_; }
     std::string message() const;
 
-    friend bool operator==(const ConversionError &, const ConversionError &) = default;
-
 private:
     std::string text_;
 };
@@ -43,17 +41,11 @@ public:
     explicit operator bool() const noexcept { return hasValue(); }
 
     // Only when hasValue().
-    const T &operator*() const & noexcept
+    const T &operator*() const noexcept
     {
         assert(hasValue());
         return *std::get_if<0>(&state_);
     }
-    T &&operator*() && noexcept
-    {
-        assert(hasValue());
-        return std::move(*std::get_if<0>(&state_));
-    }
-    const T *operator->() const noexcept { return &**this; }
 
     // Only when !hasValue().
     const ConversionError &error() const noexcept

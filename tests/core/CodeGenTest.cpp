@@ -1,7 +1,6 @@
 #include "core/CodeGen.h"
 
 #include "core/IntSyntax.h"
-
 #include "PrintConverted.h"
 
 #include <gtest/gtest.h>

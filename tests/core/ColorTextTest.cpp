@@ -1,7 +1,6 @@
 #include "core/ColorText.h"
 
 #include "core/IntSyntax.h"
-
 #include "PrintConverted.h"
 
 #include <cstdint>

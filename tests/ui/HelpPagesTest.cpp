@@ -244,8 +244,8 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
         const auto code = *generateCode(mode, 0, "0", "0", "0", StartSampleColors);
         QVERIFY2(quoted(std::get<std::string>(code)), std::get<std::string>(code).c_str());
     }
-    const auto set =
-        std::get<CodeLines>(*generateCode(GenerationMode::Css, 0, "0", "0", "0", StartSampleColors));
+    const auto set = std::get<CodeLines>(
+        *generateCode(GenerationMode::Css, 0, "0", "0", "0", StartSampleColors));
     for (const std::string &line : set)
         QVERIFY2(quoted(line), line.c_str());
     for (int index = 1; index < int(CssListEntries.size()); ++index) {

@@ -298,8 +298,8 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
         if (!mixerError && !converts(texts[i]))
             mixerError = boxTextFor(texts[i]);
     if (!mixerError) {
-        const Converted<Color> mixed = composeColor(*strictToInt(texts[0]), *strictToInt(texts[1]),
-                                                    *strictToInt(texts[2]));
+        const Converted<Color> mixed =
+            composeColor(*strictToInt(texts[0]), *strictToInt(texts[1]), *strictToInt(texts[2]));
         if (mixed)
             composed = *mixed;
         else

@@ -174,7 +174,7 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
         if (entry.shortcut.key() != Qt::Key_unknown)
             action->setShortcut(QKeySequence(entry.shortcut));
         connect(action, &QAction::triggered, this,
-                       [this, command = entry.command] { Q_EMIT commandTriggered(command); });
+                [this, command = entry.command] { Q_EMIT commandTriggered(command); });
     }
 }
 
@@ -186,7 +186,7 @@ void Menus::addCopyEntries(QMenu *menu)
         action->setObjectName(QLatin1String(entry.name));
         copyEntries_[i] = action;
         connect(action, &QAction::triggered, this,
-                       [this, form = entry.form] { Q_EMIT copyColorAsTriggered(form); });
+                [this, form = entry.form] { Q_EMIT copyColorAsTriggered(form); });
     }
     connect(menu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
 }
@@ -196,9 +196,8 @@ void Menus::addGiveEntries(QMenu *menu)
     for (const SamplePage::SampleRow &sample : SamplePage::sampleTable()) {
         QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
         action->setObjectName(entryName("give", sample.caption));
-        connect(action, &QAction::triggered, this, [this, element = sample.element] {
-            Q_EMIT giveSwatchColorTriggered(element);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, element = sample.element] { Q_EMIT giveSwatchColorTriggered(element); });
     }
 }
 
@@ -210,7 +209,7 @@ void Menus::addReadableEntries(QMenu *menu)
         QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
         action->setObjectName(entryName("readable", sample.caption));
         connect(action, &QAction::triggered, this,
-                       [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
+                [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
     }
     QAction *all = menu->addAction(QStringLiteral("All Texts"));
     all->setObjectName(QStringLiteral("readableAllTextsAction"));
@@ -257,7 +256,7 @@ void Menus::showRecentColors(std::span<const Rgb> colors)
         QAction *action = recentMenu_->addAction(QIcon(icon), hexText(color));
         action->setObjectName(QStringLiteral("recentColor%1Action").arg(i + 1));
         connect(action, &QAction::triggered, this,
-                       [this, color] { Q_EMIT recentColorChosen(color); });
+                [this, color] { Q_EMIT recentColorChosen(color); });
     }
 }
 
@@ -274,7 +273,7 @@ void Menus::fillSimulationMenu()
         action->setCheckable(true);
         group->addAction(action);
         connect(action, &QAction::triggered, this,
-                       [this, simulation] { Q_EMIT simulationChosen(simulation); });
+                [this, simulation] { Q_EMIT simulationChosen(simulation); });
         return action;
     };
 
