@@ -117,7 +117,7 @@ consteval bool bindingsMatchRows(std::span<const ControlRow> rows,
 // struct that holds control pointers only.
 template <class Controls> consteval bool holdsOnlyBoundMembers(std::size_t bindingCount)
 {
-    return sizeof(Controls) == bindingCount * sizeof(QWidget *);
+    return sizeof(Controls) == bindingCount * sizeof(void *);
 }
 
 // The struct of a window's controls, each member set from the built control of

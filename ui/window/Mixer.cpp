@@ -1,6 +1,6 @@
 #include "ui/window/Mixer.h"
 
-#include "core/ColorText.h"
+#include "core/CodeGen.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollBar.h"
@@ -15,25 +15,6 @@
 
 namespace velumo
 {
-
-namespace
-{
-
-// composeColor writes the components as one hexadecimal text and reads it
-// back, so that one outside 0-255 shifts the others; within 0-255 that text
-// reads back as the channels themselves.
-Converted<Color> composed(std::int32_t red, std::int32_t green, std::int32_t blue)
-{
-    const auto isChannel = [](std::int32_t component) {
-        return component >= 0 && component <= 255;
-    };
-    if (isChannel(red) && isChannel(green) && isChannel(blue))
-        return colorOf(Rgb{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-                           static_cast<std::uint8_t>(blue)});
-    return composeColor(red, green, blue);
-}
-
-} // namespace
 
 Mixer::Mixer(const MainWindowControls &controls, PageColors *colors, QObject *parent)
     : QObject(parent), colors_(colors),
@@ -91,17 +72,10 @@ void Mixer::fieldChanged(Channel &channel)
 
 void Mixer::mix()
 {
-    // Blue, green, red: when several fields fail, the user hears of blue
-    // first. Each run reports its own failure, so a nested run and the run
-    // around it both show it; the mix keeps its color.
-    for (auto channel = channels_.rbegin(); channel != channels_.rend(); ++channel) {
-        if (!channel->component) {
-            reportError(conversionErrorText(channel->component.error()));
-            return;
-        }
-    }
     const Converted<Color> mixed =
-        composed(*channels_[0].component, *channels_[1].component, *channels_[2].component);
+        mixComponents(channels_[0].component, channels_[1].component, channels_[2].component);
+    // Each run reports its own failure, so a nested run and the run around it
+    // both show it; the mix keeps its color.
     if (!mixed) {
         reportError(conversionErrorText(mixed.error()));
         return;

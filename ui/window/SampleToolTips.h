@@ -68,7 +68,7 @@ private:
         SampleElement sample; // whose color it shows, but for the swatch
         QString title;
         QString description; // from the control table, before the color facts
-        // The last suggestion, kept since descriptions renew at every palette change.
+        // The last suggestion, kept since descriptions renew at every change of a color.
         mutable Color suggestedFor = -1;
         mutable Color suggestedOn = -1;
         mutable std::optional<Rgb> suggestion{};
