@@ -12,6 +12,7 @@
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/CodeArea.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
@@ -81,6 +82,8 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     generator_ = new Generator(controls, this);
     menus_ = new Menus(menuBar(), this);
     statusBar_ = controls.get<StatusBar>("statusBar");
+    connect(controls.get<CodeArea>("outputArea"), &CodeArea::insertionRefused, statusBar_,
+            &StatusBar::setSimpleText);
     toolTips_ = new SampleToolTips(controls.get<Label>("swatch"), samplePage_->page(),
                                    samplePage_->texts(), this);
     picker_ = new ScreenColorPicker(this);
