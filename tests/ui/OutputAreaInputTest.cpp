@@ -219,8 +219,8 @@ void OutputAreaInputTest::insertionPastTheBoundIsRefused_data()
             // A drop goes where it is dropped; it replaces no selection.
             if (row.selectHeld && QLatin1String(way) == QLatin1String("drop"))
                 continue;
-            QTest::addRow("%s, %s", way, row.name) << QString::fromLatin1(way) << row.held
-                                                   << row.selectHeld << row.text << row.taken;
+            QTest::addRow("%s, %s", way, row.name)
+                << QString::fromLatin1(way) << row.held << row.selectHeld << row.text << row.taken;
         }
     }
 }
@@ -268,8 +268,8 @@ void OutputAreaInputTest::insertionPastTheBoundIsRefused()
         return;
     }
     QCOMPARE(area->toPlainText(), held);
-    const QString verb = way == QLatin1String("drop") ? QStringLiteral("dropped")
-                                                       : QStringLiteral("pasted");
+    const QString verb =
+        way == QLatin1String("drop") ? QStringLiteral("dropped") : QStringLiteral("pasted");
     QCOMPARE(status->simpleText(),
              QStringLiteral("Nothing %1: the output area holds at most %2 characters, and with "
                             "this text it would hold %3.")

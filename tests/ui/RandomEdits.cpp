@@ -130,7 +130,8 @@ std::vector<EditRun::Action> EditRun::actions()
 {
     using M = PlainTextModel::Move;
     std::vector<Action> table = {
-        {30, "type", [this] {
+        {30, "type",
+         [this] {
              // An input method gives what QTest cannot type.
              const QString c = alphabet_[random_.bounded(alphabet_.size())];
              if (c.front().unicode() < 0x80)
@@ -139,29 +140,54 @@ std::vector<EditRun::Action> EditRun::actions()
                  commit(c);
              model_.type(c);
          }},
-        {3, "commit text with line ends", [this] {
+        {3, "commit text with line ends",
+         [this] {
              const QString text = randomText(12) + u'\n';
              commit(text);
              model_.type(text);
          }},
-        {4, "Tab", [this] { key(Qt::Key_Tab); model_.type(QStringLiteral("\t")); }},
-        {6, "Enter", [this] { key(Qt::Key_Return); model_.type(QStringLiteral("\n")); }},
-        {2, "Shift+Enter", [this] {
+        {4, "Tab",
+         [this] {
+             key(Qt::Key_Tab);
+             model_.type(QStringLiteral("\t"));
+         }},
+        {6, "Enter",
+         [this] {
+             key(Qt::Key_Return);
+             model_.type(QStringLiteral("\n"));
+         }},
+        {2, "Shift+Enter",
+         [this] {
              key(Qt::Key_Return, Qt::ShiftModifier);
              model_.type(QString(QChar(0x2028)));
          }},
-        {8, "Backspace", [this] { key(Qt::Key_Backspace); model_.backspace(); }},
-        {8, "Delete", [this] { key(Qt::Key_Delete); model_.deleteForward(); }},
-        {3, "Ctrl+Backspace", [this] {
+        {8, "Backspace",
+         [this] {
+             key(Qt::Key_Backspace);
+             model_.backspace();
+         }},
+        {8, "Delete",
+         [this] {
+             key(Qt::Key_Delete);
+             model_.deleteForward();
+         }},
+        {3, "Ctrl+Backspace",
+         [this] {
              key(Qt::Key_Backspace, Qt::ControlModifier);
              model_.deleteWordBackward();
          }},
-        {3, "Ctrl+Delete", [this] {
+        {3, "Ctrl+Delete",
+         [this] {
              key(Qt::Key_Delete, Qt::ControlModifier);
              model_.deleteWordForward();
          }},
-        {2, "Ctrl+A", [this] { key(Qt::Key_A, Qt::ControlModifier); model_.selectAll(); }},
-        {3, "Ctrl+C", [this] {
+        {2, "Ctrl+A",
+         [this] {
+             key(Qt::Key_A, Qt::ControlModifier);
+             model_.selectAll();
+         }},
+        {3, "Ctrl+C",
+         [this] {
              QApplication::clipboard()->setText(QStringLiteral("before"));
              key(Qt::Key_C, Qt::ControlModifier);
              const QString expected =
@@ -169,7 +195,8 @@ std::vector<EditRun::Action> EditRun::actions()
              if (QApplication::clipboard()->text() != expected)
                  failure_ = where(QStringLiteral("Ctrl+C copied something else"));
          }},
-        {3, "Ctrl+X", [this] {
+        {3, "Ctrl+X",
+         [this] {
              QApplication::clipboard()->setText(QStringLiteral("before"));
              const QString expected =
                  model_.hasSelection() ? model_.selectedText() : QStringLiteral("before");
@@ -178,29 +205,40 @@ std::vector<EditRun::Action> EditRun::actions()
              if (QApplication::clipboard()->text() != expected)
                  failure_ = where(QStringLiteral("Ctrl+X put something else on the clipboard"));
          }},
-        {4, "Ctrl+V of what the clipboard holds", [this] { clipboardPaste(); }},
-        {5, "Ctrl+V of a short text", [this] {
+        {4, "Ctrl+V of what the clipboard holds",
+         [this] {
+             clipboardPaste();
+         }},
+        {5, "Ctrl+V of a short text",
+         [this] {
              QApplication::clipboard()->setText(randomText(30));
              clipboardPaste();
          }},
-        {1, "Ctrl+V of a long line", [this] {
+        {1, "Ctrl+V of a long line",
+         [this] {
              QString line;
              while (line.size() < 5000)
                  line += QStringLiteral("0123456789 color: Blue; ");
              QApplication::clipboard()->setText(line);
              clipboardPaste();
          }},
-        {1, "Ctrl+V of nearly the bound", [this] {
+        {1, "Ctrl+V of nearly the bound",
+         [this] {
              const qsizetype room = bound_ - area_->document()->characterCount() + 1;
              const qsizetype size = std::max<qsizetype>(room + random_.bounded(3) - 1, 0);
              QApplication::clipboard()->setText(QString(size, u'w'));
              clipboardPaste();
          }},
-        {2, "undo and redo", [this] { undoAndRedo(); }},
+        {2, "undo and redo",
+         [this] {
+             undoAndRedo();
+         }},
     };
     const std::pair<const char *, std::pair<Qt::Key, M>> moves[] = {
-        {"Left", {Qt::Key_Left, M::Left}},       {"Right", {Qt::Key_Right, M::Right}},
-        {"Home", {Qt::Key_Home, M::LineStart}},  {"End", {Qt::Key_End, M::LineEnd}},
+        {"Left", {Qt::Key_Left, M::Left}},
+        {"Right", {Qt::Key_Right, M::Right}},
+        {"Home", {Qt::Key_Home, M::LineStart}},
+        {"End", {Qt::Key_End, M::LineEnd}},
     };
     for (const auto &[name, move] : moves) {
         for (const Qt::KeyboardModifiers modifiers :

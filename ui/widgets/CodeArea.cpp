@@ -59,8 +59,8 @@ void CodeArea::insertFromMimeData(const QMimeData *source)
     const QString text = source->text();
     QTextCursor cursor = textCursor();
     const qsizetype before = heldBeforeDrop_ >= 0 ? heldBeforeDrop_ : heldCharacters();
-    const qsizetype after = heldCharacters() - (cursor.selectionEnd() - cursor.selectionStart()) +
-                            storedLength(text);
+    const qsizetype after =
+        heldCharacters() - (cursor.selectionEnd() - cursor.selectionStart()) + storedLength(text);
     // A move within the area, or a text that replaces a longer one, makes it no fuller.
     if (after > MaxCharacters && after > before) {
         const bool dropping = heldBeforeDrop_ >= 0;
