@@ -82,41 +82,41 @@ void PlainTextModel::deleteWordForward()
 
 void PlainTextModel::move(Move to, bool select)
 {
-    qsizetype target = position_;
+    position_ = target(to, select);
+    if (!select)
+        anchor_ = position_;
+}
+
+qsizetype PlainTextModel::target(Move to, bool select) const
+{
     switch (to) {
     case Move::Left:
         // A selection left without Shift collapses to its edge, and the caret goes no further.
-        target = hasSelection() && !select ? selectionStart() : previousCharacter(position_);
-        break;
+        return hasSelection() && !select ? selectionStart() : previousCharacter(position_);
     case Move::Right:
-        target = hasSelection() && !select ? selectionEnd() : nextCharacter(position_);
-        break;
+        return hasSelection() && !select ? selectionEnd() : nextCharacter(position_);
     case Move::WordLeft:
-        target = previousWord(position_);
-        break;
+        return previousWord(position_);
     case Move::WordRight:
-        target = nextWord(position_);
-        break;
-    case Move::LineStart:
-        target = position_;
-        while (target > 0 && !isLineEnd(text_[target - 1]))
-            --target;
-        break;
-    case Move::LineEnd:
-        target = position_;
-        while (target < text_.size() && !isLineEnd(text_[target]))
-            ++target;
-        break;
-    case Move::Start:
-        target = 0;
-        break;
-    case Move::End:
-        target = text_.size();
-        break;
+        return nextWord(position_);
+    case Move::LineStart: {
+        qsizetype at = position_;
+        while (at > 0 && !isLineEnd(text_[at - 1]))
+            --at;
+        return at;
     }
-    position_ = target;
-    if (!select)
-        anchor_ = target;
+    case Move::LineEnd: {
+        qsizetype at = position_;
+        while (at < text_.size() && !isLineEnd(text_[at]))
+            ++at;
+        return at;
+    }
+    case Move::Start:
+        return 0;
+    case Move::End:
+        return text_.size();
+    }
+    return position_;
 }
 
 void PlainTextModel::selectAll()

@@ -45,6 +45,7 @@ public:
     void setCursor(qsizetype anchor, qsizetype position);
 
 private:
+    qsizetype target(Move to, bool select) const;
     void replaceSelection(const QString &with);
     void removeRange(qsizetype from, qsizetype to);
     qsizetype selectionStart() const { return std::min(anchor_, position_); }
