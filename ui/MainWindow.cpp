@@ -10,6 +10,7 @@
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
+#include "ui/widgets/CodeArea.h"
 #include "ui/widgets/Option.h"
 #include "ui/widgets/QtColor.h"
 #include "ui/widgets/StatusBar.h"
@@ -80,6 +81,8 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     generator_ = new Generator(controls, colors_, this);
     menus_ = new Menus(menuBar(), this);
     statusBar_ = controls.statusBar;
+    connect(controls.outputArea, &CodeArea::insertionRefused, statusBar_,
+            &StatusBar::setSimpleText);
     toolTips_ = new SampleToolTips(controls.swatch, samplePage_->page(), samplePage_->texts(),
                                    colors_, this);
     picker_ = new ScreenColorPicker(this);
