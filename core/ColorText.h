@@ -29,4 +29,7 @@ Color composeColor(std::int32_t red, std::int32_t green, std::int32_t blue);
 // ignored); ColorTextStyle::Quoted wraps either in double quotes.
 std::string colorToHtml(Color color, ColorTextStyle style);
 
+/// "#RRGGBB" in uppercase, as the generated code writes hexadecimal.
+std::string cssHex(Rgb color);
+
 } // namespace velumo

@@ -1161,8 +1161,6 @@ std::optional<std::string_view> cssColorName(Rgb color) noexcept
 namespace
 {
 
-constexpr char hexDigits[] = "0123456789ABCDEF";
-
 void appendUnsigned(std::string &out, unsigned value)
 {
     std::array<char, 12> buffer{};
@@ -1217,16 +1215,6 @@ Rounded roundTo(double value, int decimals, long long wrapAt) noexcept
 }
 
 } // namespace
-
-std::string cssHex(Rgb color)
-{
-    std::string out = "#";
-    for (const std::uint8_t byte : {color.red, color.green, color.blue}) {
-        out += hexDigits[byte >> 4];
-        out += hexDigits[byte & 0xf];
-    }
-    return out;
-}
 
 std::string cssRgb(Rgb color)
 {

@@ -23,6 +23,7 @@
 // around it.
 
 #include "core/Color.h"
+#include "core/ColorText.h" // cssHex, the "#RRGGBB" writer the generated code shares
 
 #include <cstddef>
 #include <optional>
@@ -65,9 +66,6 @@ CssColorResult parseCssColor(std::string_view text) noexcept;
 /// The lowercase CSS name of exactly this color, if it has one. Of two names for
 /// one color the first in alphabetical order: aqua, not cyan; gray, not grey.
 std::optional<std::string_view> cssColorName(Rgb color) noexcept;
-
-/// "#RRGGBB" in uppercase, as the generated code writes hexadecimal.
-std::string cssHex(Rgb color);
 
 /// "rgb(r g b)": integer channels, separated by spaces as CSS Color 4 writes them.
 std::string cssRgb(Rgb color);
