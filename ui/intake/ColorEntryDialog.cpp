@@ -2,6 +2,7 @@
 
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/TextField.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +21,7 @@ constexpr int SwatchHeightLines = 2;
 
 ColorEntryDialog::ColorEntryDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      line_(new QLineEdit(this)), swatch_(new Label(this)), reading_(new QLabel(this))
+      line_(new TextField(this)), swatch_(new Label(this)), reading_(new QLabel(this))
 {
     setObjectName(QStringLiteral("colorEntryDialog"));
     setWindowTitle(QStringLiteral("Enter Color"));
