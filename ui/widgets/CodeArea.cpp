@@ -1,11 +1,15 @@
 #include "ui/widgets/CodeArea.h"
 
+#include "ui/widgets/ClipboardReader.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -83,20 +87,42 @@ void CodeArea::replaceCode(const QString &code)
 
 bool CodeArea::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText();
+    return menuClipboard_ ? menuClipboard_->hasText() : ClipboardReader(source).hasText();
+}
+
+void CodeArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (isReadOnly()) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    // Qt's menu asks the clipboard whether to enable Paste, and its Paste asks again: one read
+    // serves both.
+    const ClipboardReader clipboard(QClipboard::Clipboard);
+    menuClipboard_ = &clipboard;
+    QMenu *menu = createStandardContextMenu();
+    menuClipboard_ = nullptr;
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this, text = clipboard.text()] { pasteCode(text); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CodeArea::insertFromMimeData(const QMimeData *source)
 {
-    // One question to the clipboard's owner, which may never answer, rather than two; links
-    // count as text, as hasText() counts them.
-    const QStringList formats = source->formats();
-    if (!formats.contains(QLatin1String("text/plain")) &&
-        !formats.contains(QLatin1String("text/uri-list")))
-        return;
+    const ClipboardReader offered(source);
+    if (offered.hasText())
+        pasteCode(offered.text());
+}
+
+void CodeArea::pasteCode(const QString &code)
+{
     // One undo step, and only the text: never the HTML, its images or its formats.
     QTextCursor cursor = textCursor();
-    insertCode(cursor, source->text());
+    insertCode(cursor, code);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

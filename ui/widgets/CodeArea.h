@@ -8,6 +8,8 @@ class QTextCursor;
 namespace velumo
 {
 
+class ClipboardReader;
+
 // The output area: it holds code, so whatever is pasted or dropped into it arrives as plain text,
 // and what leaves it for the clipboard or a drag is plain text too. Rich text would let a pasted
 // image reference make the document read any local file, a device or a FIFO among them.
@@ -31,16 +33,20 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void insertCode(QTextCursor &cursor, QStringView code);
+    void pasteCode(const QString &code);
     bool deleteAcrossContinuation(QKeyEvent *event);
     qsizetype paragraphCapacity() const;
     QString textBetween(int from, int to) const;
 
     bool fontPending_ = false;
+    // The clipboard as the context menu being built read it, to enable its Paste.
+    const ClipboardReader *menuClipboard_ = nullptr;
 };
 
 } // namespace velumo
