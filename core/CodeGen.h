@@ -5,6 +5,7 @@
 // texts are converted, which decide the error a user sees.
 
 #include "core/Color.h"
+#include "core/IntSyntax.h"
 
 #include <array>
 #include <string>
@@ -41,14 +42,14 @@ using GenerationResult = std::variant<std::monostate, std::string, CodeLines>;
 // The swatch color of the mixer's three field texts. The texts are converted
 // with strictToInt in the order blue, green, red, the reverse of the
 // generator's, so when several fields fail the user is told about blue first;
-// then composed with composeColor.
-Color mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue);
+// then composed with composeColor. The first error met is the one returned.
+Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue);
 
 // The code for a mode. The component texts are converted with strictToInt in
 // the order red, green, blue, and only by the modes that write them; the first
-// that fails raises ConversionError and nothing is generated.
-GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red,
-                              std::string_view green, std::string_view blue,
-                              const SampleColors &samples);
+// that fails is returned as the error and nothing is generated.
+Converted<GenerationResult> generateCode(GenerationMode mode, int cssIndex, std::string_view red,
+                                         std::string_view green, std::string_view blue,
+                                         const SampleColors &samples);
 
 } // namespace velumo

@@ -37,7 +37,7 @@ std::string hexAtLeastTwoDigits(std::int32_t number)
     return {writeHexAtLeastTwoDigits(number, end), end};
 }
 
-Color composeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
+Converted<Color> composeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
 {
     // At most "$00" and three times eight digits; built on the stack so the
     // usual short text costs no allocation.

@@ -2,7 +2,6 @@
 
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
-#include "ui/runtime/ErrorBoundary.h"
 
 #include <algorithm>
 
@@ -44,7 +43,7 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
 
     okButton_ = controls.get<QPushButton>("okButton");
     okButton_->setDefault(true);
-    connectGuarded(okButton_, &QPushButton::clicked, this, &AboutBox::okButtonClicked);
+    connect(okButton_, &QPushButton::clicked, this, &AboutBox::okButtonClicked);
 }
 
 void AboutBox::keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale)

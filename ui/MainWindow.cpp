@@ -11,7 +11,7 @@
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
-#include "ui/runtime/ErrorBoundary.h"
+#include "ui/widgets/CodeArea.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
@@ -81,6 +81,8 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     generator_ = new Generator(controls, this);
     menus_ = new Menus(menuBar(), this);
     statusBar_ = controls.get<StatusBar>("statusBar");
+    connect(controls.get<CodeArea>("outputArea"), &CodeArea::insertionRefused, statusBar_,
+            &StatusBar::setSimpleText);
     toolTips_ = new SampleToolTips(controls.get<Label>("swatch"), samplePage_->page(),
                                    samplePage_->texts(), this);
     picker_ = new ScreenColorPicker(this);
@@ -93,45 +95,43 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
 void MainWindow::connectComponents(ColorDropTarget *drops)
 {
     // Fields, then swatch, then samples, then generated code.
-    connectGuarded(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
-    connectGuarded(
-        samplePage_, &SamplePage::swatchColorWanted, this,
-        [this](SampleElement element) { giveSampleColor(element, mixer_->swatchColor()); });
+    connect(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
+    connect(samplePage_, &SamplePage::swatchColorWanted, this,
+            [this](SampleElement element) { giveSampleColor(element, mixer_->swatchColor()); });
     for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
         auto *target = new ColorDropTarget(samplePage_->widget(row.element));
-        connectGuarded(target, &ColorDropTarget::dropped, this,
-                       [this, element = row.element](const TakenColor &taken) {
-                           dropOnSample(element, taken);
-                       });
+        connect(target, &ColorDropTarget::dropped, this,
+                [this, element = row.element](const TakenColor &taken) {
+                    dropOnSample(element, taken);
+                });
     }
-    connectGuarded(generator_, &Generator::generateClicked, this,
-                   [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
+    connect(generator_, &Generator::generateClicked, this,
+            [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
 
-    connectGuarded(menus_, &Menus::commandTriggered, this, &MainWindow::commandTriggered);
-    connectGuarded(menus_, &Menus::copyColorAsTriggered, this, &MainWindow::copyColorAs);
-    connectGuarded(menus_, &Menus::giveSwatchColorTriggered, samplePage_, &SamplePage::doubleClick);
-    connectGuarded(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
-    connectGuarded(menus_, &Menus::copyEntriesShown, this,
-                   [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
-    connectGuarded(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
+    connect(menus_, &Menus::commandTriggered, this, &MainWindow::commandTriggered);
+    connect(menus_, &Menus::copyColorAsTriggered, this, &MainWindow::copyColorAs);
+    connect(menus_, &Menus::giveSwatchColorTriggered, samplePage_, &SamplePage::doubleClick);
+    connect(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
+    connect(menus_, &Menus::copyEntriesShown, this,
+            [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
+    connect(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
         takeColor({color, QStringLiteral("Took %1 again: %2")
                               .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
     });
 
     QWidget *swatch = mixer_->swatch();
     swatch->setContextMenuPolicy(Qt::CustomContextMenu);
-    connectGuarded(swatch, &QWidget::customContextMenuRequested, this, [this, swatch](QPoint at) {
-        menus_->swatchMenu()->popup(swatch->mapToGlobal(at));
-    });
+    connect(swatch, &QWidget::customContextMenuRequested, this,
+            [this, swatch](QPoint at) { menus_->swatchMenu()->popup(swatch->mapToGlobal(at)); });
     new ColorDragSource(swatch, [this] { return mixer_->mixedColor(); });
-    connectGuarded(drops, &ColorDropTarget::dropped, this, &MainWindow::takeColor);
-    connectGuarded(picker_, &ScreenColorPicker::aimed, this,
-                   [this](const QColor &color) { mixer_->previewColor(fromQColor(color)); });
-    connectGuarded(picker_, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+    connect(drops, &ColorDropTarget::dropped, this, &MainWindow::takeColor);
+    connect(picker_, &ScreenColorPicker::aimed, this,
+            [this](const QColor &color) { mixer_->previewColor(fromQColor(color)); });
+    connect(picker_, &ScreenColorPicker::picked, this, [this](const QColor &color) {
         mixer_->endPreview();
         takeColor(pickedColor(color));
     });
-    connectGuarded(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
+    connect(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
         mixer_->endPreview();
         statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
     });
@@ -152,10 +152,8 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::finishSetUp()
 {
-    runGuarded([this] {
-        generator_->setTabStops();
-        menus_->fillSimulationMenu();
-    });
+    generator_->setTabStops();
+    menus_->fillSimulationMenu();
 }
 
 void MainWindow::commandTriggered(Menus::Command command)
@@ -193,9 +191,9 @@ void MainWindow::enterColorTriggered()
 {
     if (!entryDialog_) {
         entryDialog_ = new ColorEntryDialog(this);
-        connectGuarded(entryDialog_, &ColorEntryDialog::entered, this, &MainWindow::takeColor);
+        connect(entryDialog_, &ColorEntryDialog::entered, this, &MainWindow::takeColor);
         // Without a window manager nothing else gives the keyboard back.
-        connectGuarded(entryDialog_, &QDialog::finished, this, [this] { activateWindow(); });
+        connect(entryDialog_, &QDialog::finished, this, [this] { activateWindow(); });
     }
     entryDialog_->openWith(mixer_->mixedColor());
 }

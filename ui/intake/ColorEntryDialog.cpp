@@ -1,6 +1,5 @@
 #include "ui/intake/ColorEntryDialog.h"
 
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/TextField.h"
 
@@ -43,7 +42,7 @@ ColorEntryDialog::ColorEntryDialog(QWidget *parent)
     layout->addWidget(reading_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connectGuarded(line_, &QLineEdit::textChanged, this, &ColorEntryDialog::lineChanged);
+    connect(line_, &QLineEdit::textChanged, this, &ColorEntryDialog::lineChanged);
 }
 
 void ColorEntryDialog::openWith(Rgb color)

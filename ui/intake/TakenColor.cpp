@@ -55,6 +55,18 @@ QString rgbText(Rgb rgb)
     return QString::fromStdString(cssRgb(rgb));
 }
 
+// What was given up to take the color in, as it follows the color in the
+// status bar and in the reading alike: " without its transparency, mapped into sRGB".
+QString changesMade(const ParsedCssColor &color)
+{
+    QString changes;
+    if (color.alphaDropped)
+        changes += QStringLiteral(" without its transparency");
+    if (color.gamutMapped)
+        changes += QStringLiteral(", mapped into sRGB");
+    return changes;
+}
+
 } // namespace
 
 QString quotedForStatus(const QString &text)
@@ -68,14 +80,9 @@ TakenColor colorFromText(const QString &text, Intake intake)
     const CssColorResult result = parseCssColor(utf8);
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
         const QString written = quotedForStatus(text).mid(1).chopped(1);
-        QString how;
-        if (parsed->alphaDropped)
-            how += QStringLiteral(" without its transparency");
-        if (parsed->gamutMapped)
-            how += QStringLiteral(", mapped into sRGB");
-        return {
-            parsed->rgb,
-            QStringLiteral("%1 %2%3: %4").arg(verb(intake), written, how, rgbText(parsed->rgb))};
+        return {parsed->rgb,
+                QStringLiteral("%1 %2%3: %4")
+                    .arg(verb(intake), written, changesMade(*parsed), rgbText(parsed->rgb))};
     }
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
@@ -105,8 +112,8 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
             const Rgb rgb = fromQColor(color);
             const QString hex = hexText(rgb);
             if (color.alpha() < 255)
-                return {rgb, QStringLiteral("%1 a color without its transparency: %2")
-                                 .arg(verb(intake), rgbText(rgb))};
+                return {rgb, QStringLiteral("%1 a color%2: %3")
+                                 .arg(verb(intake), changesMade({rgb, true}), rgbText(rgb))};
             return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
         }
     }
@@ -134,12 +141,7 @@ QString hexText(Rgb rgb)
 
 QString colorReading(const ParsedCssColor &parsed)
 {
-    QString reading = rgbText(parsed.rgb);
-    if (parsed.gamutMapped)
-        reading += QStringLiteral(", mapped into sRGB");
-    if (parsed.alphaDropped)
-        reading += QStringLiteral(", without its transparency");
-    return reading;
+    return rgbText(parsed.rgb) + changesMade(parsed);
 }
 
 ColorReading readColorText(const QString &text)

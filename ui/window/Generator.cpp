@@ -78,11 +78,10 @@ Generator::Generator(const BuiltControls &controls, QObject *parent)
     };
     for (const auto &[option, onChecked] : options) {
         // Only becoming checked counts: the option that is unchecked runs nothing.
-        connectGuarded(option, &QAbstractButton::toggled, this,
-                       [this, handler = onChecked](bool checked) {
-                           if (checked)
-                               (this->*handler)();
-                       });
+        connect(option, &QAbstractButton::toggled, this, [this, handler = onChecked](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
     }
     const std::pair<const char *, Handler> buttons[] = {
         {"generateButton", &Generator::generateClicked},
@@ -90,7 +89,7 @@ Generator::Generator(const BuiltControls &controls, QObject *parent)
         {"clearButton", &Generator::clearButtonClicked},
     };
     for (const auto &[name, handler] : buttons)
-        connectGuarded(controls.get<QPushButton>(name), &QPushButton::clicked, this, handler);
+        connect(controls.get<QPushButton>(name), &QPushButton::clicked, this, handler);
 }
 
 void Generator::setTabStops()
@@ -129,10 +128,16 @@ void Generator::generate(const FieldTexts &fields, const SampleColors &samples)
     else
         return;
 
-    const GenerationResult result =
+    const Converted<GenerationResult> generated =
         generateCode(mode, cssPropertyList_->currentIndex(), utf8View(fields.red),
                      utf8View(fields.green), utf8View(fields.blue), samples);
+    // The output area keeps what it holds.
+    if (!generated) {
+        reportError(conversionErrorText(generated.error()));
+        return;
+    }
 
+    const GenerationResult &result = *generated;
     if (const auto *text = std::get_if<std::string>(&result))
         writeText(outputArea_,
                   QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));

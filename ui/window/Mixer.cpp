@@ -24,10 +24,10 @@ Mixer::Mixer(const BuiltControls &controls, QObject *parent)
         channels_[i] = {controls.get<QLineEdit>(Channels[i].field),
                         controls.get<ScrollBar>(Channels[i].slider)};
         const Channel *channel = &channels_[i];
-        connectGuarded(channel->slider, &QAbstractSlider::valueChanged, this,
-                       [this, channel] { sliderChanged(*channel); });
-        connectGuarded(channel->field, &QLineEdit::textChanged, this,
-                       [this, channel] { fieldChanged(*channel); });
+        connect(channel->slider, &QAbstractSlider::valueChanged, this,
+                [this, channel] { sliderChanged(*channel); });
+        connect(channel->field, &QLineEdit::textChanged, this,
+                [this, channel] { fieldChanged(*channel); });
     }
 }
 
@@ -56,8 +56,15 @@ void Mixer::fieldChanged(const Channel &channel)
 void Mixer::mix()
 {
     const FieldTexts texts = fieldTexts();
-    swatch_->setColor(
-        mixFieldTexts(utf8View(texts.red), utf8View(texts.green), utf8View(texts.blue)));
+    const Converted<Color> mixed =
+        mixFieldTexts(utf8View(texts.red), utf8View(texts.green), utf8View(texts.blue));
+    // Each run reports its own failure, so a nested run and the run around it
+    // both show it; the swatch keeps its color.
+    if (!mixed) {
+        reportError(conversionErrorText(mixed.error()));
+        return;
+    }
+    swatch_->setColor(*mixed);
 }
 
 void Mixer::takeColor(Rgb rgb)

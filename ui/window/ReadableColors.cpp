@@ -3,7 +3,6 @@
 #include "core/Contrast.h"
 #include "core/CssColor.h"
 #include "ui/intake/TakenColor.h"
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/window/Menus.h"
 #include "ui/window/Mixer.h"
@@ -52,12 +51,11 @@ ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
     : QObject(parent), menus_(menus), page_(page), mixer_(mixer), statusBar_(statusBar)
 {
     setObjectName(QStringLiteral("readableColors"));
-    connectGuarded(menus, &Menus::makeReadableTriggered, this, &ReadableColors::makeReadable);
-    connectGuarded(menus, &Menus::makeAllReadableTriggered, this, &ReadableColors::makeAllReadable);
-    connectGuarded(menus, &Menus::makeSwatchReadableTriggered, this,
-                   &ReadableColors::makeSwatchReadable);
-    connectGuarded(menus, &Menus::readableTargetChanged, toolTips,
-                   [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
+    connect(menus, &Menus::makeReadableTriggered, this, &ReadableColors::makeReadable);
+    connect(menus, &Menus::makeAllReadableTriggered, this, &ReadableColors::makeAllReadable);
+    connect(menus, &Menus::makeSwatchReadableTriggered, this, &ReadableColors::makeSwatchReadable);
+    connect(menus, &Menus::readableTargetChanged, toolTips,
+            [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
 }
 
 ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const

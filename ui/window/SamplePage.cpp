@@ -1,7 +1,6 @@
 #include "ui/window/SamplePage.h"
 
 #include "ui/layout/ControlTable.h"
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 
@@ -49,9 +48,9 @@ SamplePage::SamplePage(const BuiltControls &controls, QObject *parent)
             texts_[textIndex(row.element)] = label;
             clicks = label->clicks();
         }
-        connectGuarded(clicks, &ClickEvents::clicked, this, [this, &row] { clicked(row); });
-        connectGuarded(clicks, &ClickEvents::doubleClicked, this,
-                       [this, &row] { Q_EMIT swatchColorWanted(row.element); });
+        connect(clicks, &ClickEvents::clicked, this, [this, &row] { clicked(row); });
+        connect(clicks, &ClickEvents::doubleClicked, this,
+                [this, &row] { Q_EMIT swatchColorWanted(row.element); });
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/Contrast.h"
 #include "core/CssColor.h"
 #include "ui/intake/TakenColor.h"
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
@@ -224,7 +223,7 @@ bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
         // Posted from inside the first frame's paint, the renewal comes once
         // that frame is on the screen.
         if (!std::exchange(framePainted_, true))
-            QTimer::singleShot(0, this, [this] { runGuarded([this] { updateDescriptions(); }); });
+            QTimer::singleShot(0, this, [this] { updateDescriptions(); });
         return false;
     case QEvent::PaletteChange:
         // Every color change of a sample or the swatch goes through its palette,
