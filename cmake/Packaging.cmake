@@ -39,8 +39,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velumo developers")
 # The project has no mail address, and a made-up one would lead nowhere.
 set(CPACK_PACKAGE_CONTACT "Velumo developers")
-# The project's web address is a placeholder, so the package names none.
-set(CPACK_PACKAGE_HOMEPAGE_URL "")
+# Empty while the project has no web address: the package then names none.
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VELUMO_HOMEPAGE_URL}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELUMO_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color code mixer for web authors")
 # Debian shows each line indented by one space, within 80 columns; a lone dot
 # parts paragraphs.
