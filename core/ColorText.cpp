@@ -57,18 +57,22 @@ std::string colorToHtml(Color color, ColorTextStyle style)
     std::string text;
     if (style == ColorTextStyle::Quoted)
         text += '"';
-    if (const auto name = colorName(color)) {
+    if (const auto name = colorName(color))
         text += *name;
-    } else {
-        const Rgb rgb = rgbOf(color);
-        text += '#';
-        for (const std::uint8_t channel : {rgb.red, rgb.green, rgb.blue}) {
-            text += HexDigits[channel >> 4];
-            text += HexDigits[channel & 0xF];
-        }
-    }
+    else
+        text += cssHex(rgbOf(color));
     if (style == ColorTextStyle::Quoted)
         text += '"';
+    return text;
+}
+
+std::string cssHex(Rgb color)
+{
+    std::string text = "#";
+    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
+        text += HexDigits[channel >> 4];
+        text += HexDigits[channel & 0xF];
+    }
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
+#include "ui/widgets/CodeArea.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/QtColor.h"
@@ -80,6 +81,8 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     generator_ = new Generator(controls, this);
     menus_ = new Menus(menuBar(), this);
     statusBar_ = controls.get<StatusBar>("statusBar");
+    connect(controls.get<CodeArea>("outputArea"), &CodeArea::insertionRefused, statusBar_,
+            &StatusBar::setSimpleText);
     toolTips_ = new SampleToolTips(controls.get<Label>("swatch"), samplePage_->page(),
                                    samplePage_->texts(), this);
     picker_ = new ScreenColorPicker(this);

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void readingSaysHowTheColorWasBroughtIn_data();
     void readingSaysHowTheColorWasBroughtIn();
     void enterTakesTheColorThroughTheMixer();
+    void readingAndStatusNameTheChangesInOneOrder();
     void enterOnANonColorKeepsTheDialogOpen();
     void escTakesNothing();
     void dragFromTheSwatchCarriesHexAndColor();
@@ -121,7 +122,7 @@ void ColorIntakeTest::dialogReadsTheLineAsItIsTyped_data()
     QTest::newRow("short hex") << "#abc"
                                << "rgb(170 187 204)" << (170 | 187 << 8 | 204 << 16);
     QTest::newRow("transparent") << "rgb(0 0 255 / 50%)"
-                                 << "rgb(0 0 255), without its transparency" << (255 << 16);
+                                 << "rgb(0 0 255) without its transparency" << (255 << 16);
     QTest::newRow("no color") << "tomatoes"
                               << "\"tomatoes\" is not a CSS color" << -1;
     QTest::newRow("no fixed color")
@@ -168,9 +169,9 @@ void ColorIntakeTest::readingSaysHowTheColorWasBroughtIn_data()
     QTest::addColumn<QString>("reading");
     QTest::newRow("as written") << false << false << "rgb(255 11 12)";
     QTest::newRow("mapped") << true << false << "rgb(255 11 12), mapped into sRGB";
-    QTest::newRow("transparent") << false << true << "rgb(255 11 12), without its transparency";
+    QTest::newRow("transparent") << false << true << "rgb(255 11 12) without its transparency";
     QTest::newRow("both") << true << true
-                          << "rgb(255 11 12), mapped into sRGB, without its transparency";
+                          << "rgb(255 11 12) without its transparency, mapped into sRGB";
 }
 
 void ColorIntakeTest::readingSaysHowTheColorWasBroughtIn()
@@ -206,6 +207,20 @@ void ColorIntakeTest::enterTakesTheColorThroughTheMixer()
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(fields(), (QStringList{"51", "102", "153"}));
     QVERIFY(errors_.isEmpty());
+}
+
+void ColorIntakeTest::readingAndStatusNameTheChangesInOneOrder()
+{
+    mix(10, 20, 30);
+    ColorEntryDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(line(), "color(display-p3 1 0 0 / 0.5)");
+    QCOMPARE(get<QLabel>("colorEntryReading")->text(),
+             QStringLiteral("rgb(255 11 12) without its transparency, mapped into sRGB"));
+    QTest::keyClick(line(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(status(), QStringLiteral("Entered color(display-p3 1 0 0 / 0.5) without its "
+                                      "transparency, mapped into sRGB: rgb(255 11 12)"));
 }
 
 void ColorIntakeTest::enterOnANonColorKeepsTheDialogOpen()
