@@ -36,9 +36,11 @@ item() { fold -s -w 74 <<<"$1" | sed 's/ *$//; 1s/^/  * /; 2,$s/^/    /'; }
 # Closes the entry of one version.
 entry() {
     [[ ! -s $changelog ]] || echo >>"$changelog"
-    printf '%s (%s) unstable; urgency=medium\n\n' "$package" "$1" >>"$changelog"
-    printf '%s' "$2" >>"$changelog"
-    printf '\n -- %s <>  %s\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$3 12:00")" >>"$changelog"
+    {
+        printf '%s (%s) unstable; urgency=medium\n\n' "$package" "$1"
+        printf '%s' "$2"
+        printf '\n -- %s <>  %s\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$3 12:00")"
+    } >>"$changelog"
 }
 
 current='' date='' items='' text=''

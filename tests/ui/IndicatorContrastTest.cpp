@@ -29,7 +29,7 @@ QImage drawn(QAbstractButton &button)
     button.setParent(&window);
     button.resize(button.sizeHint());
     window.resize(button.size());
-    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     button.setParent(nullptr);
     return image;
 }
