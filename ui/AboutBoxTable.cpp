@@ -14,6 +14,12 @@ namespace
 
 using K = ControlKind;
 
+// Without a web address of its own the project points to the help built in.
+constexpr const char *MoreInformation =
+    sizeof(VELUMO_HOMEPAGE_URL) > 1
+        ? "For more information visit the Velumo web site: " VELUMO_HOMEPAGE_URL
+        : "For more information see Velumo's help: Help, Contents or F1.";
+
 // clang-format off
 constexpr ControlRow Rows[] = {
     {.name = "programIcon", .kind = K::Image, .left = 9, .top = 7, .width = 41, .height = 43,
@@ -27,7 +33,7 @@ constexpr ControlRow Rows[] = {
              "color settings or various CSS color strings.",
      .flags = {.wordWrap = true}},
     {.name = "websiteLabel", .kind = K::Label, .left = 28, .top = 184, .width = 285, .height = 33,
-     .text = "For more information visit the Velumo web site: https://velumo.example.org/",
+     .text = MoreInformation,
      .flags = {.wordWrap = true}},
     {.name = "copyrightLabel", .kind = K::Label, .left = 25, .top = 157, .width = 259, .height = 16,
      .text = "\u00a9 2026 Velumo developers"},
