@@ -3,6 +3,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
+#include "ui/runtime/GuardedApplication.h"
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("velumo"));
     QCoreApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
-    velumo::answerHelpAndVersion(argc, argv);
+    velumo::answerOrRefuseArguments(argc, argv);
     if (!velumo::displayReachable(argc, argv)) {
         std::fputs("cannot open the display\n", stderr);
         return 1;
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     // windows scale the rest themselves from the logical resolution.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    velumo::GuardedApplication app(argc, argv);
     velumo::rejectUnknownArguments(app);
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));

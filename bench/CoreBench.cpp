@@ -11,12 +11,12 @@
 #include "core/IntSyntax.h"
 #include "core/Readable.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,60 +50,19 @@ BENCHMARK_CAPTURE(BM_StrictToInt, hex_dollar_FF, std::string_view("$FF"));
 BENCHMARK_CAPTURE(BM_StrictToInt, space_7, std::string_view(" 7"));
 BENCHMARK_CAPTURE(BM_StrictToInt, hex_0x1F, std::string_view("0x1F"));
 
-// The failing path raises the conversion error, whose message is a new string.
+// The failing path returns the error holding the text; its message is written
+// only when it is shown.
 void BM_StrictToIntFails(benchmark::State &state, std::string_view text)
 {
     measure(state, [text] {
         std::string_view t = text;
         benchmark::DoNotOptimize(t);
-        try {
-            benchmark::DoNotOptimize(strictToInt(t));
-        } catch (const ConversionError &e) {
-            benchmark::DoNotOptimize(e.what());
-        }
+        const Converted<std::int32_t> strict = strictToInt(t);
+        benchmark::DoNotOptimize(strict.error().text().data());
     });
 }
 BENCHMARK_CAPTURE(BM_StrictToIntFails, trailing_letter_12a, std::string_view("12a"));
 BENCHMARK_CAPTURE(BM_StrictToIntFails, empty, std::string_view(""));
-
-// The floor of the failing path: the same message thrown and caught with no
-// conversion at all, which shows what the language's throw itself costs.
-void BM_ThrowAndCatchFloor(benchmark::State &state)
-{
-    measure(state, [] {
-        try {
-            throw std::runtime_error("'12a' is not a valid integer value");
-        } catch (const std::runtime_error &e) {
-            benchmark::DoNotOptimize(e.what());
-        }
-    });
-}
-BENCHMARK(BM_ThrowAndCatchFloor);
-
-// Lower still: nothing to allocate but the exception itself, thrown from a call
-// that cannot be inlined, as the conversion throws from its own frame.
-struct BareError {
-    int code;
-};
-[[gnu::noinline]] int throwBare(int code)
-{
-    if (code >= 0)
-        throw BareError{code};
-    return code;
-}
-void BM_ThrowBareStructAcrossACall(benchmark::State &state)
-{
-    measure(state, [] {
-        int code = 1;
-        benchmark::DoNotOptimize(code);
-        try {
-            benchmark::DoNotOptimize(throwBare(code));
-        } catch (const BareError &e) {
-            benchmark::DoNotOptimize(e.code);
-        }
-    });
-}
-BENCHMARK(BM_ThrowBareStructAcrossACall);
 
 void BM_LenientToInt(benchmark::State &state, std::string_view text)
 {
@@ -185,15 +144,15 @@ void BM_NearestReadableColor(benchmark::State &state, Color background, double r
                              bool everyVision)
 {
     const SampleColors texts = StartSampleColors;
-    const Color colors[] = {texts.text, texts.link, texts.visitedLink, texts.activeLink,
-                            0x0000FF00};
+    // Held as one array: DoNotOptimize on a lone three-byte Rgb lets g++ pass it through a
+    // register and read back bytes that are not the color.
+    std::array<Rgb, 5> colors{rgbOf(texts.text), rgbOf(texts.link), rgbOf(texts.visitedLink),
+                              rgbOf(texts.activeLink), rgbOf(0x0000FF00)};
     measure(state, [&] {
-        for (const Color text : colors) {
-            Rgb t = rgbOf(text);
-            benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(colors);
+        for (const Rgb text : colors)
             benchmark::DoNotOptimize(
-                nearestReadableColor(t, rgbOf(background), {ratio, everyVision}));
-        }
+                nearestReadableColor(text, rgbOf(background), {ratio, everyVision}));
     });
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(colors)));
 }
@@ -222,9 +181,11 @@ BENCHMARK_CAPTURE(BM_NearestReadableColor, blue_aaa_every_vision, 0x00FF0000, Aa
 void BM_NearestReadableColorSlowest(benchmark::State &state)
 {
     measure(state, [] {
-        Rgb text{0, 0, 0};
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(nearestReadableColor(text, {0, 0, 255}, {AaRatio, false}));
+        // A whole word, not a three-byte Rgb (see above).
+        std::uint32_t black = 0;
+        benchmark::DoNotOptimize(black);
+        benchmark::DoNotOptimize(
+            nearestReadableColor(rgbOf(static_cast<Color>(black)), {0, 0, 255}, {AaRatio, false}));
     });
 }
 BENCHMARK(BM_NearestReadableColorSlowest)->Unit(benchmark::kMillisecond);
@@ -296,7 +257,8 @@ int checkNoAllocation()
                              benchmark::DoNotOptimize(lenientToInt(text(i)));
                          }});
     }
-    for (int i : {0, 1, 2, 3, 4, 5, 11, 13}) {
+    // Valid or not: a short text's error holds it without the heap.
+    for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
         const std::string name = std::string("strictToInt(\"") + texts[i] + "\")";
         cases.push_back({name, [=] {
                              benchmark::DoNotOptimize(strictToInt(text(i)));

@@ -14,22 +14,37 @@ namespace
 
 // "#" and the three components in the order red, green, blue; red is
 // converted first so its failure is the one reported.
-std::string componentColor(std::string_view red, std::string_view green, std::string_view blue)
+Converted<std::string> componentColor(std::string_view red, std::string_view green,
+                                      std::string_view blue)
 {
-    const std::int32_t r = strictToInt(red);
-    const std::int32_t g = strictToInt(green);
-    const std::int32_t b = strictToInt(blue);
-    return "#" + hexAtLeastTwoDigits(r) + hexAtLeastTwoDigits(g) + hexAtLeastTwoDigits(b);
+    const Converted<std::int32_t> r = strictToInt(red);
+    if (!r)
+        return r.error();
+    const Converted<std::int32_t> g = strictToInt(green);
+    if (!g)
+        return g.error();
+    const Converted<std::int32_t> b = strictToInt(blue);
+    if (!b)
+        return b.error();
+    return "#" + hexAtLeastTwoDigits(*r) + hexAtLeastTwoDigits(*g) + hexAtLeastTwoDigits(*b);
 }
 
 } // namespace
 
-Color mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue)
+Converted<Color> mixComponents(const Converted<std::int32_t> &red,
+                               const Converted<std::int32_t> &green,
+                               const Converted<std::int32_t> &blue)
 {
-    const std::int32_t b = strictToInt(blue);
-    const std::int32_t g = strictToInt(green);
-    const std::int32_t r = strictToInt(red);
-    return composeColor(r, g, b);
+    for (const Converted<std::int32_t> *component : {&blue, &green, &red}) {
+        if (!*component)
+            return component->error();
+    }
+    return composeColor(*red, *green, *blue);
+}
+
+Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue)
+{
+    return mixComponents(strictToInt(red), strictToInt(green), strictToInt(blue));
 }
 
 namespace
@@ -60,24 +75,30 @@ CodeLines cssSet(const SampleColors &s)
 
 } // namespace
 
-GenerationResult generateCode(GenerationMode mode, int cssIndex, std::string_view red,
-                              std::string_view green, std::string_view blue,
-                              const SampleColors &samples)
+Converted<GenerationResult> generateCode(GenerationMode mode, int cssIndex, std::string_view red,
+                                         std::string_view green, std::string_view blue,
+                                         const SampleColors &samples)
 {
+    // The modes that write the component color: nothing when it fails.
+    auto withPrefix = [&](std::string_view prefix) -> Converted<GenerationResult> {
+        Converted<std::string> color = componentColor(red, green, blue);
+        if (!color)
+            return color.error();
+        return GenerationResult(std::string(prefix) + *color);
+    };
     switch (mode) {
     case GenerationMode::Simple:
-        return componentColor(red, green, blue);
+        return withPrefix({});
     case GenerationMode::Body:
-        return bodyTag(samples);
+        return GenerationResult(bodyTag(samples));
     case GenerationMode::Css:
         if (cssIndex == 0)
-            return cssSet(samples);
+            return GenerationResult(cssSet(samples));
         if (cssIndex > 0 && cssIndex < static_cast<int>(CssListEntries.size()))
-            return std::string(CssListEntries[static_cast<std::size_t>(cssIndex)]) +
-                   componentColor(red, green, blue);
-        return std::monostate{};
+            return withPrefix(CssListEntries[static_cast<std::size_t>(cssIndex)]);
+        return GenerationResult();
     }
-    return std::monostate{};
+    return GenerationResult();
 }
 
 } // namespace velumo

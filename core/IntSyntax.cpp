@@ -88,29 +88,18 @@ Scan scanInt(std::string_view text) noexcept
 
 } // namespace
 
-namespace
-{
-std::string conversionMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
-} // namespace
-
-ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(conversionMessage(text)), text_(text)
-{
-}
+ConversionError::ConversionError(std::string_view text) : text_(text) {}
 
 std::string ConversionError::message() const
 {
-    return conversionMessage(text_);
+    return "'" + text_ + "' is not a valid integer value";
 }
 
-std::int32_t strictToInt(std::string_view text)
+Converted<std::int32_t> strictToInt(std::string_view text)
 {
     const Scan scan = scanInt(text);
     if (!scan.valid)
-        throw ConversionError(text);
+        return ConversionError(text);
     return scan.value;
 }
 

@@ -6,30 +6,65 @@
 // digits taken as 32-bit two's complement), running to the end of the text.
 // Texts are UTF-8.
 
+#include <cassert>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 namespace velumo
 {
 
-// Raised when a text does not follow the integer syntax. The message is
+// Why a text did not follow the integer syntax. The message is
 // "'<text>' is not a valid integer value" with the whole text, intact.
-class ConversionError : public std::runtime_error
+class ConversionError
 {
 public:
     explicit ConversionError(std::string_view text);
     const std::string &text() const noexcept { return text_; }
-    // The whole message; what() stops at a NUL byte the text may hold.
     std::string message() const;
 
 private:
     std::string text_;
 };
 
-// The value when the text follows the syntax; raises ConversionError otherwise.
-std::int32_t strictToInt(std::string_view text);
+// A T, or the conversion error that kept it from being made: the part of
+// std::expected we need, which neither standard library we build with has.
+template <class T> class Converted
+{
+public:
+    Converted(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Converted(ConversionError error) : state_(std::in_place_index<1>, std::move(error)) {}
+
+    bool hasValue() const noexcept { return state_.index() == 0; }
+    explicit operator bool() const noexcept { return hasValue(); }
+
+    // Only when hasValue().
+    const T &operator*() const noexcept
+    {
+        assert(hasValue());
+        return *std::get_if<0>(&state_);
+    }
+
+    // Only when !hasValue().
+    const ConversionError &error() const noexcept
+    {
+        assert(!hasValue());
+        return *std::get_if<1>(&state_);
+    }
+
+    friend bool operator==(const Converted &converted, const T &value)
+    {
+        return converted.hasValue() && *converted == value;
+    }
+
+private:
+    std::variant<T, ConversionError> state_;
+};
+
+// The value when the text follows the syntax, else the error for the whole text.
+Converted<std::int32_t> strictToInt(std::string_view text);
 
 // Never fails. The value when the text follows the syntax; otherwise the value
 // of the digits read before the first character that broke it, in the form's

@@ -114,22 +114,20 @@ std::string message(std::string_view text)
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
-// what() is a C string, so a text with a NUL byte shows only up to it there;
-// text() keeps it whole.
+// A text with a NUL byte keeps it, in the text and in the message.
 bool sameMessage(const ConversionError &e, std::string_view text)
 {
-    return e.text() == text && std::strcmp(e.what(), message(text).c_str()) == 0;
+    return e.text() == text && e.message() == message(text);
 }
 
 void checkConversions(std::string_view text)
 {
     const std::optional<std::int32_t> expected = syntax(text);
     std::optional<std::int32_t> strict;
-    try {
-        strict = strictToInt(text);
-    } catch (const ConversionError &e) {
-        CHECK(sameMessage(e, text), text);
-    }
+    if (const Converted<std::int32_t> converted = strictToInt(text))
+        strict = *converted;
+    else
+        CHECK(sameMessage(converted.error(), text), text);
     CHECK(strict.has_value() == expected.has_value(), text);
     const std::int32_t lenient = lenientToInt(text);
     if (strict) {
@@ -172,13 +170,13 @@ void checkCompose(std::int32_t r, std::int32_t g, std::int32_t b, std::string_vi
 {
     const std::string text = "$00" + hex(b) + hex(g) + hex(r);
     const std::optional<std::int32_t> expected = hexNumber(std::string_view(text).substr(1));
-    try {
-        const Color color = composeColor(r, g, b);
-        CHECK(expected && color == *expected, input);
-        checkHtml(color, input);
-    } catch (const ConversionError &e) {
+    const Converted<Color> color = composeColor(r, g, b);
+    if (color) {
+        CHECK(expected && *color == *expected, input);
+        checkHtml(*color, input);
+    } else {
         CHECK(!expected, input);
-        CHECK(sameMessage(e, text), input);
+        CHECK(sameMessage(color.error(), text), input);
     }
 }
 
@@ -213,19 +211,19 @@ void checkGenerate(GenerationMode mode, int cssIndex, const Pieces &p, const Sam
 {
     const bool component = mode == GenerationMode::Simple ||
                            (mode == GenerationMode::Css && cssIndex >= 1 && cssIndex <= 4);
-    GenerationResult result;
-    try {
-        result = generateCode(mode, cssIndex, p.red, p.green, p.blue, s);
-    } catch (const ConversionError &e) {
+    const Converted<GenerationResult> generated =
+        generateCode(mode, cssIndex, p.red, p.green, p.blue, s);
+    if (!generated) {
         CHECK(component, input);
         // The first text that breaks the syntax, red first.
         const std::string_view failing = !syntax(p.red)     ? p.red
                                          : !syntax(p.green) ? p.green
                                                             : p.blue;
         CHECK(!syntax(failing), input);
-        CHECK(sameMessage(e, failing), input);
+        CHECK(sameMessage(generated.error(), failing), input);
         return;
     }
+    const GenerationResult &result = *generated;
     if (component) {
         const auto r = syntax(p.red), g = syntax(p.green), b = syntax(p.blue);
         CHECK(r && g && b, input);

@@ -1,6 +1,7 @@
 #include "core/CodeGen.h"
 
 #include "core/IntSyntax.h"
+#include "PrintConverted.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -12,10 +13,22 @@ using namespace velumo;
 namespace
 {
 
-std::string single(const GenerationResult &result)
+std::string single(const Converted<GenerationResult> &result)
 {
-    const auto *text = std::get_if<std::string>(&result);
+    if (!result)
+        return "<error: " + result.error().message() + ">";
+    const auto *text = std::get_if<std::string>(&*result);
     return text ? *text : "<not a single text>";
+}
+
+// The code when there is no error; a failure otherwise.
+GenerationResult generated(const Converted<GenerationResult> &result)
+{
+    if (!result) {
+        ADD_FAILURE() << result.error().message();
+        return {};
+    }
+    return *result;
 }
 
 struct SingleCase {
@@ -60,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SingleTextTest, testing::ValuesIn(SingleCases));
 TEST(GenerateCode, CompleteCssSetHasTheExactFiveLines)
 {
     const GenerationResult result =
-        generateCode(GenerationMode::Css, 0, "", "", "", StartSampleColors);
+        generated(generateCode(GenerationMode::Css, 0, "", "", "", StartSampleColors));
     ASSERT_TRUE(std::holds_alternative<CodeLines>(result));
     const CodeLines expected{
         "BODY\t\t{background-color: Silver; color: Black;}",
@@ -80,7 +93,7 @@ TEST(GenerateCode, SampleColorsAreNamedOnlyWhenTheValueHasAName)
               "<BODY BGCOLOR=\"#FF8040\" TEXT=\"White\" LINK=\"#010000\" VLINK=\"Green\" "
               "ALINK=\"Aqua\">");
     const auto lines =
-        std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "", "", "", samples));
+        std::get<CodeLines>(generated(generateCode(GenerationMode::Css, 0, "", "", "", samples)));
     EXPECT_EQ(lines[0], "BODY\t\t{background-color: #FF8040; color: White;}");
     EXPECT_EQ(lines[4], "A:HOVER \t{color: #563412;}");
 }
@@ -89,7 +102,7 @@ TEST(GenerateCode, NoResultForAnUnknownCssIndex)
 {
     for (int index : {-1, 5, 100})
         EXPECT_TRUE(std::holds_alternative<std::monostate>(
-            generateCode(GenerationMode::Css, index, "", "", "", StartSampleColors)))
+            generated(generateCode(GenerationMode::Css, index, "", "", "", StartSampleColors))))
             << index;
 }
 
@@ -106,12 +119,10 @@ TEST(GenerateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
         {GenerationMode::Css, 3, "1", "-$1", "$", "-$1"},
     };
     for (const auto &c : cases) {
-        try {
+        const Converted<GenerationResult> result =
             generateCode(c.mode, c.cssIndex, c.red, c.green, c.blue, StartSampleColors);
-            ADD_FAILURE() << "no error for " << c.failing;
-        } catch (const ConversionError &e) {
-            EXPECT_EQ(e.text(), c.failing);
-        }
+        ASSERT_FALSE(result) << "no error for " << c.failing;
+        EXPECT_EQ(result.error().text(), c.failing);
     }
 }
 
@@ -132,14 +143,13 @@ TEST(MixFieldTexts, FirstFailingComponentInBlueGreenRedOrderIsReported)
         {"r", "g", "0", "g"},
         {"r", "0", "0", "r"},
         {"r", "g", "b", "b"},
+        // every field converts, but the composed text has too many digits
+        {"0", "0", "-1", "$00FFFFFFFF0000"},
     };
     for (const auto &c : cases) {
-        try {
-            mixFieldTexts(c.red, c.green, c.blue);
-            ADD_FAILURE() << "no error for " << c.failing;
-        } catch (const ConversionError &e) {
-            EXPECT_EQ(e.text(), c.failing);
-        }
+        const Converted<Color> mixed = mixFieldTexts(c.red, c.green, c.blue);
+        ASSERT_FALSE(mixed) << "no error for " << c.failing;
+        EXPECT_EQ(mixed.error().text(), c.failing);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/ColorText.h"
 
 #include "core/IntSyntax.h"
+#include "PrintConverted.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -64,13 +65,10 @@ TEST(ComposeColor, TooManyDigitsNameTheComposedText)
         {INT32_MIN, 0, 1, "$00010080000000"},
     };
     for (const auto &c : cases) {
-        try {
-            composeColor(c.r, c.g, c.b);
-            ADD_FAILURE() << c.text << " composed";
-        } catch (const ConversionError &e) {
-            EXPECT_EQ(e.text(), c.text);
-            EXPECT_EQ(e.what(), message(c.text));
-        }
+        const Converted<Color> composed = composeColor(c.r, c.g, c.b);
+        ASSERT_FALSE(composed) << c.text << " composed to " << *composed;
+        EXPECT_EQ(composed.error().text(), c.text);
+        EXPECT_EQ(composed.error().message(), message(c.text));
     }
 }
 
@@ -93,12 +91,12 @@ TEST(ComposeColor, EveryTextOfAwkwardComponents)
                 const std::size_t significant =
                     first == std::string::npos ? 0 : digits.size() - first;
                 if (significant > 8) {
-                    try {
-                        const Color c = composeColor(r, g, b);
-                        ADD_FAILURE() << text << " composed to " << c;
-                    } catch (const ConversionError &e) {
-                        EXPECT_EQ(e.text(), text);
-                        EXPECT_EQ(e.what(), message(text));
+                    const Converted<Color> composed = composeColor(r, g, b);
+                    if (composed) {
+                        ADD_FAILURE() << text << " composed to " << *composed;
+                    } else {
+                        EXPECT_EQ(composed.error().text(), text);
+                        EXPECT_EQ(composed.error().message(), message(text));
                     }
                     continue;
                 }

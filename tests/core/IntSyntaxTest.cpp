@@ -1,5 +1,7 @@
 #include "core/IntSyntax.h"
 
+#include "PrintConverted.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
@@ -81,10 +83,12 @@ class SyntaxTest : public testing::TestWithParam<SyntaxCase>
 TEST_P(SyntaxTest, StrictAndLenientFollowTheSyntax)
 {
     const SyntaxCase &c = GetParam();
+    const Converted<std::int32_t> strict = strictToInt(c.text);
     if (c.strict) {
-        EXPECT_EQ(strictToInt(c.text), *c.strict);
+        EXPECT_EQ(strict, *c.strict);
     } else {
-        EXPECT_THROW(strictToInt(c.text), ConversionError);
+        ASSERT_FALSE(strict) << *strict;
+        EXPECT_EQ(strict.error().text(), c.text);
     }
     EXPECT_EQ(lenientToInt(c.text), c.lenient);
 }
@@ -93,13 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, SyntaxTest, testing::ValuesIn(SyntaxCases));
 
 std::string strictMessage(const std::string &text)
 {
-    try {
-        strictToInt(text);
-    } catch (const ConversionError &e) {
-        EXPECT_EQ(e.text(), text);
-        return e.what();
-    }
-    return "no error";
+    const Converted<std::int32_t> strict = strictToInt(text);
+    if (strict)
+        return "no error";
+    EXPECT_EQ(strict.error().text(), text);
+    return strict.error().message();
 }
 
 TEST(ConversionError, QuotesTheWholeTextIntact)
@@ -108,6 +110,9 @@ TEST(ConversionError, QuotesTheWholeTextIntact)
     EXPECT_EQ(strictMessage(" 7 "), "' 7 ' is not a valid integer value");
     EXPECT_EQ(strictMessage("-$1"), "'-$1' is not a valid integer value");
     EXPECT_EQ(strictMessage("gr\xc3\xbcn"), "'gr\xc3\xbcn' is not a valid integer value");
+    // A NUL byte is part of the text like any other character.
+    const std::string withNul = std::string("1") + '\0' + "2";
+    EXPECT_EQ(strictMessage(withNul), "'" + withNul + "' is not a valid integer value");
 }
 
 // Every short text over an alphabet that reaches each branch of the syntax,
@@ -213,15 +218,15 @@ std::string message(std::string_view text)
 std::string mismatch(const std::string &text, const Reference &ref)
 {
     std::string found;
-    try {
-        const std::int32_t value = strictToInt(text);
-        if (!ref.valid || value != ref.strict)
-            found += " strict gave " + std::to_string(value);
-    } catch (const ConversionError &e) {
+    if (const Converted<std::int32_t> strict = strictToInt(text)) {
+        if (!ref.valid || *strict != ref.strict)
+            found += " strict gave " + std::to_string(*strict);
+    } else {
+        const ConversionError &e = strict.error();
         if (ref.valid)
-            found += std::string(" strict failed: ") + e.what();
-        else if (e.what() != message(text) || e.text() != text)
-            found += std::string(" wrong error: ") + e.what();
+            found += " strict failed: " + e.message();
+        else if (e.message() != message(text) || e.text() != text)
+            found += " wrong error: " + e.message();
     }
     const std::int32_t lenient = lenientToInt(text);
     if (lenient != ref.lenient)

@@ -241,20 +241,20 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
     };
 
     for (GenerationMode mode : {GenerationMode::Simple, GenerationMode::Body}) {
-        const auto code = generateCode(mode, 0, "0", "0", "0", StartSampleColors);
+        const auto code = *generateCode(mode, 0, "0", "0", "0", StartSampleColors);
         QVERIFY2(quoted(std::get<std::string>(code)), std::get<std::string>(code).c_str());
     }
-    const auto set =
-        std::get<CodeLines>(generateCode(GenerationMode::Css, 0, "0", "0", "0", StartSampleColors));
+    const auto set = std::get<CodeLines>(
+        *generateCode(GenerationMode::Css, 0, "0", "0", "0", StartSampleColors));
     for (const std::string &line : set)
         QVERIFY2(quoted(line), line.c_str());
     for (int index = 1; index < int(CssListEntries.size()); ++index) {
         const auto code = std::get<std::string>(
-            generateCode(GenerationMode::Css, index, "0", "0", "0", StartSampleColors));
+            *generateCode(GenerationMode::Css, index, "0", "0", "0", StartSampleColors));
         QVERIFY2(quoted(code), code.c_str());
     }
     const auto orange = std::get<std::string>(
-        generateCode(GenerationMode::Simple, 0, "255", "128", "64", StartSampleColors));
+        *generateCode(GenerationMode::Simple, 0, "255", "128", "64", StartSampleColors));
     QVERIFY2(quoted(orange), orange.c_str());
     for (const auto &named : NamedColors) {
         const std::string digits = "#" + hexAtLeastTwoDigits(named.value & 0xFF) +
@@ -275,12 +275,9 @@ void HelpPagesTest::pagesQuoteTheProgramsTexts()
         document.setHtml(helpPage(page));
         all += document.toPlainText();
     }
-    try {
-        strictToInt("x");
-        QFAIL("x converted");
-    } catch (const ConversionError &error) {
-        QVERIFY(all.contains(QString::fromUtf8(error.what()) + QLatin1Char('.')));
-    }
+    const Converted<std::int32_t> x = strictToInt("x");
+    QVERIFY2(!x, "x converted");
+    QVERIFY(all.contains(QString::fromStdString(x.error().message()) + QLatin1Char('.')));
     const QStringList texts{
         QStringLiteral("\"Simply generare color\""),
         QStringLiteral("\"Code for <BODY> tag\""),

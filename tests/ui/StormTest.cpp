@@ -97,12 +97,7 @@ QString boxTextFor(const std::string &text)
 
 bool converts(const std::string &text)
 {
-    try {
-        strictToInt(text);
-        return true;
-    } catch (const ConversionError &) {
-        return false;
-    }
+    return strictToInt(text).hasValue();
 }
 
 QString describe(const QString &text)
@@ -303,12 +298,12 @@ void StormTest::check(int errorMark, Color swatchBefore, Step kind)
         if (!mixerError && !converts(texts[i]))
             mixerError = boxTextFor(texts[i]);
     if (!mixerError) {
-        try {
-            composed =
-                composeColor(strictToInt(texts[0]), strictToInt(texts[1]), strictToInt(texts[2]));
-        } catch (const ConversionError &e) {
-            mixerError = boxTextFor(e.text());
-        }
+        const Converted<Color> mixed =
+            composeColor(*strictToInt(texts[0]), *strictToInt(texts[1]), *strictToInt(texts[2]));
+        if (mixed)
+            composed = *mixed;
+        else
+            mixerError = boxTextFor(mixed.error().text());
     }
     if (composed ? swatch() != *composed : swatch() != swatchBefore)
         return fail(QStringLiteral("swatch %1, fields %2 %3 %4")
@@ -362,10 +357,9 @@ void StormTest::checkGeneration(int errorMark, const QString &areaBefore)
     const SampleColors samples{model_.samples[0], model_.samples[1], model_.samples[2],
                                model_.samples[3], model_.samples[4], model_.samples[5]};
     const auto mode = static_cast<GenerationMode>(model_.option);
-    GenerationResult result;
-    try {
-        result = generateCode(mode, model_.listIndex, red, green, blue, samples);
-    } catch (const ConversionError &) {
+    const Converted<GenerationResult> generated =
+        generateCode(mode, model_.listIndex, red, green, blue, samples);
+    if (!generated) {
         // Red, then green, then blue: the first that fails is named.
         std::optional<std::string> failing;
         for (const std::string *text : {&red, &green, &blue})
@@ -383,6 +377,7 @@ void StormTest::checkGeneration(int errorMark, const QString &areaBefore)
     }
     if (!shown.isEmpty())
         return fail(QStringLiteral("a generation showed ") + shown.join(QStringLiteral(" | ")));
+    const GenerationResult &result = *generated;
     QString expected;
     if (const auto *text = std::get_if<std::string>(&result)) {
         expected = QString::fromStdString(*text);

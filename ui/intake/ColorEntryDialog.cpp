@@ -1,7 +1,7 @@
 #include "ui/intake/ColorEntryDialog.h"
 
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/TextField.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +20,7 @@ constexpr int SwatchHeightLines = 2;
 
 ColorEntryDialog::ColorEntryDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      line_(new QLineEdit(this)), swatch_(new Label(this)), reading_(new QLabel(this))
+      line_(new TextField(this)), swatch_(new Label(this)), reading_(new QLabel(this))
 {
     setObjectName(QStringLiteral("colorEntryDialog"));
     setWindowTitle(QStringLiteral("Enter Color"));
@@ -42,7 +42,7 @@ ColorEntryDialog::ColorEntryDialog(QWidget *parent)
     layout->addWidget(reading_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connectGuarded(line_, &QLineEdit::textChanged, this, &ColorEntryDialog::lineChanged);
+    connect(line_, &QLineEdit::textChanged, this, &ColorEntryDialog::lineChanged);
 }
 
 void ColorEntryDialog::openWith(Rgb color)

@@ -1,13 +1,13 @@
 #pragma once
 
+// How an error reaches the user: the error box and its texts. A handler whose
+// conversion fails reports it here and returns; GuardedApplication is the one
+// safety net, for an exception no handler should ever raise.
+
 #include "core/IntSyntax.h"
 
-#include <exception>
 #include <functional>
-#include <type_traits>
-#include <utility>
 
-#include <QObject>
 #include <QString>
 
 namespace velumo
@@ -37,55 +37,8 @@ QString errorBoxText(const QString &message);
 // as nothing; past 40 characters the text is cut with an ellipsis.
 QString conversionErrorText(const ConversionError &error);
 
-// Reports an error that escaped a handler: breaks off any press or drag in
-// progress, then hands the text to the reporter.
+// Reports an error to the user: breaks off any press or drag in progress, then
+// hands the text, period appended, to the reporter.
 void reportError(const QString &message);
-
-// Runs a handler so that no exception reaches Qt's event loop. Each
-// notification has its own boundary, so code that caused a nested
-// notification goes on after that notification's error has been shown.
-template <class Handler> void runGuarded(Handler &&handler) noexcept
-{
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const ConversionError &e) {
-        reportError(conversionErrorText(e));
-    } catch (const std::exception &e) {
-        reportError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        reportError(QStringLiteral("Unexpected error"));
-    }
-}
-
-namespace detail
-{
-// A handler takes the signal's arguments or none; a member function is
-// called on the context.
-template <class Context, class Handler, class... Args>
-void invokeHandler(Context *context, Handler &handler, const Args &...args)
-{
-    if constexpr (std::is_invocable_v<Handler &, Context *, const Args &...>)
-        std::invoke(handler, context, args...);
-    else if constexpr (std::is_invocable_v<Handler &, Context *>)
-        std::invoke(handler, context);
-    else if constexpr (std::is_invocable_v<Handler &, const Args &...>)
-        std::invoke(handler, args...);
-    else
-        std::invoke(handler);
-}
-} // namespace detail
-
-// Connects a signal to a handler that runs inside the error boundary: a
-// functor, or a member function of the context. The handler takes the
-// signal's arguments, or none.
-template <class Sender, class Signal, class Context, class Handler>
-QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Context *context,
-                                       Handler handler)
-{
-    return QObject::connect(
-        sender, signal, context, [context, handler](const auto &...args) mutable {
-            runGuarded([&] { detail::invokeHandler(context, handler, args...); });
-        });
-}
 
 } // namespace velumo

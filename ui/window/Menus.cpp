@@ -1,7 +1,6 @@
 #include "ui/window/Menus.h"
 
 #include "ui/intake/TakenColor.h"
-#include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/QtColor.h"
 
 #include <QAction>
@@ -126,15 +125,15 @@ Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(men
     QAction *swatchReadable =
         swatchMenu_->addAction(QStringLiteral("Make Swatch Readable on Background"));
     swatchReadable->setObjectName(QStringLiteral("makeSwatchReadableAction"));
-    connectGuarded(swatchReadable, &QAction::triggered, this, &Menus::makeSwatchReadableTriggered);
-    connectGuarded(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
-    connectGuarded(editMenu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
+    connect(swatchReadable, &QAction::triggered, this, &Menus::makeSwatchReadableTriggered);
+    connect(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
+    connect(editMenu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
 
     auto *openMenu = new QAction(window);
     openMenu->setObjectName(QStringLiteral("openMenuAction"));
     openMenu->setShortcut(QKeySequence(Qt::Key_F10));
     window->addAction(openMenu);
-    connectGuarded(openMenu, &QAction::triggered, this, [this] {
+    connect(openMenu, &QAction::triggered, this, [this] {
         if (!menuBar_->actions().isEmpty())
             menuBar_->setActiveAction(menuBar_->actions().constFirst());
     });
@@ -159,7 +158,7 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
             case Generated::SimulateColorVision:
                 simulationMenu_ = submenu;
                 // Filled after the first frame, or when first opened before.
-                connectGuarded(menu, &QMenu::aboutToShow, this, &Menus::fillSimulationMenu);
+                connect(menu, &QMenu::aboutToShow, this, &Menus::fillSimulationMenu);
                 break;
             case Generated::RecentColors:
                 recentMenu_ = submenu;
@@ -174,8 +173,8 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
         action->setObjectName(QLatin1String(entry.name));
         if (entry.shortcut.key() != Qt::Key_unknown)
             action->setShortcut(QKeySequence(entry.shortcut));
-        connectGuarded(action, &QAction::triggered, this,
-                       [this, command = entry.command] { Q_EMIT commandTriggered(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command = entry.command] { Q_EMIT commandTriggered(command); });
     }
 }
 
@@ -186,10 +185,10 @@ void Menus::addCopyEntries(QMenu *menu)
         QAction *action = menu->addAction(QString::fromUtf8(entry.text));
         action->setObjectName(QLatin1String(entry.name));
         copyEntries_[i] = action;
-        connectGuarded(action, &QAction::triggered, this,
-                       [this, form = entry.form] { Q_EMIT copyColorAsTriggered(form); });
+        connect(action, &QAction::triggered, this,
+                [this, form = entry.form] { Q_EMIT copyColorAsTriggered(form); });
     }
-    connectGuarded(menu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
+    connect(menu, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
 }
 
 void Menus::addGiveEntries(QMenu *menu)
@@ -197,9 +196,8 @@ void Menus::addGiveEntries(QMenu *menu)
     for (const SamplePage::SampleRow &sample : SamplePage::sampleTable()) {
         QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
         action->setObjectName(entryName("give", sample.caption));
-        connectGuarded(action, &QAction::triggered, this, [this, element = sample.element] {
-            Q_EMIT giveSwatchColorTriggered(element);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, element = sample.element] { Q_EMIT giveSwatchColorTriggered(element); });
     }
 }
 
@@ -210,18 +208,18 @@ void Menus::addReadableEntries(QMenu *menu)
             continue;
         QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
         action->setObjectName(entryName("readable", sample.caption));
-        connectGuarded(action, &QAction::triggered, this,
-                       [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
+        connect(action, &QAction::triggered, this,
+                [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
     }
     QAction *all = menu->addAction(QStringLiteral("All Texts"));
     all->setObjectName(QStringLiteral("readableAllTextsAction"));
-    connectGuarded(all, &QAction::triggered, this, &Menus::makeAllReadableTriggered);
+    connect(all, &QAction::triggered, this, &Menus::makeAllReadableTriggered);
     menu->addSeparator();
     const auto addOption = [this, menu](const char *name, const char *text) {
         QAction *option = menu->addAction(QString::fromUtf8(text));
         option->setObjectName(QLatin1String(name));
         option->setCheckable(true);
-        connectGuarded(option, &QAction::toggled, this, &Menus::readableTargetChanged);
+        connect(option, &QAction::toggled, this, &Menus::readableTargetChanged);
         return option;
     };
     aimForAaaEntry_ = addOption("aimForAaaAction", "Aim for AAA (7:1)");
@@ -257,8 +255,8 @@ void Menus::showRecentColors(std::span<const Rgb> colors)
         QPainter(&icon).drawRect(0, 0, IconSide - 1, IconSide - 1);
         QAction *action = recentMenu_->addAction(QIcon(icon), hexText(color));
         action->setObjectName(QStringLiteral("recentColor%1Action").arg(i + 1));
-        connectGuarded(action, &QAction::triggered, this,
-                       [this, color] { Q_EMIT recentColorChosen(color); });
+        connect(action, &QAction::triggered, this,
+                [this, color] { Q_EMIT recentColorChosen(color); });
     }
 }
 
@@ -274,8 +272,8 @@ void Menus::fillSimulationMenu()
         action->setObjectName(name);
         action->setCheckable(true);
         group->addAction(action);
-        connectGuarded(action, &QAction::triggered, this,
-                       [this, simulation] { Q_EMIT simulationChosen(simulation); });
+        connect(action, &QAction::triggered, this,
+                [this, simulation] { Q_EMIT simulationChosen(simulation); });
         return action;
     };
 
