@@ -21,6 +21,7 @@
 #include "ui/window/ReadableColors.h"
 #include "ui/window/SamplePage.h"
 #include "ui/window/SampleToolTips.h"
+#include "ui/window/SimulationNames.h"
 
 #include <utility>
 
@@ -117,7 +118,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     connect(menus_, &Menus::copyEntriesShown, this,
             [this] { menus_->showCopyTexts(rgbOf(colors_->mixed())); });
     connect(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
-        takeColor({color, QStringLiteral("Took %1 again: %2")
+        takeColor({color, tr("Took %1 again: %2")
                               .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
     });
 
@@ -135,7 +136,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     });
     connect(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
         mixer_->endPreview();
-        statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
+        statusBar_->setSimpleText(tr("Nothing picked: %1").arg(why));
     });
 }
 
@@ -204,8 +205,7 @@ void MainWindow::pickColorTriggered()
 {
     if (picker_->isPicking())
         return;
-    statusBar_->setSimpleText(
-        QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
+    statusBar_->setSimpleText(tr("Picking: click or press Enter to take a color, Esc cancels"));
     picker_->pick();
 }
 
@@ -233,11 +233,11 @@ void MainWindow::copyColorAs(ColorForm form)
 {
     const std::optional<QString> text = colorFormText(form, rgbOf(colors_->mixed()));
     if (!text) {
-        statusBar_->setSimpleText(QStringLiteral("Nothing copied: the color has no CSS name"));
+        statusBar_->setSimpleText(tr("Nothing copied: the color has no CSS name"));
         return;
     }
     QApplication::clipboard()->setText(*text);
-    statusBar_->setSimpleText(QStringLiteral("Copied ") + *text);
+    statusBar_->setSimpleText(tr("Copied %1").arg(*text));
 }
 
 void MainWindow::takeColor(const TakenColor &taken)
@@ -270,9 +270,9 @@ void MainWindow::simulationChosen(VisionSimulation simulation)
     if (simulation.deficiency != VisionDeficiency::None) {
         if (!description.isEmpty())
             description += QLatin1Char(' ');
-        description += QStringLiteral("The sample page and the swatch show their colors as seen "
-                                      "with %1; the generated code keeps the colors themselves.")
-                           .arg(QString::fromUtf8(simulationNameInText(simulation)));
+        description += tr("The sample page and the swatch show their colors as seen "
+                          "with %1; the generated code keeps the colors themselves.")
+                           .arg(shownSimulationNameInText(simulation));
     }
     setAccessibleDescription(description);
 }

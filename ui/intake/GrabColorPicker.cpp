@@ -56,7 +56,7 @@ void GrabColorPicker::start()
 {
     cancel();
     if (!helper_) {
-        Q_EMIT nothingPicked(QStringLiteral("the window is closing"));
+        Q_EMIT nothingPicked(tr("the window is closing"));
         return;
     }
     active_ = true;
@@ -118,7 +118,7 @@ void GrabColorPicker::pickAt(QPoint at)
     const QPoint local = at - screen->geometry().topLeft();
     const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
     if (pixel.isNull()) {
-        Q_EMIT nothingPicked(QStringLiteral("the screen could not be read"));
+        Q_EMIT nothingPicked(tr("the screen could not be read"));
         return;
     }
     Q_EMIT picked(pixel.pixelColor(0, 0));
@@ -141,7 +141,7 @@ void GrabColorPicker::tryGrab(int triesLeft)
     }
     // Another client's grab may last for good: say so now, and take no click meant for us.
     if (grab == PointerGrab::Refused || triesLeft <= 1) {
-        report(QStringLiteral("the mouse pointer could not be taken for picking"));
+        report(tr("the mouse pointer could not be taken for picking"));
         return;
     }
     QTimer::singleShot(GrabRetryMs, this, [this, triesLeft] { tryGrab(triesLeft - 1); });
@@ -187,7 +187,7 @@ bool GrabColorPicker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton) {
-            report(QStringLiteral("cancelled"));
+            report(tr("cancelled"));
             return true;
         }
         pickAt(mouse->globalPosition().toPoint());
@@ -214,7 +214,7 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     QPoint move;
     switch (key.key()) {
     case Qt::Key_Escape:
-        report(QStringLiteral("cancelled"));
+        report(tr("cancelled"));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

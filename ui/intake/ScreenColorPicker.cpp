@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,8 +66,8 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
         if (backend_)
             backend_->cancel();
         finish();
-        Q_EMIT nothingPicked(QStringLiteral("no color came within %1 seconds")
-                                 .arg(static_cast<double>(timeLimit_.count()) / 1000.0));
+        Q_EMIT nothingPicked(tr("no color came within %1 seconds")
+                                 .arg(QLocale().toString(static_cast<double>(timeLimit_.count()) / 1000.0)));
     });
 }
 
@@ -75,7 +76,7 @@ void ScreenColorPicker::pick()
     if (picking_)
         return;
     if (!backend_) {
-        Q_EMIT nothingPicked(QStringLiteral("the %1 platform offers no way to pick from the screen")
+        Q_EMIT nothingPicked(tr("the %1 platform offers no way to pick from the screen")
                                  .arg(QGuiApplication::platformName()));
         return;
     }
