@@ -1,8 +1,10 @@
 #pragma once
 
-// A main window laid out at 120 dpi, shown and active, with the error boxes
-// it would show recorded instead, and the input helpers the window tests share.
+// A main window laid out at 120 dpi, shown and active, or only the parts of it
+// a test is about (MainWindowParts), with the error boxes it would show
+// recorded instead, and the input helpers the window tests share.
 
+#include "MainWindowParts.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
@@ -58,20 +60,33 @@ protected:
         errors_.clear();
         setErrorReporter([this](const QString &message) { errors_ << message; });
         window_ = std::make_unique<MainWindow>(120.0);
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        return QTest::qWaitForWindowActive(window_.get());
+        return showAndActivate(window_.get());
+    }
+
+    // The controls in a window of their own with only the given parts; returns
+    // whether that window became active.
+    [[nodiscard]] bool openParts(const MainWindowParts::Parts &parts)
+    {
+        errors_.clear();
+        setErrorReporter([this](const QString &message) { errors_ << message; });
+        parts_ = std::make_unique<MainWindowParts>(parts);
+        return showAndActivate(parts_.get());
     }
 
     void closeWindow()
     {
+        shown_ = nullptr;
         window_.reset();
+        parts_.reset();
         setErrorReporter({});
     }
 
+    // The window that was opened: the main window or the parts.
+    QWidget *shownWindow() const { return shown_; }
+
     template <class T> T *get(const char *name) const
     {
-        auto *control = window_->findChild<T *>(QLatin1String(name));
+        auto *control = shown_->findChild<T *>(QLatin1String(name));
         if (!control)
             qFatal("no control %s", name);
         return control;
@@ -176,7 +191,19 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<MainWindowParts> parts_;
     QStringList errors_;
+
+private:
+    bool showAndActivate(QWidget *window)
+    {
+        shown_ = window;
+        window->show();
+        QApplication::setActiveWindow(window);
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    QWidget *shown_ = nullptr;
 };
 
 } // namespace velumo
