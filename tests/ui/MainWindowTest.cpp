@@ -11,9 +11,12 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/window/MainWindowControls.h"
 
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void panelsHaveALoweredOuterAndARaisedInnerBevel_data();
     void panelsHaveALoweredOuterAndARaisedInnerBevel();
     void layoutScalesOnceAtOtherResolutions();
+    void captionsKeepTheirDesignedBoxes_data();
+    void captionsKeepTheirDesignedBoxes();
     void startsWithFocusOnTheFirstOption();
     void tabVisitsTheControlsInOrder();
     void menuHasItsItemsAndShortcuts();
@@ -204,6 +209,67 @@ void MainWindowTest::layoutScalesOnceAtOtherResolutions()
         auto *panel = form.findChild<QWidget *>(QStringLiteral("optionsPanel"));
         QCOMPARE(panel->geometry(), QRect(px(258), px(4), px(251), px(109)));
         QCOMPARE(form.font().pixelSize(), static_cast<int>(std::lround(13 * dpi / 120)));
+    }
+}
+
+void MainWindowTest::captionsKeepTheirDesignedBoxes_data()
+{
+    QTest::addColumn<double>("dpi");
+    for (const double dpi : {96.0, 120.0, 144.0, 192.0})
+        QTest::addRow("%g dpi", dpi) << dpi;
+}
+
+// The stand-in font is wider than the design's in places ("Green:" at 96 dpi
+// reached the slider beside it): each caption stays in its designed box, at
+// its place, its text whole and narrowed no more than it must be.
+void MainWindowTest::captionsKeepTheirDesignedBoxes()
+{
+    QFETCH(double, dpi);
+    const LayoutScale scale = windowLayout(dpi);
+    MainWindow form(dpi);
+    for (const ControlRow &row : mainWindowControls()) {
+        if (!row.flags.autoSize)
+            continue;
+        auto *caption = form.findChild<Label *>(QLatin1String(row.name));
+        QVERIFY(caption);
+        const QRect designed = scale.scaled(QRect(row.left, row.top, row.width, row.height));
+        QCOMPARE(caption->pos(), designed.topLeft());
+        QVERIFY2(caption->width() <= designed.width(), qPrintable(QStringLiteral("%1: %2 > %3")
+                                                                      .arg(caption->text())
+                                                                      .arg(caption->width())
+                                                                      .arg(designed.width())));
+        const QFontMetrics metrics(caption->font());
+        QVERIFY(metrics.horizontalAdvance(caption->text()) <= caption->width());
+        QCOMPARE(caption->text(), QString::fromUtf8(row.text));
+        // Narrowed, if at all, no further than a condensed face, and only
+        // where the font at its full width would not fit.
+        const int stretch = caption->font().stretch();
+        if (stretch != QFont::AnyStretch && stretch != QFont::Unstretched) {
+            QVERIFY(stretch >= QFont::Condensed);
+            QFont full = caption->font();
+            full.setStretch(QFont::Unstretched);
+            QVERIFY(QFontMetrics(full).size(0, caption->text()).width() > designed.width());
+        }
+    }
+    // The mixer's captions keep at least the designed gap to their sliders.
+    const auto rowNamed = [](std::string_view name) {
+        for (const ControlRow &row : mainWindowControls()) {
+            if (row.name == name)
+                return row;
+        }
+        qFatal("no row %s", name.data());
+    };
+    for (const auto &[captionName, sliderName] : {std::pair{"redCaption", "redSlider"},
+                                                  {"greenCaption", "greenSlider"},
+                                                  {"blueCaption", "blueSlider"}}) {
+        const ControlRow captionRow = rowNamed(captionName);
+        const int designedGap = rowNamed(sliderName).left - (captionRow.left + captionRow.width);
+        const int gap =
+            form.findChild<QWidget *>(QLatin1String(sliderName))->x() -
+            (form.findChild<QWidget *>(QLatin1String(captionName))->geometry().right() + 1);
+        QVERIFY2(
+            gap >= scale.scaled(designedGap),
+            qPrintable(QStringLiteral("%1: %2 pixels").arg(QLatin1String(captionName)).arg(gap)));
     }
 }
 
