@@ -7,7 +7,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -111,7 +113,44 @@ private:
     QPoint place_;
 };
 
+// Sees each native window's showing, before Qt maps it.
+class FrameCornerRule : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        const Qt::WindowType type = window->type();
+        if (window->parent() || (type != Qt::Window && type != Qt::Dialog) ||
+            window->property(Placed).toBool())
+            return false;
+        // Shown again, a window keeps the place its frame had, which Qt
+        // restores by the client area's corner.
+        window->setProperty(Placed, true);
+        // Before the frame is known the two corners are one.
+        window->setFramePosition(window->position());
+        return false;
+    }
+
+private:
+    static constexpr char Placed[] = "velumoPlacedByFrame";
+};
+
 } // namespace
+
+void installFrameCornerPlacement()
+{
+    static QPointer<FrameCornerRule> rule;
+    if (rule)
+        return;
+    rule = new FrameCornerRule(qApp);
+    qApp->installEventFilter(rule);
+}
 
 void placeAtScreenPixels(QWidget *window, QPoint place)
 {
