@@ -94,15 +94,15 @@ void StatusBar::resizeEvent(QResizeEvent *event)
     if (height() != heldHeight_) {
         laidOutHeight_ = height();
         heldHeight_ = 0;
-        holdALine();
+        holdALine(font());
     }
     showFitted();
 }
 
-void StatusBar::holdALine()
+void StatusBar::holdALine(const QFont &font)
 {
     // A pixel above and below the line, so descenders stay clear of the window's edge.
-    const int wanted = std::max(laidOutHeight_, QFontMetrics(font()).height() + 2);
+    const int wanted = std::max(laidOutHeight_, QFontMetrics(font).height() + 2);
     const int growth = wanted - height();
     if (laidOutHeight_ == 0 || growth == 0)
         return;
@@ -118,9 +118,16 @@ bool StatusBar::event(QEvent *event)
     // Qt hands this one to event() only, never to changeEvent().
     if (event->type() == QEvent::ApplicationFontChange)
         useDesktopFont();
+    // Before its window is first laid out and shown: the desktop's font comes
+    // later, but the window takes the height it needs at once, and is not
+    // resized under the window manager's or the user's hands.
+    if (event->type() == QEvent::Polish && !desktopFontSet_) {
+        laidOutHeight_ = height();
+        holdALine(QApplication::font(this));
+    }
     const bool handled = QStatusBar::event(event);
     if (event->type() == QEvent::FontChange) {
-        holdALine();
+        holdALine(font());
         showFitted();
     }
     return handled;

@@ -33,7 +33,7 @@ protected:
 private:
     void useDesktopFont();
     void showFitted();
-    void holdALine();
+    void holdALine(const QFont &font);
 
     QLabel *text_;
     QString fullText_;
