@@ -192,8 +192,14 @@ void AboutBoxTest::fontsAndTexts()
     QVERIFY(description->wordWrap());
 
     auto *site = get<Label>("websiteLabel");
-    QVERIFY(site->text().contains(QStringLiteral("https://velumo.example.org/")));
+    // The web address the build was given, or, without one, the way to the help.
+    if (sizeof(VELUMO_HOMEPAGE_URL) > 1)
+        QVERIFY(site->text().endsWith(QStringLiteral(": " VELUMO_HOMEPAGE_URL)));
+    else
+        QCOMPARE(site->text(),
+                 QStringLiteral("For more information see Velumo's help: Help, Contents or F1."));
     QVERIFY(site->wordWrap());
+    QVERIFY(site->heightForWidth(site->width()) <= site->height());
 
     auto *credit = get<Label>("copyrightLabel");
     QVERIFY(credit->text().contains(QStringLiteral("2026 Velumo developers")));
