@@ -5,8 +5,8 @@
 # the windows have without a window manager, and the About box opened again
 # comes back there. Every window asks for its frame's corner (north-west
 # gravity) when first shown; the About box, the error box and the Enter Color
-# dialog ask only for a close button, and
-# no window is offered maximising or resizing.
+# dialog ask only for a close button, and no window is offered maximising or
+# resizing.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
