@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,6 +53,34 @@ protected:
         QLocale::setDefault(QLocale::c());
         setUpProgram();
         Application::installWindowIcon();
+        // The desktop's palette, as the test's variant names it: a dark one
+        // where VELUMO_TEST_PALETTE is "dark", the style's own otherwise.
+        if (qEnvironmentVariable("VELUMO_TEST_PALETTE") == QLatin1String("dark"))
+            QApplication::setPalette(darkPalette());
+    }
+
+    // A dark desktop palette of the common kind: light text on dark grey.
+    static QPalette darkPalette()
+    {
+        QPalette dark(QColor(0x30, 0x30, 0x30));
+        const struct {
+            QPalette::ColorRole role;
+            QColor color;
+        } roles[] = {{QPalette::Window, QColor(0x30, 0x30, 0x30)},
+                     {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Base, QColor(0x24, 0x24, 0x24)},
+                     {QPalette::AlternateBase, QColor(0x2C, 0x2C, 0x2C)},
+                     {QPalette::Text, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Button, QColor(0x3A, 0x3A, 0x3A)},
+                     {QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Highlight, QColor(0x35, 0x84, 0xE4)},
+                     {QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF)},
+                     {QPalette::ToolTipBase, QColor(0x24, 0x24, 0x24)},
+                     {QPalette::ToolTipText, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Link, QColor(0x78, 0xAE, 0xED)}};
+        for (const auto &entry : roles)
+            dark.setColor(entry.role, entry.color);
+        return dark;
     }
 
     // Returns whether the window became active.
