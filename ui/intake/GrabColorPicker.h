@@ -62,7 +62,7 @@ private:
     ShownPixels shown_;
     // The device pixel the loupe shows in its middle, once it shows one.
     std::optional<QPoint> aim_;
-    QPointer<Loupe> loupe_; // the helper's
+    QPointer<Loupe> loupe_;    // the helper's
     bool ownsPointer_ = false; // grabbed on the server itself, not through Qt
 };
 
