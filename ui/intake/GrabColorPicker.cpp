@@ -238,7 +238,7 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     }
     if (!haveStill())
         return;
-    const QPoint from = aim_.value_or(pointerAt(QCursor::pos()));
+    const QPoint from = aim_ ? *aim_ : pointerAt(QCursor::pos());
     aimAt(shown_.moved(from, move));
     QWindow *window = helper_ ? helper_->windowHandle() : nullptr;
     if (!movePointerTo(window, *aim_))
