@@ -12,10 +12,8 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
-#include "ui/widgets/CodeArea.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,15 +24,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextDocument>
 
 using namespace velumo;
 
@@ -305,113 +300,6 @@ void dropSizeHintNotices(QtMsgType type, const QMessageLogContext &context, cons
 }
 
 } // namespace
-
-// Ctrl+V of 1 MB into the emptied output area, as rich text (with its plain
-// text beside it) or plain text, laid out and painted. The area takes the text
-// only, so both should cost the same.
-void BM_PasteMegabyte(benchmark::State &state, bool rich)
-{
-    MainWindow window;
-    window.show();
-    auto *output = find<QPlainTextEdit>(&window, "outputArea");
-    auto *clearButton = find<QPushButton>(&window, "clearButton");
-    QString text;
-    while (text.size() < 1024 * 1024)
-        text += QStringLiteral("A:LINK\t\t{color: Blue;} /* 0123456789 abcdefghij */\n");
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearButton->click();
-        auto *mime = new QMimeData;
-        mime->setText(text);
-        if (rich)
-            mime->setHtml(QStringLiteral("<p><b>") + text.toHtmlEscaped() +
-                          QStringLiteral("<img src=\"file:///dev/zero\"></b></p>"));
-        QGuiApplication::clipboard()->setMimeData(mime);
-        output->setFocus();
-        state.ResumeTiming();
-
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QCoreApplication::sendEvent(output, &press);
-        output->repaint();
-    }
-    if (output->toPlainText().size() != text.size() - 1 && output->toPlainText() != text)
-        state.SkipWithError("the paste did not leave the text in the area");
-}
-BENCHMARK_CAPTURE(BM_PasteMegabyte, plain, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PasteMegabyte, rich, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Ctrl+V of a large text into the emptied output area, then one key typed at
-// its end, each with the repaint the event loop would do next: the time until
-// the program would answer again. One line of "a"s, or lines of 64
-// characters.
-void BM_PasteLarge(benchmark::State &state, qsizetype bytes, bool inLines)
-{
-    MainWindow form;
-    form.show();
-    auto *output = find<CodeArea>(&form, "outputArea");
-    auto *clearButton = find<QPushButton>(&form, "clearButton");
-    QString text(bytes, QLatin1Char('a'));
-    if (inLines) {
-        for (qsizetype i = 63; i < text.size(); i += 64)
-            text[i] = QLatin1Char('\n');
-    }
-    QCoreApplication::processEvents();
-    double typingSeconds = 0;
-    double copySeconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearButton->click();
-        QGuiApplication::clipboard()->setText(text);
-        output->setFocus();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QCoreApplication::sendEvent(output, &paste);
-        output->repaint();
-        QCoreApplication::processEvents();
-
-        state.PauseTiming();
-        const auto typed = std::chrono::steady_clock::now();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-        QCoreApplication::sendEvent(output, &key);
-        output->repaint();
-        QCoreApplication::processEvents();
-        typingSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
-
-        // And back out again, as the Copy button does.
-        const auto copying = std::chrono::steady_clock::now();
-        output->selectAll();
-        output->copy();
-        copySeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - copying).count();
-        state.ResumeTiming();
-    }
-    state.counters["type_ms"] =
-        benchmark::Counter(typingSeconds * 1000.0, benchmark::Counter::kAvgIterations);
-    state.counters["copy_ms"] =
-        benchmark::Counter(copySeconds * 1000.0, benchmark::Counter::kAvgIterations);
-    if (QGuiApplication::clipboard()->text() != text + QLatin1Char('b'))
-        state.SkipWithError("the paste did not leave the text and the typed key in the area");
-}
-BENCHMARK_CAPTURE(BM_PasteLarge, one_line_1MB, 1 << 20, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
-BENCHMARK_CAPTURE(BM_PasteLarge, lines_1MB, 1 << 20, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
-BENCHMARK_CAPTURE(BM_PasteLarge, one_line_10MB, 10 << 20, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BM_PasteLarge, lines_10MB, 10 << 20, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -12,15 +12,23 @@ namespace velumo
 namespace
 {
 
-using Matrix = std::array<Components, 3>;
-
 constexpr double pi = 3.14159265358979323846;
 
-Components operator*(const Matrix &m, const Components &v) noexcept
+constexpr Components operator*(const Matrix &m, const Components &v) noexcept
 {
     Components out{};
     for (std::size_t row = 0; row < 3; ++row)
         out[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
+    return out;
+}
+
+constexpr Matrix operator*(const Matrix &a, const Matrix &b) noexcept
+{
+    Matrix out{};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            out[row][column] =
+                a[row][0] * b[0][column] + a[row][1] * b[1][column] + a[row][2] * b[2][column];
     return out;
 }
 
@@ -150,8 +158,8 @@ Components xyzD65FromOklab(const Components &oklab) noexcept
 
 Components oklabFromXyzD65(const Components &xyz) noexcept
 {
-    return lmsToOklab *
-           eachComponent(xyzToLms * xyz, [](double c) noexcept { return std::cbrt(c); });
+    return oklabFromLmsRoots(
+        eachComponent(xyzToLms * xyz, [](double c) noexcept { return std::cbrt(c); }));
 }
 
 Components linearSrgbFromXyzD65(const Components &xyz) noexcept
@@ -199,6 +207,20 @@ Clip clip(const Components &oklch) noexcept
 }
 
 } // namespace
+
+constexpr Matrix LinearSrgbToLms = xyzToLms * linearSrgbToXyz;
+constexpr Matrix LmsRootsToOklab = lmsToOklab;
+
+Components oklabFromLmsRoots(const Components &roots) noexcept
+{
+    return lmsToOklab * roots;
+}
+
+Components oklabFromLinearSrgb(const Components &linear) noexcept
+{
+    return oklabFromLmsRoots(
+        eachComponent(LinearSrgbToLms * linear, [](double c) noexcept { return std::cbrt(c); }));
+}
 
 Components xyzD65From(ColorSpace space, const Components &c) noexcept
 {

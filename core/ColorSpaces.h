@@ -43,6 +43,25 @@ Components srgbFrom(ColorSpace space, const Components &components) noexcept;
 /// OKLCH (lightness 0..1, chroma, hue in degrees) from XYZ relative to D65.
 Components oklchFromXyzD65(const Components &xyz) noexcept;
 
+/// A 3x3 matrix by rows.
+using Matrix = std::array<Components, 3>;
+
+/// OKLab's first step from linear sRGB: the cone responses (LMS), as the
+/// sRGB-to-XYZ and XYZ-to-LMS matrices make them, in one matrix. Every entry
+/// is positive, so each response grows with each channel.
+extern const Matrix LinearSrgbToLms;
+
+/// OKLab's second step: lightness, a and b from the cube roots of the cone
+/// responses.
+extern const Matrix LmsRootsToOklab;
+
+/// OKLab (lightness 0..1, a and b about -0.4..0.4) from the cube roots of the
+/// cone responses: the second step alone, for code that works out the first.
+Components oklabFromLmsRoots(const Components &roots) noexcept;
+
+/// OKLab from linear sRGB (0..1 in gamut) by the two steps above.
+Components oklabFromLinearSrgb(const Components &linear) noexcept;
+
 /// A color brought into sRGB.
 struct SrgbInGamut {
     Components srgb; // gamma encoded, each in 0..1

@@ -30,4 +30,7 @@ Converted<Color> composeColor(std::int32_t red, std::int32_t green, std::int32_t
 // ignored); ColorTextStyle::Quoted wraps either in double quotes.
 std::string colorToHtml(Color color, ColorTextStyle style);
 
+/// "#RRGGBB" in uppercase, as the generated code writes hexadecimal.
+std::string cssHex(Rgb color);
+
 } // namespace velumo

@@ -22,58 +22,17 @@
 // comments and backslash escapes. None has one fixed sRGB value without a page
 // around it.
 
-#include "core/Color.h"
+#include "core/ColorText.h" // cssHex
+#include "core/CssColorResult.h"
+#include "core/CssColorWriters.h" // cssRgb, cssHsl
+#include "core/CssNamedColors.h"  // cssColorName
 
-#include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <variant>
 
 namespace velumo
 {
 
-/// A color read from CSS text.
-struct ParsedCssColor {
-    Rgb rgb;
-    /// The text had an alpha below 1 (or was transparent): the channels are
-    /// kept as written, the transparency is lost.
-    bool alphaDropped = false;
-    /// The color lay outside sRGB and was gamut mapped into it.
-    bool gamutMapped = false;
-
-    friend bool operator==(const ParsedCssColor &, const ParsedCssColor &) = default;
-};
-
-/// Why a text gives no color.
-enum class CssColorError {
-    Empty,         // nothing but white space (and a ';')
-    TooLong,       // longer than MaxCssColorLength bytes
-    Unsupported,   // a CSS color form refused by design (see above)
-    SeveralColors, // more than one color, in a list or in several declarations
-    Invalid,       // not a CSS color
-};
-
-/// Texts longer than this are refused before any other look at them.
-inline constexpr std::size_t MaxCssColorLength = 4096;
-
-using CssColorResult = std::variant<ParsedCssColor, CssColorError>;
-
 /// The color a browser computes for the text, or why there is none.
 CssColorResult parseCssColor(std::string_view text) noexcept;
-
-/// The lowercase CSS name of exactly this color, if it has one. Of two names for
-/// one color the first in alphabetical order: aqua, not cyan; gray, not grey.
-std::optional<std::string_view> cssColorName(Rgb color) noexcept;
-
-/// "#RRGGBB" in uppercase, as the generated code writes hexadecimal.
-std::string cssHex(Rgb color);
-
-/// "rgb(r g b)": integer channels, separated by spaces as CSS Color 4 writes them.
-std::string cssRgb(Rgb color);
-
-/// "hsl(h s% l%)", each number with as few decimals as it takes for parseCssColor
-/// to read the text back as exactly this color; the hue lies in [0, 360).
-std::string cssHsl(Rgb color);
 
 } // namespace velumo

@@ -1,5 +1,6 @@
 #include "core/Readable.h"
 
+#include "core/ColorSpaces.h"
 #include "core/Contrast.h"
 #include "core/Srgb.h"
 
@@ -18,22 +19,10 @@ namespace velumo
 namespace
 {
 
-// Björn Ottosson's matrices: linear sRGB to cone responses, and the cube roots
-// of those to lightness, a and b. Every entry of the first is positive, so each
-// cone response grows with each channel.
-constexpr double ToLms[3][3] = {
-    {0.4122214708, 0.5363325363, 0.0514459929},
-    {0.2119034982, 0.6806995451, 0.1073969566},
-    {0.0883024619, 0.2817188376, 0.6299787005},
-};
-constexpr double ToLab[3][3] = {
-    {0.2104542553, 0.7936177850, -0.0040720468},
-    {1.9779984951, -2.4285922050, 0.4505937099},
-    {0.0259040371, 0.7827717662, -0.8086757660},
-};
-
 struct Tables {
-    // Each channel's share of each cone response, added in channel order.
+    // Each channel's share of each cone response, added in channel order: the
+    // sum oklabFromLinearSrgb works out, to the bit. The shares only grow with
+    // the channel, as LinearSrgbToLms has no negative entry.
     std::array<std::array<std::array<double, 3>, 256>, 3> lmsShare{};
 };
 
@@ -45,7 +34,7 @@ const Tables &tables()
             for (std::size_t value = 0; value < 256; ++value) {
                 const double linear = linearFromSrgb8(static_cast<std::uint8_t>(value));
                 for (std::size_t cone = 0; cone < 3; ++cone)
-                    t.lmsShare[channel][value][cone] = ToLms[cone][channel] * linear;
+                    t.lmsShare[channel][value][cone] = LinearSrgbToLms[cone][channel] * linear;
             }
         }
         return t;
@@ -53,23 +42,13 @@ const Tables &tables()
     return built;
 }
 
-using Triple = std::array<double, 3>;
-
-Triple coneRoots(const Tables &t, int red, int green, int blue)
+Components coneRoots(const Tables &t, int red, int green, int blue)
 {
     const auto &r = t.lmsShare[0][static_cast<std::size_t>(red)];
     const auto &g = t.lmsShare[1][static_cast<std::size_t>(green)];
     const auto &b = t.lmsShare[2][static_cast<std::size_t>(blue)];
     return {std::cbrt(r[0] + g[0] + b[0]), std::cbrt(r[1] + g[1] + b[1]),
             std::cbrt(r[2] + g[2] + b[2])};
-}
-
-Triple labOf(const Triple &roots)
-{
-    Triple lab{};
-    for (std::size_t i = 0; i < 3; ++i)
-        lab[i] = ToLab[i][0] * roots[0] + ToLab[i][1] * roots[1] + ToLab[i][2] * roots[2];
-    return lab;
 }
 
 // The bounds below rest on one fact: rounded multiplication by a constant and
@@ -81,13 +60,13 @@ double term(double coefficient, double low, double high, bool lowest)
     return coefficient * ((coefficient >= 0) == lowest ? low : high);
 }
 
-Triple labBound(const Triple &low, const Triple &high, bool lowest)
+Components labBound(const Components &low, const Components &high, bool lowest)
 {
-    Triple lab{};
+    Components lab{};
     for (std::size_t i = 0; i < 3; ++i) {
-        lab[i] = term(ToLab[i][0], low[0], high[0], lowest) +
-                 term(ToLab[i][1], low[1], high[1], lowest) +
-                 term(ToLab[i][2], low[2], high[2], lowest);
+        const Components &row = LmsRootsToOklab[i];
+        lab[i] = term(row[0], low[0], high[0], lowest) + term(row[1], low[1], high[1], lowest) +
+                 term(row[2], low[2], high[2], lowest);
     }
     return lab;
 }
@@ -127,7 +106,7 @@ public:
         : t_(tables()), target_(target),
           visionCount_(target.everyVision ? EveryColorVision.size() : 1)
     {
-        textLab_ = labOf(coneRoots(t_, text.red, text.green, text.blue));
+        textLab_ = oklabFromLmsRoots(coneRoots(t_, text.red, text.green, text.blue));
         for (std::size_t v = 0; v < visionCount_; ++v) {
             seenBackground_[v] = simulate(background, EveryColorVision[v]);
             backgroundLuminance_[v] = relativeLuminance(seenBackground_[v]);
@@ -224,10 +203,10 @@ private:
             // The simulation's own sum, each term at its smallest or largest;
             // the encoding to 8 bits never reverses an order either.
             const ColorMatrix &m = simulationMatrix(vision.deficiency, vision.severityTenths);
-            const Triple lowLinear{linearFromSrgb8(low.red), linearFromSrgb8(low.green),
-                                   linearFromSrgb8(low.blue)};
-            const Triple highLinear{linearFromSrgb8(high.red), linearFromSrgb8(high.green),
-                                    linearFromSrgb8(high.blue)};
+            const Components lowLinear{linearFromSrgb8(low.red), linearFromSrgb8(low.green),
+                                       linearFromSrgb8(low.blue)};
+            const Components highLinear{linearFromSrgb8(high.red), linearFromSrgb8(high.green),
+                                        linearFromSrgb8(high.blue)};
             std::array<std::uint8_t, 3> seenLow{};
             std::array<std::uint8_t, 3> seenHigh{};
             for (std::size_t k = 0; k < 3; ++k) {
@@ -254,10 +233,10 @@ private:
     // No color of the box is nearer to the text than this, squared.
     double distanceBound(const Box &box) const
     {
-        const Triple lowRoots = coneRoots(t_, box.low[0], box.low[1], box.low[2]);
-        const Triple highRoots = coneRoots(t_, box.high[0], box.high[1], box.high[2]);
-        const Triple lowest = labBound(lowRoots, highRoots, true);
-        const Triple highest = labBound(lowRoots, highRoots, false);
+        const Components lowRoots = coneRoots(t_, box.low[0], box.low[1], box.low[2]);
+        const Components highRoots = coneRoots(t_, box.high[0], box.high[1], box.high[2]);
+        const Components lowest = labBound(lowRoots, highRoots, true);
+        const Components highest = labBound(lowRoots, highRoots, false);
         double sum = 0;
         for (std::size_t i = 0; i < 3; ++i) {
             double gap = 0;
@@ -277,7 +256,7 @@ private:
         for (int r = box.low[0]; r <= box.high[0]; ++r) {
             for (int g = box.low[1]; g <= box.high[1]; ++g) {
                 for (int b = box.low[2]; b <= box.high[2]; ++b) {
-                    const Triple lab = labOf(coneRoots(t_, r, g, b));
+                    const Components lab = oklabFromLmsRoots(coneRoots(t_, r, g, b));
                     double distance = 0;
                     for (std::size_t i = 0; i < 3; ++i)
                         distance += (lab[i] - textLab_[i]) * (lab[i] - textLab_[i]);
@@ -309,7 +288,7 @@ private:
     const Tables &t_;
     ReadableTarget target_;
     std::size_t visionCount_;
-    Triple textLab_{};
+    Components textLab_{};
     std::array<Rgb, EveryColorVision.size()> seenBackground_{};
     std::array<double, EveryColorVision.size()> backgroundLuminance_{};
     double bestDistance_ = std::numeric_limits<double>::infinity();
@@ -320,7 +299,8 @@ private:
 
 Oklab oklabOf(Rgb color) noexcept
 {
-    const Triple lab = labOf(coneRoots(tables(), color.red, color.green, color.blue));
+    const Components lab =
+        oklabFromLmsRoots(coneRoots(tables(), color.red, color.green, color.blue));
     return {lab[0], lab[1], lab[2]};
 }
 

@@ -88,6 +88,31 @@ TEST(ColorSpaces, MappingKeepsLightnessAndHue)
     EXPECT_GT(mappedCount, 1000);
 }
 
+// The search for a readable color bounds each step of OKLab on its own, which
+// holds only while every cone response grows with every channel.
+TEST(Oklab, ConeResponsesGrowWithEveryChannel)
+{
+    for (const Components &row : LinearSrgbToLms)
+        for (const double entry : row)
+            EXPECT_GT(entry, 0);
+}
+
+// The shortcut from linear sRGB and the way back from OKLab through XYZ that
+// the gamut mapping takes are one transform.
+TEST(Oklab, ShortcutFromLinearSrgbMeetsTheWayThroughXyz)
+{
+    for (int r = 0; r <= 20; ++r)
+        for (int g = 0; g <= 20; ++g)
+            for (int b = 0; b <= 20; ++b) {
+                const Components linear{r / 20.0, g / 20.0, b / 20.0};
+                const Components viaOklab =
+                    xyzD65From(ColorSpace::Oklab, oklabFromLinearSrgb(linear));
+                const Components direct = xyzD65From(ColorSpace::SrgbLinear, linear);
+                for (std::size_t i = 0; i < 3; ++i)
+                    ASSERT_NEAR(viaOklab[i], direct[i], 1e-12) << r << ' ' << g << ' ' << b;
+            }
+}
+
 TEST(ColorSpaces, EndsOfLightnessAndBrokenInput)
 {
     EXPECT_EQ(rgbFromSrgb(mapIntoSrgb(ColorSpace::Oklch, {1, 0.3, 30}).srgb), (Rgb{255, 255, 255}));

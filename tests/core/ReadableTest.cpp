@@ -1,6 +1,8 @@
 #include "core/Readable.h"
 
+#include "core/ColorSpaces.h"
 #include "core/Contrast.h"
+#include "core/Srgb.h"
 #include "tests/core/PrintRgb.h"
 
 #include <algorithm>
@@ -238,6 +240,26 @@ TEST(Oklab, MatchesThePublishedValues)
         EXPECT_NEAR(lab.a, k.a, 1e-5);
         EXPECT_NEAR(lab.b, k.b, 1e-5);
     }
+}
+
+// The search adds up cone responses from tables of its own; they give the OKLab
+// of the shared transform to the bit, or the color it calls nearest may not be.
+// Every red and green value, and every blue value among them.
+TEST(Oklab, TheSearchMeasuresWithTheSharedTransform)
+{
+    for (int red = 0; red < 256; ++red)
+        for (int green = 0; green < 256; ++green)
+            for (int step = 0; step < 16; ++step) {
+                const Rgb color{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                                static_cast<std::uint8_t>(step * 16 + (red + green) % 16)};
+                const Oklab lab = oklabOf(color);
+                const Components shared =
+                    oklabFromLinearSrgb({linearFromSrgb8(color.red), linearFromSrgb8(color.green),
+                                         linearFromSrgb8(color.blue)});
+                ASSERT_EQ(lab.lightness, shared[0]) << color;
+                ASSERT_EQ(lab.a, shared[1]) << color;
+                ASSERT_EQ(lab.b, shared[2]) << color;
+            }
 }
 
 TEST(LowestContrastRatio, IsTheLowestOfTheFiveVisions)

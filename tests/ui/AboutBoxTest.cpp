@@ -78,6 +78,7 @@ private Q_SLOTS:
     void controlsStandWhereDesigned();
     void boxIsFixedWithOnlyACloseBox();
     void fontsAndTexts();
+    void separatorIsALoweredLineAlongItsBottomEdge();
     void iconDrawnFromTopLeftAtItsOwnSize();
     void iconTakesTheLargestSizeThatFitsItsBox_data();
     void iconTakesTheLargestSizeThatFitsItsBox();
@@ -191,8 +192,14 @@ void AboutBoxTest::fontsAndTexts()
     QVERIFY(description->wordWrap());
 
     auto *site = get<Label>("websiteLabel");
-    QVERIFY(site->text().contains(QStringLiteral("https://velumo.example.org/")));
+    // The web address the build was given, or, without one, the way to the help.
+    if (sizeof(VELUMO_HOMEPAGE_URL) > 1)
+        QVERIFY(site->text().endsWith(QStringLiteral(": " VELUMO_HOMEPAGE_URL)));
+    else
+        QCOMPARE(site->text(),
+                 QStringLiteral("For more information see Velumo's help: Help, Contents or F1."));
     QVERIFY(site->wordWrap());
+    QVERIFY(site->heightForWidth(site->width()) <= site->height());
 
     auto *credit = get<Label>("copyrightLabel");
     QVERIFY(credit->text().contains(QStringLiteral("2026 Velumo developers")));
@@ -202,6 +209,22 @@ void AboutBoxTest::fontsAndTexts()
     for (const char *name : {"descriptionLabel", "websiteLabel", "copyrightLabel"})
         QCOMPARE(get<QWidget>(name)->font(), box_->font());
     QCOMPARE(get<QPushButton>("okButton")->text(), QStringLiteral("OK"));
+}
+
+void AboutBoxTest::separatorIsALoweredLineAlongItsBottomEdge()
+{
+    const QImage drawn = get<QWidget>("separator")->grab().toImage();
+    const QPalette &palette = box_->palette();
+    const QRgb face = palette.color(QPalette::Window).rgb();
+    const int w = drawn.width();
+    const int h = drawn.height();
+    // Its ends and its middle: a dark row over a light one, and above them the background.
+    for (const int x : {0, w / 2, w - 2}) {
+        QCOMPARE(drawn.pixel(x, h - 1), palette.color(QPalette::Light).rgb());
+        QCOMPARE(drawn.pixel(x, h - 2), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(drawn.pixel(x, h - 3), face);
+        QCOMPARE(drawn.pixel(x, 0), face);
+    }
 }
 
 void AboutBoxTest::iconDrawnFromTopLeftAtItsOwnSize()

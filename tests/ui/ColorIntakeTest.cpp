@@ -6,6 +6,7 @@
 #include "ui/intake/ColorDragSource.h"
 #include "ui/intake/ColorEntryDialog.h"
 #include "ui/intake/RecentColors.h"
+#include "ui/intake/TakenColor.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void readingSaysHowTheColorWasBroughtIn_data();
     void readingSaysHowTheColorWasBroughtIn();
     void enterTakesTheColorThroughTheMixer();
+    void readingAndStatusNameTheChangesInOneOrder();
     void enterOnANonColorKeepsTheDialogOpen();
     void escTakesNothing();
     void dragFromTheSwatchCarriesHexAndColor();
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void dropOnASampleElementGivesItTheColor();
     void dropRefusedOrNamingNoColorChangesNothing();
     void recentColorsFollowPasteDialogPickAndSamplePage();
+    void everyColorGivenToThePageIsRemembered_data();
+    void everyColorGivenToThePageIsRemembered();
     void recentColorsKeepTenDistinctNewestFirst();
     void choosingARecentColorTakesIt();
 
@@ -121,7 +125,7 @@ void ColorIntakeTest::dialogReadsTheLineAsItIsTyped_data()
     QTest::newRow("short hex") << "#abc"
                                << "rgb(170 187 204)" << (170 | 187 << 8 | 204 << 16);
     QTest::newRow("transparent") << "rgb(0 0 255 / 50%)"
-                                 << "rgb(0 0 255), without its transparency" << (255 << 16);
+                                 << "rgb(0 0 255) without its transparency" << (255 << 16);
     QTest::newRow("no color") << "tomatoes"
                               << "\"tomatoes\" is not a CSS color" << -1;
     QTest::newRow("no fixed color")
@@ -168,9 +172,9 @@ void ColorIntakeTest::readingSaysHowTheColorWasBroughtIn_data()
     QTest::addColumn<QString>("reading");
     QTest::newRow("as written") << false << false << "rgb(255 11 12)";
     QTest::newRow("mapped") << true << false << "rgb(255 11 12), mapped into sRGB";
-    QTest::newRow("transparent") << false << true << "rgb(255 11 12), without its transparency";
+    QTest::newRow("transparent") << false << true << "rgb(255 11 12) without its transparency";
     QTest::newRow("both") << true << true
-                          << "rgb(255 11 12), mapped into sRGB, without its transparency";
+                          << "rgb(255 11 12) without its transparency, mapped into sRGB";
 }
 
 void ColorIntakeTest::readingSaysHowTheColorWasBroughtIn()
@@ -206,6 +210,20 @@ void ColorIntakeTest::enterTakesTheColorThroughTheMixer()
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(fields(), (QStringList{"51", "102", "153"}));
     QVERIFY(errors_.isEmpty());
+}
+
+void ColorIntakeTest::readingAndStatusNameTheChangesInOneOrder()
+{
+    mix(10, 20, 30);
+    ColorEntryDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(line(), "color(display-p3 1 0 0 / 0.5)");
+    QCOMPARE(get<QLabel>("colorEntryReading")->text(),
+             QStringLiteral("rgb(255 11 12) without its transparency, mapped into sRGB"));
+    QTest::keyClick(line(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(status(), QStringLiteral("Entered color(display-p3 1 0 0 / 0.5) without its "
+                                      "transparency, mapped into sRGB: rgb(255 11 12)"));
 }
 
 void ColorIntakeTest::enterOnANonColorKeepsTheDialogOpen()
@@ -346,6 +364,53 @@ void ColorIntakeTest::recentColorsFollowPasteDialogPickAndSamplePage()
     // A refusal adds nothing.
     paste(QStringLiteral("nonsense"));
     QCOMPARE(recentTexts().size(), 5);
+}
+
+void ColorIntakeTest::everyColorGivenToThePageIsRemembered_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<Color>("given");
+    QTest::addColumn<int>("element"); // in the order of SampleElements; -1: the swatch
+
+    // The mix first is typed, which is not giving a color.
+    QTest::newRow("double-click") << "double-click" << Color(0x00030201) << 4;
+    QTest::newRow("drop") << "drop" << Color(0x00FFFF00) << 5;
+    QTest::newRow("Give Swatch Color To") << "giveBackgroundAction" << Color(0x00030201) << 0;
+    // Red on silver: the nearest color that passes AA.
+    QTest::newRow("Make Readable") << "readableActiveLinkAction" << Color(0x000701A3) << 4;
+    QTest::newRow("Make All Readable") << "readableAllTextsAction" << Color(0x000701A3) << 5;
+    QTest::newRow("Make Swatch Readable") << "makeSwatchReadableAction" << Color(0x000701A3) << -1;
+}
+
+void ColorIntakeTest::everyColorGivenToThePageIsRemembered()
+{
+    QFETCH(QString, way);
+    QFETCH(Color, given);
+    QFETCH(int, element);
+
+    if (way == QLatin1String("makeSwatchReadableAction"))
+        mix(255, 0, 0);
+    else
+        mix(1, 2, 3);
+    QCOMPARE(recentTexts(), QStringList{"No colors yet"});
+
+    if (way == QLatin1String("double-click")) {
+        QTest::mouseDClick(get<Label>("activeLinkSample"), Qt::LeftButton);
+    } else if (way == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(QStringLiteral("aqua"));
+        QVERIFY(dropOn(get<Label>("hoverLinkSample"), data, Qt::CopyAction));
+    } else {
+        get<QAction>(way.toLatin1().constData())->trigger();
+    }
+
+    if (element >= 0)
+        QCOMPARE(sampleColor(static_cast<std::size_t>(element)), given);
+    else
+        QCOMPARE(swatch(), given);
+    // Once, though Make All Readable gives it to both reds.
+    QCOMPARE(recentTexts(), QStringList{hexText(rgbOf(given))});
+    QVERIFY(errors_.isEmpty());
 }
 
 void ColorIntakeTest::recentColorsKeepTenDistinctNewestFirst()

@@ -47,6 +47,8 @@ private Q_SLOTS:
 
     void windowIsFixedAndTitled();
     void keyRowsAtTheirDesignedPlaces();
+    void panelsHaveALoweredOuterAndARaisedInnerBevel_data();
+    void panelsHaveALoweredOuterAndARaisedInnerBevel();
     void layoutScalesOnceAtOtherResolutions();
     void startsWithFocusOnTheFirstOption();
     void tabVisitsTheControlsInOrder();
@@ -144,6 +146,41 @@ void MainWindowTest::keyRowsAtTheirDesignedPlaces()
     QCOMPARE(bar->singleStep(), 1);
     QCOMPARE(bar->pageStep(), 5);
     QCOMPARE(bar->orientation(), Qt::Horizontal);
+}
+
+void MainWindowTest::panelsHaveALoweredOuterAndARaisedInnerBevel_data()
+{
+    QTest::addColumn<QString>("panel");
+    for (const char *name : {"samplePage", "optionsPanel", "mixerPanel"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void MainWindowTest::panelsHaveALoweredOuterAndARaisedInnerBevel()
+{
+    QFETCH(QString, panel);
+    auto *control = get<Panel>(qPrintable(panel));
+    // The bevels keep the system's 3-D colors whatever color the panel is given.
+    control->setColor(0x4763FF);
+    const QImage drawn = control->grab().toImage();
+    const QRgb dark = QApplication::palette().color(QPalette::Dark).rgb();
+    const QRgb light = QApplication::palette().color(QPalette::Light).rgb();
+    const int w = drawn.width();
+    const int h = drawn.height();
+    // Midway along each edge, where no child stands: outside, then inside.
+    const struct {
+        QPoint outer, inner;
+        QRgb outerColor, innerColor;
+    } edges[] = {{{w / 2, 0}, {w / 2, 1}, dark, light},
+                 {{0, h / 2}, {1, h / 2}, dark, light},
+                 {{w / 2, h - 1}, {w / 2, h - 2}, light, dark},
+                 {{w - 1, h / 2}, {w - 2, h / 2}, light, dark}};
+    for (const auto &edge : edges) {
+        QCOMPARE(drawn.pixel(edge.outer), edge.outerColor);
+        QCOMPARE(drawn.pixel(edge.inner), edge.innerColor);
+    }
+    // One pixel each: within them, the panel's own color.
+    QCOMPARE(drawn.pixel(2, 2), qRgb(0xFF, 0x63, 0x47));
+    QCOMPARE(drawn.pixel(w - 3, h - 3), qRgb(0xFF, 0x63, 0x47));
 }
 
 void MainWindowTest::layoutScalesOnceAtOtherResolutions()

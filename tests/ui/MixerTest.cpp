@@ -8,6 +8,7 @@
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
+#include "ui/window/PageColors.h"
 
 #include <algorithm>
 #include <array>
@@ -154,6 +155,8 @@ void MixerTest::everyShortTextFollowsTheRules()
     auto *field = get<QLineEdit>(c.field);
     auto *slider = get<QScrollBar>(c.slider);
     auto *swatch = get<Label>("swatch");
+    auto *colors = window_->findChild<PageColors *>();
+    QVERIFY(colors);
     const QString other = otherChannel >= 0 ? otherText : QString();
     const std::optional<QString> otherError =
         otherChannel >= 0 ? std::optional(error(otherText)) : std::nullopt;
@@ -175,7 +178,9 @@ void MixerTest::everyShortTextFollowsTheRules()
             field->setText(startText);
             QCOMPARE(slider->value(), start);
             QCOMPARE(field->text(), startText);
-            swatch->setColor(Untouched);
+            // A mix no run of the handler makes, shown on the swatch.
+            colors->setMixed(Untouched);
+            QCOMPARE(swatch->color(), std::optional(Untouched));
             errors_.clear();
 
             field->setText(text);

@@ -4,10 +4,11 @@
 
 #include "MainWindowFixture.h"
 #include "OpenProbe.h"
+#include "ui/widgets/CodeArea.h"
+#include "ui/widgets/StatusBar.h"
 
 #include <memory>
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -19,8 +20,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextFragment>
-#include <QTextLayout>
-#include <QTimer>
 
 using namespace velumo;
 
@@ -35,19 +34,16 @@ private Q_SLOTS:
 
     void hostileRichTextArrivesAsPlainText_data();
     void hostileRichTextArrivesAsPlainText();
-    void largePasteLeavesTheAreaAnswering_data();
-    void largePasteLeavesTheAreaAnswering();
-    void longLineEditsKeepItOneLine_data();
-    void longLineEditsKeepItOneLine();
-    void longLinePiecesKeepCharactersWhole();
-    void longLineShowsNoShortRow_data();
-    void longLineShowsNoShortRow();
+    void insertionPastTheBoundIsRefused_data();
+    void insertionPastTheBoundIsRefused();
+    void longLineIsOneLine();
     void generatedCodeKeepsItsLinesAfterALongLine();
     void copiedTextIsWhatOtherProgramsRead();
 
 private:
     QPlainTextEdit *outputArea() const { return get<QPlainTextEdit>("outputArea"); }
-    static void drop(QWidget *view, const QMimeData *mime);
+    // Returns whether the drop was taken.
+    static bool drop(QWidget *view, const QMimeData *mime);
     void paste(const QString &text);
     QString copied();
 };
@@ -67,7 +63,7 @@ void OutputAreaInputTest::cleanup()
     closeWindow();
 }
 
-void OutputAreaInputTest::drop(QWidget *view, const QMimeData *mime)
+bool OutputAreaInputTest::drop(QWidget *view, const QMimeData *mime)
 {
     const QPoint at = view->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
@@ -76,6 +72,7 @@ void OutputAreaInputTest::drop(QWidget *view, const QMimeData *mime)
     QApplication::sendEvent(view, &move);
     QDropEvent dropped(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &dropped);
+    return dropped.isAccepted();
 }
 
 void OutputAreaInputTest::paste(const QString &text)
@@ -181,163 +178,149 @@ void OutputAreaInputTest::hostileRichTextArrivesAsPlainText()
     QCOMPARE(errors_, QStringList());
 }
 
-void OutputAreaInputTest::largePasteLeavesTheAreaAnswering_data()
+// Past its bound the area refuses a paste or drop whole and says so; the clipboard and the drag
+// source keep their text, and the area takes the next key.
+void OutputAreaInputTest::insertionPastTheBoundIsRefused_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<int>("megabytes");
-    QTest::addColumn<bool>("inLines");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("selectHeld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+
+    constexpr qsizetype bound = CodeArea::MaxCharacters;
+    const QString filled(bound, QLatin1Char('a'));
+    const QString megabytes(10 << 20, QLatin1Char('a'));
+    QString megabyteLines = megabytes;
+    for (qsizetype i = 63; i < megabyteLines.size(); i += 64)
+        megabyteLines[i] = QLatin1Char('\n');
+    // CR LF is one break in the area: bound characters once the pairs are counted as one.
+    const QString crlf = QStringLiteral("a\r\n").repeated(bound / 2);
+    const struct {
+        const char *name;
+        QString held;
+        bool selectHeld;
+        QString text;
+        bool taken;
+    } rows[] = {
+        {"just the bound", {}, false, filled, true},
+        {"one past the bound", {}, false, filled + u'b', false},
+        {"the bound with what the area holds", QStringLiteral("xyz"), false, filled.left(bound - 3),
+         true},
+        {"one past it with what the area holds", QStringLiteral("xyz"), false,
+         filled.left(bound - 2), false},
+        {"the bound over a selection", QStringLiteral("xyz"), true, filled, true},
+        {"CR LF counted as one break", {}, false, crlf, true},
+        {"10 MB in one line", QStringLiteral("xyz"), false, megabytes, false},
+        {"10 MB in lines", QStringLiteral("xyz"), false, megabyteLines, false},
+    };
     for (const char *way : {"paste", "drop"}) {
-        for (const int megabytes : {1, 10}) {
-            QTest::addRow("%s, %d MB in one line", way, megabytes)
-                << QString::fromLatin1(way) << megabytes << false;
-            QTest::addRow("%s, %d MB in lines", way, megabytes)
-                << QString::fromLatin1(way) << megabytes << true;
+        for (const auto &row : rows) {
+            // A drop goes where it is dropped; it replaces no selection.
+            if (row.selectHeld && QLatin1String(way) == QLatin1String("drop"))
+                continue;
+            QTest::addRow("%s, %s", way, row.name)
+                << QString::fromLatin1(way) << row.held << row.selectHeld << row.text << row.taken;
         }
     }
 }
 
-// The time is the benchmark's (ui_bench BM_PasteLarge); here the window must
-// come back to its event loop with the whole text, wrapped to its width, and
-// take the next key. One unbroken line laid out at the square of its length
-// took minutes.
-void OutputAreaInputTest::largePasteLeavesTheAreaAnswering()
+void OutputAreaInputTest::insertionPastTheBoundIsRefused()
 {
     QFETCH(QString, way);
-    QFETCH(int, megabytes);
-    QFETCH(bool, inLines);
-    QString text(qsizetype{megabytes} << 20, QLatin1Char('a'));
-    if (inLines) {
-        for (qsizetype i = 63; i < text.size(); i += 64)
-            text[i] = QLatin1Char('\n');
-    }
+    QFETCH(QString, held);
+    QFETCH(bool, selectHeld);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
     QPlainTextEdit *area = outputArea();
     area->setFocus();
-    auto *mime = new QMimeData;
+    QTest::keyClicks(area, held);
+    if (selectHeld)
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    auto *status = get<StatusBar>("statusBar");
+    status->setSimpleText(QStringLiteral("before"));
+    const int undoSteps = area->document()->availableUndoSteps();
+
+    auto mime = std::make_unique<QMimeData>();
     mime->setText(text);
-    if (way == QLatin1String("paste")) {
-        QApplication::clipboard()->setMimeData(mime);
-        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    bool dropAccepted = false;
+    if (way == QLatin1String("drop")) {
+        dropAccepted = drop(area->viewport(), mime.get());
     } else {
-        drop(area->viewport(), mime);
-        delete mime;
+        QApplication::clipboard()->setMimeData(mime.release());
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
     }
-    bool answered = false;
-    QTimer::singleShot(0, this, [&] { answered = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
-    // Wrapped, not run off to the right: the area has no horizontal scroll bar.
-    QVERIFY(area->document()->size().width() <= area->viewport()->width() + 1);
+
+    QString expected = text;
+    expected.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (way == QLatin1String("drop")) {
+        // Dropped at the middle of an area that shows one short line: after it.
+        QCOMPARE(dropAccepted, taken);
+        expected = held + expected;
+    } else {
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        if (!selectHeld)
+            expected = held + expected;
+    }
+    if (taken) {
+        QCOMPARE(area->toPlainText(), expected);
+        QCOMPARE(status->simpleText(), QStringLiteral("before"));
+        return;
+    }
+    QCOMPARE(area->toPlainText(), held);
+    const QString verb =
+        way == QLatin1String("drop") ? QStringLiteral("dropped") : QStringLiteral("pasted");
+    QCOMPARE(status->simpleText(),
+             QStringLiteral("Nothing %1: the output area holds at most %2 characters, and with "
+                            "this text it would hold %3.")
+                 .arg(verb)
+                 .arg(CodeArea::MaxCharacters)
+                 .arg(expected.size()));
+    // The refusal left nothing to undo, and the area takes the next key.
+    QCOMPARE(area->document()->availableUndoSteps(), undoSteps);
     QTest::keyClick(area, Qt::Key_B);
-    QVERIFY(copied() == text + QLatin1Char('b'));
-
-    // Emptied again, the area wraps whole words as before.
-    QTest::mouseClick(get<QPushButton>("clearButton"), Qt::LeftButton);
-    area->setPlainText(QString(40, QLatin1Char('x')) + QLatin1Char(' ') +
-                       QString(40, QLatin1Char('y')));
-    QCOMPARE(area->document()->firstBlock().layout()->lineAt(1).textStart(), 41);
+    QCOMPARE(copied(), selectHeld ? QStringLiteral("b") : held + u'b');
+    QCOMPARE(errors_, QStringList());
 }
 
-// A line too long for one paragraph is held in several; every edit where two meet must still
-// read as an edit of one line, and one Ctrl+Z must bring the line back.
-void OutputAreaInputTest::longLineEditsKeepItOneLine_data()
+// A line far longer than code has stays one line: every edit, selection and copy of it is an edit
+// of the text, and the text screen readers read is the text.
+void OutputAreaInputTest::longLineIsOneLine()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("caret");    // from the start of the second paragraph
-    QTest::addColumn<int>("selected"); // before the caret
-    QTest::addColumn<int>("editAt");   // in the line, from where its first paragraph ends
-    QTest::addColumn<int>("removed");
-    QTest::addColumn<QString>("inserted");
-    QTest::addRow("Backspace where a paragraph starts")
-        << int(Qt::Key_Backspace) << 0 << 0 << -1 << 1 << QString();
-    QTest::addRow("Delete where a paragraph ends")
-        << int(Qt::Key_Delete) << -1 << 0 << 0 << 1 << QString();
-    QTest::addRow("Return where a paragraph starts")
-        << int(Qt::Key_Return) << 0 << 0 << 0 << 0 << QStringLiteral("\n");
-    QTest::addRow("Return inside a continuing paragraph")
-        << int(Qt::Key_Return) << 10 << 0 << 10 << 0 << QStringLiteral("\n");
-    QTest::addRow("typing over a selection across paragraphs")
-        << int(Qt::Key_X) << 5 << 11 << -5 << 10 << QStringLiteral("x");
-}
-
-void OutputAreaInputTest::longLineEditsKeepItOneLine()
-{
-    QFETCH(int, key);
-    QFETCH(int, caret);
-    QFETCH(int, selected);
-    QFETCH(int, editAt);
-    QFETCH(int, removed);
-    QFETCH(QString, inserted);
-    QString line;
-    for (int i = 0; line.size() < 10000; ++i)
-        line += QString::number(i % 10);
-    const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nlast");
+    QString digits;
+    for (int i = 0; digits.size() < 5000; ++i)
+        digits += QString::number(i % 10);
+    const QString text = QStringLiteral("first\n") + digits + QStringLiteral("\nlast");
     paste(text);
     QPlainTextEdit *area = outputArea();
-    QVERIFY(area->blockCount() > 3);
-    QCOMPARE(copied(), text);
+    QCOMPARE(area->blockCount(), 3);
+    QCOMPARE(area->toPlainText(), text);
 
-    const QTextBlock second = area->document()->findBlockByNumber(2);
-    const int lineBreak = second.position() - 1 - area->document()->findBlockByNumber(1).position();
-    QTextCursor cursor = area->textCursor();
-    cursor.setPosition(second.position() + caret - selected);
-    cursor.setPosition(second.position() + caret, QTextCursor::KeepAnchor);
-    area->setTextCursor(cursor);
-    QTest::keyClick(area, Qt::Key(key));
-    QString edited = line;
-    edited.replace(lineBreak + editAt, removed, inserted);
-    QCOMPARE(copied(), QStringLiteral("first\n") + edited + QStringLiteral("\nlast"));
+    // Rows selected down from the line's start, then typed over: the break before them stays.
+    QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Down);
+    for (int i = 0; i < 75; ++i)
+        QTest::keyClick(area, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(area->textCursor().selectionStart(), 6);
+    const int selectionEnd = area->textCursor().selectionEnd();
+    QVERIFY(selectionEnd > 6 + 4096);
+    QTest::keyClick(area, Qt::Key_Y);
+    QString typed = text;
+    typed.replace(6, selectionEnd - 6, QStringLiteral("y"));
+    QCOMPARE(copied(), typed);
 
-    area->setFocus();
-    QTest::keySequence(area, QKeySequence::Undo);
-    QCOMPARE(copied(), text);
-    QTest::keySequence(area, QKeySequence::Redo);
-    QCOMPARE(copied(), QStringLiteral("first\n") + edited + QStringLiteral("\nlast"));
-}
-
-void OutputAreaInputTest::longLinePiecesKeepCharactersWhole()
-{
-    // Two units each, after one: a piece of even length would end inside a character.
-    QString text = QStringLiteral("x");
-    for (int i = 0; i < 5000; ++i)
-        text += i % 3 ? QStringLiteral("\U0001F600") : QStringLiteral("e\u0301");
-    paste(text);
-    QPlainTextEdit *area = outputArea();
-    QVERIFY(area->blockCount() > 1);
-    for (QTextBlock block = area->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QString piece = block.text();
-        QVERIFY(!piece.isEmpty());
-        QVERIFY2(!piece.front().isLowSurrogate() && !piece.front().isMark(),
-                 qPrintable(QStringLiteral("paragraph %1").arg(block.blockNumber())));
-    }
-    QCOMPARE(copied(), text);
-}
-
-// Where a long line goes on in its next paragraph, the rows run on as wrapping alone would show
-// them: a run without spaces fills the paragraph's last row, and words break after a space.
-void OutputAreaInputTest::longLineShowsNoShortRow_data()
-{
-    QTest::addColumn<QString>("unit");
-    QTest::addRow("digits") << QStringLiteral("0123456789");
-    QTest::addRow("words") << QStringLiteral("word ");
-}
-
-void OutputAreaInputTest::longLineShowsNoShortRow()
-{
-    QFETCH(QString, unit);
-    QPlainTextEdit *area = outputArea();
-    // The area's own rows happen to divide the paragraph's length; these do not.
-    QFont font = area->font();
-    font.setPixelSize(17);
-    area->setFont(font);
-    paste(unit.repeated(2000));
-    QVERIFY(area->blockCount() > 1);
-    const QTextBlock first = area->document()->firstBlock();
-    area->document()->documentLayout()->blockBoundingRect(first);
-    const QTextLayout *rows = first.layout();
-    QVERIFY(rows->lineCount() > 1);
-    if (unit.contains(QLatin1Char(' ')))
-        QVERIFY(first.text().endsWith(QLatin1Char(' ')));
-    else
-        QCOMPARE(rows->lineAt(rows->lineCount() - 1).textLength(), rows->lineAt(0).textLength());
+    // A triple click takes the whole line, Ctrl+Shift+Right the whole word.
+    area->setPlainText(QStringLiteral("x ") + QString(6000, QLatin1Char('a')) +
+                       QStringLiteral(" y"));
+    const QPoint firstRow = area->cursorRect(area->textCursor()).center();
+    QTest::mouseDClick(area->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+    QCOMPARE(area->textCursor().selectedText().size(), 6004);
+    QTextCursor wordStart = area->textCursor();
+    wordStart.setPosition(2);
+    area->setTextCursor(wordStart);
+    QTest::keyClick(area, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(area->textCursor().selectedText(), QString(6000, QLatin1Char('a')) + u' ');
 }
 
 // Emptied from its start, the area's one paragraph is the last one of the long line; the code

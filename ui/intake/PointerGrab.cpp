@@ -1,18 +1,13 @@
 #include "ui/intake/PointerGrab.h"
 
 #include <cstdlib>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QWindow>
 
-#ifdef VELUMO_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-
 namespace velumo
 {
-
-#ifdef VELUMO_HAVE_XCB
 
 namespace
 {
@@ -54,16 +49,5 @@ void ungrabPointer()
         xcb_flush(connection);
     }
 }
-
-#else
-
-PointerGrab grabPointer(QWindow *)
-{
-    return PointerGrab::Unavailable;
-}
-
-void ungrabPointer() {}
-
-#endif
 
 } // namespace velumo

@@ -1,6 +1,7 @@
 #include "ui/intake/TakenColor.h"
 
 #include "ui/runtime/ShownText.h"
+#include "ui/widgets/ClipboardReader.h"
 #include "ui/widgets/QtColor.h"
 
 #include <QColor>
@@ -54,6 +55,18 @@ QString rgbText(Rgb rgb)
     return QString::fromStdString(cssRgb(rgb));
 }
 
+// What was given up to take the color in, as it follows the color in the
+// status bar and in the reading alike: " without its transparency, mapped into sRGB".
+QString changesMade(const ParsedCssColor &color)
+{
+    QString changes;
+    if (color.alphaDropped)
+        changes += QStringLiteral(" without its transparency");
+    if (color.gamutMapped)
+        changes += QStringLiteral(", mapped into sRGB");
+    return changes;
+}
+
 } // namespace
 
 QString quotedForStatus(const QString &text)
@@ -67,14 +80,9 @@ TakenColor colorFromText(const QString &text, Intake intake)
     const CssColorResult result = parseCssColor(utf8);
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
         const QString written = quotedForStatus(text).mid(1).chopped(1);
-        QString how;
-        if (parsed->alphaDropped)
-            how += QStringLiteral(" without its transparency");
-        if (parsed->gamutMapped)
-            how += QStringLiteral(", mapped into sRGB");
-        return {
-            parsed->rgb,
-            QStringLiteral("%1 %2%3: %4").arg(verb(intake), written, how, rgbText(parsed->rgb))};
+        return {parsed->rgb,
+                QStringLiteral("%1 %2%3: %4")
+                    .arg(verb(intake), written, changesMade(*parsed), rgbText(parsed->rgb))};
     }
     switch (std::get<CssColorError>(result)) {
     case CssColorError::Empty:
@@ -97,27 +105,20 @@ TakenColor colorFromText(const QString &text, Intake intake)
 
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
 {
-    // On X11 every question to the clipboard is a request to its owner, which
-    // may never answer: Qt then waits 5 s. The list of formats is asked for once
-    // and kept by Qt once it came, so an owner that answers nothing costs one wait.
-    const QStringList formats = data ? data->formats() : QStringList();
-    if (!data || formats.isEmpty())
-        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
-    if (formats.contains(QLatin1String("application/x-color"))) {
-        const QColor color = data->colorData().value<QColor>().toRgb();
+    const ClipboardReader offered(data);
+    if (offered.hasColor()) {
+        const QColor color = offered.color().toRgb();
         if (color.isValid()) {
             const Rgb rgb = fromQColor(color);
             const QString hex = hexText(rgb);
             if (color.alpha() < 255)
-                return {rgb, QStringLiteral("%1 a color without its transparency: %2")
-                                 .arg(verb(intake), rgbText(rgb))};
+                return {rgb, QStringLiteral("%1 a color%2: %3")
+                                 .arg(verb(intake), changesMade({rgb, true}), rgbText(rgb))};
             return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
         }
     }
-    // As hasText() would say, which counts links as text.
-    if (formats.contains(QLatin1String("text/plain")) ||
-        formats.contains(QLatin1String("text/uri-list")))
-        return colorFromText(data->text(), intake);
+    if (offered.hasText())
+        return colorFromText(offered.text(), intake);
     return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
 }
 
@@ -140,12 +141,7 @@ QString hexText(Rgb rgb)
 
 QString colorReading(const ParsedCssColor &parsed)
 {
-    QString reading = rgbText(parsed.rgb);
-    if (parsed.gamutMapped)
-        reading += QStringLiteral(", mapped into sRGB");
-    if (parsed.alphaDropped)
-        reading += QStringLiteral(", without its transparency");
-    return reading;
+    return rgbText(parsed.rgb) + changesMade(parsed);
 }
 
 ColorReading readColorText(const QString &text)

@@ -11,11 +11,11 @@
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/widgets/TextField.h"
 
 #include <algorithm>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace velumo
@@ -75,7 +75,7 @@ QWidget *createScrollBar(const ControlRow &row, QWidget *parent)
 
 QWidget *createLineEdit(const ControlRow &row, QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TextField(parent);
     // The limit counts characters as the user sees them; QLineEdit's own counts UTF-16 units.
     if (row.maxLength > 0)
         edit->setValidator(new CharacterLimit(row.maxLength, edit));

@@ -1,18 +1,21 @@
 #include "ui/widgets/Bevel.h"
 
-#include <QPainter>
-
 namespace velumo
 {
 
-void Bevel::paintEvent(QPaintEvent *)
+Bevel::Bevel(QWidget *parent) : QFrame(parent)
 {
-    QPainter painter(this);
-    const int bottom = height() - 1;
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, bottom - 1, width() - 1, bottom - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, bottom, width() - 1, bottom);
+    setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    setLineWidth(1);
+    setMidLineWidth(0);
+}
+
+void Bevel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    // A sunken line is a dark row over a light one, each lineWidth() thick.
+    const int thickness = 2 * lineWidth();
+    setFrameRect(QRect(0, height() - thickness, width(), thickness));
 }
 
 } // namespace velumo

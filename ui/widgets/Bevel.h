@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 namespace velumo
 {
 
-// A lowered horizontal line along the bottom edge of its box.
-class Bevel : public QWidget
+// A lowered horizontal line along the bottom edge of its box. QFrame draws its
+// line across the middle of the frame, so the frame is kept to the box's last rows.
+class Bevel : public QFrame
 {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit Bevel(QWidget *parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 } // namespace velumo

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace velumo
@@ -10,10 +9,22 @@ namespace velumo
 
 namespace
 {
+
 qint64 area(QSize size)
 {
     return qint64(size.width()) * size.height();
 }
+
+QIcon iconOfFiles(const QString &source)
+{
+    const QFileInfo pattern(source);
+    const QDir folder = pattern.dir();
+    QIcon icon;
+    for (const QString &name : folder.entryList({pattern.fileName()}, QDir::Files))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
 } // namespace
 
 Image::Image(const QString &source, QWidget *parent) : QLabel(parent), source_(source)
@@ -21,40 +32,25 @@ Image::Image(const QString &source, QWidget *parent) : QLabel(parent), source_(s
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QPixmap Image::fittingPixmap(double ratio) const
+QPixmap Image::fittingPixmap(double ratio)
 {
-    const QFileInfo pattern(source_);
-    const QDir folder = pattern.dir();
+    if (icon_.isNull())
+        icon_ = iconOfFiles(source_);
     const QSize box = size() * ratio;
-    QString best, smallest;
-    QSize bestSize(0, 0), smallestSize;
-    for (const QString &name : folder.entryList({pattern.fileName()}, QDir::Files)) {
-        const QString path = folder.filePath(name);
-        const QSize size = QImageReader(path).size();
-        if (!size.isValid())
-            continue;
+    QSize fitting(0, 0);
+    for (const QSize size : icon_.availableSizes())
         if (size.width() <= box.width() && size.height() <= box.height() &&
-            area(size) > area(bestSize)) {
-            best = path;
-            bestSize = size;
-        }
-        if (smallest.isEmpty() || area(size) < area(smallestSize)) {
-            smallest = path;
-            smallestSize = size;
-        }
-    }
-    QPixmap pixmap;
-    if (!best.isEmpty())
-        pixmap = QPixmap(best);
-    else if (!smallest.isEmpty())
-        pixmap = QPixmap(smallest).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            area(size) > area(fitting))
+            fitting = size;
+    // Asked for in device pixels: a size it holds comes unscaled, the box shrinks the smallest.
+    QPixmap pixmap = icon_.pixmap(fitting.isEmpty() ? box : fitting, 1.0);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
 void Image::showEvent(QShowEvent *event)
 {
-    // Read again only when the window has come to a screen of another ratio.
+    // Chosen again only when the window has come to a screen of another ratio.
     const double ratio = devicePixelRatioF();
     if (ratio != shownRatio_) {
         setPixmap(fittingPixmap(ratio));

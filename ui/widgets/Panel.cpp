@@ -6,29 +6,19 @@
 #include <algorithm>
 #include <utility>
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
 
 namespace velumo
 {
 
-namespace
+Panel::Panel(QWidget *parent) : QFrame(parent), clicks_(new ClickEvents(this))
 {
-// Top-left in one color, bottom-right in the other.
-void drawBevel(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
-} // namespace
-
-Panel::Panel(QWidget *parent) : QWidget(parent), clicks_(new ClickEvents(this))
-{
+    // A one-pixel sunken box is a lowered line outside a raised one. Its
+    // colors are the palette's 3-D ones, which the panel's own color leaves alone.
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLineWidth(1);
+    setMidLineWidth(0);
     setAutoFillBackground(true);
 }
 
@@ -53,17 +43,13 @@ void Panel::setCornerText(const QString &text)
     update();
 }
 
-void Panel::paintEvent(QPaintEvent *)
+void Panel::paintEvent(QPaintEvent *event)
 {
-    // The bevel keeps the system's 3-D colors whatever the panel's own color.
-    const QPalette &system = QApplication::palette(this);
-    QPainter painter(this);
-    const QRect outer = rect();
-    drawBevel(painter, outer, system.color(QPalette::Dark), system.color(QPalette::Light));
-    drawBevel(painter, outer.adjusted(1, 1, -1, -1), system.color(QPalette::Light),
-              system.color(QPalette::Dark));
-    if (!cornerText_.isEmpty())
+    QFrame::paintEvent(event);
+    if (!cornerText_.isEmpty()) {
+        QPainter painter(this);
         drawCornerText(painter);
+    }
 }
 
 void Panel::drawCornerText(QPainter &painter) const
@@ -79,7 +65,8 @@ void Panel::drawCornerText(QPainter &painter) const
     painter.setPen(
         toQColor(contrastRatio(drawn, Black) >= contrastRatio(drawn, White) ? Black : White));
     // Inside the two bevels, with a margin of their width again.
-    painter.drawText(rect().adjusted(4, 4, -4, -3), Qt::AlignRight | Qt::AlignBottom, cornerText_);
+    painter.drawText(contentsRect().adjusted(2, 2, -2, -1), Qt::AlignRight | Qt::AlignBottom,
+                     cornerText_);
 }
 
 } // namespace velumo

@@ -6,8 +6,8 @@
 
 #include <optional>
 
+#include <QFrame>
 #include <QString>
-#include <QWidget>
 
 class QPainter;
 
@@ -17,7 +17,7 @@ namespace velumo
 // A panel with a lowered outer and a raised inner bevel, one pixel each, that
 // reports clicks on its free area and bevel. Its color shows behind its
 // transparent children and fills its opaque ones that have no color.
-class Panel : public QWidget
+class Panel : public QFrame
 {
     Q_OBJECT
 

@@ -1,0 +1,140 @@
+#include "core/CssColorWriters.h"
+
+#include "core/CssChannels.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace velumo
+{
+
+namespace
+{
+
+void appendUnsigned(std::string &out, unsigned value)
+{
+    std::array<char, 12> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+// Room for more zeros before the digits than any count of decimals needs.
+constexpr std::size_t zeroRoom = 16;
+
+// scaled / 10^decimals with no trailing zeros; scaled is not negative.
+void appendDecimal(std::string &out, long long scaled, int decimals)
+{
+    std::array<char, 40> buffer{};
+    buffer.fill('0');
+    const auto result =
+        std::to_chars(buffer.data() + zeroRoom, buffer.data() + buffer.size(), scaled);
+    const char *end = result.ptr;
+    const char *point = end - decimals;
+    const char *begin = std::min<const char *>(buffer.data() + zeroRoom, point - 1);
+    const char *last = end;
+    while (last > point && last[-1] == '0')
+        --last;
+    out.append(begin, point);
+    if (last > point) {
+        out += '.';
+        out.append(point, last);
+    }
+}
+
+constexpr std::array<double, 10> powersOfTen{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr int maxDecimals = static_cast<int>(powersOfTen.size()) - 1;
+static_assert(maxDecimals < static_cast<int>(zeroRoom));
+
+// One hsl component rounded to some decimals, as the parser will read its text.
+struct Rounded {
+    long long scaled = 0;
+    int decimals = 0;
+
+    // scaled and the power are exact doubles, so this quotient is the correctly
+    // rounded value of the decimal text, as from_chars gives it.
+    double value() const noexcept { return static_cast<double>(scaled) / powersOfTen[decimals]; }
+};
+
+Rounded roundTo(double value, int decimals, long long wrapAt) noexcept
+{
+    const double scale = powersOfTen[static_cast<std::size_t>(decimals)];
+    long long scaled = std::llround(value * scale);
+    if (wrapAt > 0 && scaled >= wrapAt * static_cast<long long>(scale))
+        scaled = 0;
+    return {scaled, decimals};
+}
+
+} // namespace
+
+std::string cssRgb(Rgb color)
+{
+    std::string out = "rgb(";
+    appendUnsigned(out, color.red);
+    out += ' ';
+    appendUnsigned(out, color.green);
+    out += ' ';
+    appendUnsigned(out, color.blue);
+    out += ')';
+    return out;
+}
+
+std::string cssHsl(Rgb color)
+{
+    const int r = color.red, g = color.green, b = color.blue;
+    const int high = std::max({r, g, b});
+    const int low = std::min({r, g, b});
+    const int range = high - low;
+    const int sum = high + low;
+    std::array<double, 3> exact{0, 0, sum * 100.0 / 510}; // hue, saturation, lightness
+    if (range > 0) {
+        exact[1] = range * 100.0 / std::min(sum, 510 - sum);
+        double sixths = 0;
+        if (high == r)
+            sixths = static_cast<double>(g - b) / range;
+        else if (high == g)
+            sixths = static_cast<double>(b - r) / range + 2;
+        else
+            sixths = static_cast<double>(r - g) / range + 4;
+        exact[0] = cssparse::normalizeHue(sixths * 60);
+    }
+    const auto roundAll = [&](int decimals) {
+        return std::array<Rounded, 3>{roundTo(exact[0], decimals, 360),
+                                      roundTo(exact[1], decimals, 0),
+                                      roundTo(exact[2], decimals, 0)};
+    };
+    const auto readsBack = [&](const std::array<Rounded, 3> &parts) {
+        return cssparse::hslToRgb(parts[0].value(), parts[1].value(), parts[2].value()) == color;
+    };
+    // The fewest decimals that serve all three, then fewer still for each on its own.
+    int decimals = 0;
+    while (decimals < maxDecimals && !readsBack(roundAll(decimals)))
+        ++decimals;
+    auto parts = roundAll(decimals);
+    for (bool shortened = true; shortened;) {
+        shortened = false;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (int fewer = 0; fewer < parts[i].decimals; ++fewer) {
+                auto trial = parts;
+                trial[i] = roundTo(exact[i], fewer, i == 0 ? 360 : 0);
+                if (readsBack(trial)) {
+                    parts = trial;
+                    shortened = true;
+                    break;
+                }
+            }
+        }
+    }
+    std::string out = "hsl(";
+    appendDecimal(out, parts[0].scaled, parts[0].decimals);
+    out += ' ';
+    appendDecimal(out, parts[1].scaled, parts[1].decimals);
+    out += "% ";
+    appendDecimal(out, parts[2].scaled, parts[2].decimals);
+    out += "%)";
+    return out;
+}
+
+} // namespace velumo

@@ -1,0 +1,19 @@
+#pragma once
+
+// The CSS words for a color that only a page can give, which the parser
+// refuses by design.
+
+#include <string_view>
+
+namespace velumo::cssparse
+{
+
+/// currentcolor, a CSS-wide keyword (inherit, initial, ...) or a system color
+/// (Canvas, ButtonText, ...), regardless of case.
+bool isRefusedKeyword(std::string_view word) noexcept;
+
+/// A function that mixes colors or depends on the page: color-mix(),
+/// light-dark(), the math functions (calc(), min(), ...), var(), env(), attr().
+bool isRefusedFunction(std::string_view name) noexcept;
+
+} // namespace velumo::cssparse
