@@ -1,18 +1,13 @@
 #include "ui/intake/PointerPosition.h"
 
 #include <cstdlib>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QWindow>
 
-#ifdef VELUMO_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-
 namespace velumo
 {
-
-#ifdef VELUMO_HAVE_XCB
 
 namespace
 {
@@ -63,19 +58,5 @@ bool movePointerTo(QWindow *window, QPoint pixel)
     xcb_flush(connection);
     return true;
 }
-
-#else
-
-std::optional<QPoint> pointerPixel(QWindow *)
-{
-    return std::nullopt;
-}
-
-bool movePointerTo(QWindow *, QPoint)
-{
-    return false;
-}
-
-#endif
 
 } // namespace velumo
