@@ -14,16 +14,13 @@
 # aim stays on the pixels they show.
 set -euo pipefail
 program=$1 mode=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 case $mode in
 ratio) dpi=$3 scale=$4 size=$5 ;;
 monitors) dpi=96 scale=1 size=1824x768 ;;
 *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
-start_xvfb "$dpi" "$size"
-work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+begin_x11_test "$dpi" "$size"
 width=${size%x*} height=${size#*x}
 
 if [[ $mode == monitors ]]; then

@@ -9,12 +9,8 @@
 set -euo pipefail
 program=$1
 owner=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb 120
-work=$(mktemp -d)
-owner_pid=
-trap '[[ -n $owner_pid ]] && kill "$owner_pid" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test 120
 
 start_program "$program"
 activate() { wait_until_focused "$window"; }
