@@ -134,6 +134,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
         mixer_->endPreview();
         takeColor(pickedColor(color));
     });
+    connect(picker_, &ScreenColorPicker::alreadyPicking, statusBar_, &StatusBar::setSimpleText);
     connect(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
         mixer_->endPreview();
         statusBar_->setSimpleText(tr("Nothing picked: %1").arg(why));
@@ -203,9 +204,11 @@ void MainWindow::enterColorTriggered()
 
 void MainWindow::pickColorTriggered()
 {
-    if (picker_->isPicking())
-        return;
-    statusBar_->setSimpleText(tr("Picking: click or press Enter to take a color, Esc cancels"));
+    // A pick already open says so itself.
+    if (!picker_->isPicking()) {
+        statusBar_->setSimpleText(
+            tr("Picking: click or press Enter to take a color, Esc cancels"));
+    }
     picker_->pick();
 }
 

@@ -12,6 +12,9 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 namespace velumo
 {
@@ -59,9 +62,15 @@ QString callError(const QDBusError &error)
 
 } // namespace
 
-PortalColorPicker::PortalColorPicker(QDBusConnection bus, QObject *parent)
-    : ColorPickMethod(parent), bus_(std::move(bus))
+PortalColorPicker::PortalColorPicker(QDBusConnection bus, QWidget *owner, QObject *parent)
+    : ColorPickMethod(parent), bus_(std::move(bus)), owner_(owner)
 {
+    // Focus that comes back to the owner, as from a menu just closed, is no
+    // other picker's.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (active_ && (!owner_ || !focus || focus != owner_->window()->windowHandle()))
+            keyboardLeft_ = true;
+    });
 }
 
 void PortalColorPicker::start()
@@ -72,6 +81,7 @@ void PortalColorPicker::start()
         return;
     }
     active_ = true;
+    keyboardLeft_ = false;
     const unsigned attempt = ++attempt_;
     // The portal names the request after our unique name and this token.
     const QString token = QStringLiteral("velumo%1").arg(attempt);
@@ -136,12 +146,12 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
 {
     if (!active_)
         return;
-    if (code == 1) {
+    if (code == 1 && keyboardLeft_) {
         report(tr("cancelled"));
         return;
     }
     if (code != 0) {
-        report(tr("the desktop portal ended the pick"));
+        report(tr("the desktop's picker closed without a color"));
         return;
     }
     const QVariant color = results.value(QStringLiteral("color"));
