@@ -1,883 +1,891 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>velumo::AboutBox</name>
     <message>
         <source>About Velumo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velumo</translation>
     </message>
     <message>
         <source>For more information visit the Velumo web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour en savoir plus, consultez le site web de Velumo : %1</translation>
     </message>
     <message>
-        <source>For more information see Velumo&apos;s help: Help, Contents or F1.</source>
-        <translation type="unfinished"></translation>
+        <source>For more information see Velumo's help: Help, Contents or F1.</source>
+        <translation>Pour en savoir plus, consultez l'aide de Velumo : Aide, Sommaire ou F1.</translation>
     </message>
     <message>
         <source>Velumo is a little program which helps you to write HTML code concerning color. Use it to get simple hexadecimal or named color value or to generate &lt;BODY&gt; tag color settings or various CSS color strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velumo est un petit programme qui aide à écrire le code HTML des couleurs : une valeur hexadécimale ou nommée, les couleurs d'une balise &lt;BODY&gt; ou diverses chaînes de couleur CSS.</translation>
     </message>
     <message>
         <source>© 2026 Velumo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 les développeurs de Velumo</translation>
     </message>
 </context>
 <context>
     <name>velumo::CodeArea</name>
     <message>
         <source>Nothing dropped: the output area holds at most %1 characters, and with this text it would hold %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été déposé : la zone de sortie contient au plus %1 caractères, et avec ce texte elle en contiendrait %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: the output area holds at most %1 characters, and with this text it would hold %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été collé : la zone de sortie contient au plus %1 caractères, et avec ce texte elle en contiendrait %2.</translation>
     </message>
 </context>
 <context>
     <name>velumo::ColorEntryDialog</name>
     <message>
         <source>Enter Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une couleur</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Color read</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur lue</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
     <name>velumo::CommandLine</name>
     <message>
         <source>Mixes a color and writes its HTML and CSS code for web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange une couleur et écrit son code HTML et CSS pour les pages web.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>velumo::ErrorBoundary</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' n'est pas une valeur entière valide</translation>
     </message>
 </context>
 <context>
     <name>velumo::GrabColorPicker</name>
     <message>
         <source>the window is closing</source>
-        <translation type="unfinished"></translation>
+        <translation>la fenêtre se ferme</translation>
     </message>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l'écran n'a pas pu être lu</translation>
     </message>
     <message>
         <source>the mouse pointer could not be taken for picking</source>
-        <translation type="unfinished"></translation>
+        <translation>le pointeur de la souris n'a pas pu être pris pour le prélèvement</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
 </context>
 <context>
     <name>velumo::GuardedApplication</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
     <name>velumo::HelpViewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>Velumo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Velumo</translation>
     </message>
     <message>
-        <source>This help file is not part of Velumo&apos;s help.</source>
-        <translation type="unfinished"></translation>
+        <source>This help file is not part of Velumo's help.</source>
+        <translation>Ce fichier d'aide ne fait pas partie de l'aide de Velumo.</translation>
     </message>
     <message>
         <source>The help file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d'aide est introuvable.</translation>
     </message>
     <message>
         <source>Only pages of this help are opened here; this link was not followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les pages de cette aide s'ouvrent ici ; ce lien n'a pas été suivi : %1</translation>
     </message>
     <message>
         <source>This help page is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page d'aide est absente : %1</translation>
     </message>
     <message>
         <source>Velumo works as usual without its help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velumo fonctionne normalement sans son aide.</translation>
     </message>
 </context>
 <context>
     <name>velumo::MainWindow</name>
     <message>
         <source>Took %1 again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reprise : %2</translation>
     </message>
     <message>
         <source>Nothing picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été prélevé : %1</translation>
     </message>
     <message>
         <source>Picking: click or press Enter to take a color, Esc cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever : clic ou Entrée, Échap pour annuler</translation>
     </message>
     <message>
         <source>Nothing copied: the color has no CSS name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été copié : la couleur n'a pas de nom CSS</translation>
     </message>
     <message>
         <source>Copied %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié</translation>
     </message>
     <message>
         <source>The sample page and the swatch show their colors as seen with %1; the generated code keeps the colors themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d'exemple et l'échantillon montrent leurs couleurs telles que vues avec une %1 ; le code généré garde les couleurs elles-mêmes.</translation>
     </message>
     <message>
         <source>complete CSS set</source>
-        <translation type="unfinished"></translation>
+        <translation>ensemble CSS complet</translation>
     </message>
     <message>
         <source>Color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon de couleur</translation>
     </message>
     <message>
         <source>The color mixed from the red, green and blue components.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur mélangée à partir des composantes rouge, verte et bleue.</translation>
     </message>
     <message>
         <source>Generated code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code généré</translation>
     </message>
     <message>
         <source>The code Generate Code writes, to edit by hand or copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code qu'écrit « Générer le code », à modifier à la main ou à copier dans le presse-papiers.</translation>
     </message>
     <message>
         <source>&amp;Generate Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer le code</translation>
     </message>
     <message>
         <source>Writes the code of the chosen option into the generated code area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le code de l'option choisie dans la zone du code généré.</translation>
     </message>
     <message>
         <source>Page background sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple d'arrière-plan de la page</translation>
     </message>
     <message>
         <source>The background of the sample page. A double-click gives it the swatch color.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'arrière-plan de la page d'exemple. Un double-clic lui donne la couleur de l'échantillon.</translation>
     </message>
     <message>
         <source>Normal Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal Link sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de lien normal</translation>
     </message>
     <message>
         <source>The color of a link not yet visited. A double-click gives it the swatch color.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur d'un lien pas encore visité. Un double-clic lui donne la couleur de l'échantillon.</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Visité</translation>
     </message>
     <message>
         <source>Visited Link sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de lien visité</translation>
     </message>
     <message>
         <source>The color of a visited link. A double-click gives it the swatch color.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur d'un lien visité. Un double-clic lui donne la couleur de l'échantillon.</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Active Link sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de lien actif</translation>
     </message>
     <message>
         <source>The color of a link while it is clicked. A double-click gives it the swatch color.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur d'un lien pendant qu'on clique dessus. Un double-clic lui donne la couleur de l'échantillon.</translation>
     </message>
     <message>
         <source>Hover Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Survolé</translation>
     </message>
     <message>
         <source>Hover Link sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de lien survolé</translation>
     </message>
     <message>
         <source>The color of a link under the mouse pointer. A double-click gives it the swatch color.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur d'un lien sous le pointeur de la souris. Un double-clic lui donne la couleur de l'échantillon.</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Plain Text sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de texte simple</translation>
     </message>
     <message>
         <source>The color of the text of the sample page. A double-click gives it the swatch color.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur du texte de la page d'exemple. Un double-clic lui donne la couleur de l'échantillon.</translation>
     </message>
     <message>
         <source>&amp;Simply generare color</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer la couleur &amp;seule</translation>
     </message>
     <message>
         <source>Generate the mixed color as a hexadecimal value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer la couleur mélangée sous forme de valeur hexadécimale.</translation>
     </message>
     <message>
         <source>Code for &lt;&amp;BODY&gt; tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Code pour la balise &lt;&amp;BODY&gt;</translation>
     </message>
     <message>
         <source>Generate an HTML BODY tag with the colors of the sample page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer une balise HTML BODY avec les couleurs de la page d'exemple.</translation>
     </message>
     <message>
         <source>Code for &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Code pour &amp;CSS</translation>
     </message>
     <message>
         <source>Generate CSS: the rule set of the sample page, or one property with the mixed color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer du CSS : l'ensemble de règles de la page d'exemple, ou une propriété avec la couleur mélangée.</translation>
     </message>
     <message>
         <source>CSS code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code CSS</translation>
     </message>
     <message>
         <source>The complete rule set of the sample page, or the property to write with the mixed color.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ensemble de règles complet de la page d'exemple, ou la propriété à écrire avec la couleur mélangée.</translation>
     </message>
     <message>
         <source>Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>R :</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>V :</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>B :</translation>
     </message>
     <message>
         <source>Red slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du rouge</translation>
     </message>
     <message>
         <source>Sets the red component, 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la composante rouge, de 0 à 255.</translation>
     </message>
     <message>
         <source>Red component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composante rouge</translation>
     </message>
     <message>
         <source>The red component of the mixed color, 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La composante rouge de la couleur mélangée, de 0 à 255.</translation>
     </message>
     <message>
         <source>Green slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du vert</translation>
     </message>
     <message>
         <source>Sets the green component, 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la composante verte, de 0 à 255.</translation>
     </message>
     <message>
         <source>Blue slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du bleu</translation>
     </message>
     <message>
         <source>Sets the blue component, 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la composante bleue, de 0 à 255.</translation>
     </message>
     <message>
         <source>Green component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composante verte</translation>
     </message>
     <message>
         <source>The green component of the mixed color, 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La composante verte de la couleur mélangée, de 0 à 255.</translation>
     </message>
     <message>
         <source>Blue component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composante bleue</translation>
     </message>
     <message>
         <source>The blue component of the mixed color, 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La composante bleue de la couleur mélangée, de 0 à 255.</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copies the generated code to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le code généré dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Empties the generated code area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide la zone du code généré.</translation>
     </message>
 </context>
 <context>
     <name>velumo::Menus</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Paste Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la couleur</translation>
     </message>
     <message>
         <source>Enter Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une couleur…</translation>
     </message>
     <message>
         <source>Pick Color from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever une couleur à l'écran</translation>
     </message>
     <message>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs récentes</translation>
     </message>
     <message>
         <source>Copy Color As</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la couleur comme</translation>
     </message>
     <message>
         <source>Give Swatch Color To</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la couleur de l'échantillon à</translation>
     </message>
     <message>
         <source>Make Readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre lisible</translation>
     </message>
     <message>
         <source>&amp;Simulate Color Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simuler la vision des couleurs</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>CSS name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom CSS</translation>
     </message>
     <message>
         <source>&amp;Protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protanopie</translation>
     </message>
     <message>
         <source>&amp;Deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deutéranopie</translation>
     </message>
     <message>
         <source>&amp;Tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tritanopie</translation>
     </message>
     <message>
         <source>&amp;Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Achromatopsie</translation>
     </message>
     <message>
         <source>P&amp;rotanomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rotanomalie</translation>
     </message>
     <message>
         <source>D&amp;euteranomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;eutéranomalie</translation>
     </message>
     <message>
         <source>Tr&amp;itanomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tr&amp;itanomalie</translation>
     </message>
     <message>
         <source>Make Swatch Readable on Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre l'échantillon lisible sur le fond</translation>
     </message>
     <message>
         <source>All Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les textes</translation>
     </message>
     <message>
         <source>Aim for AAA (7:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser AAA (7:1)</translation>
     </message>
     <message>
         <source>For Every Color Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toute vision des couleurs</translation>
     </message>
     <message>
         <source>No CSS name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom CSS</translation>
     </message>
     <message>
         <source>No colors yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur pour l'instant</translation>
     </message>
     <message>
         <source>&amp;Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision &amp;normale</translation>
     </message>
     <message>
         <source>&amp;%1 %</source>
         <comment>a severity, in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %</translation>
     </message>
 </context>
 <context>
     <name>velumo::PortalColorPicker</name>
     <message>
         <source>no desktop portal is running</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun portail de bureau n'est lancé</translation>
     </message>
     <message>
         <source>the desktop portal cannot pick colors</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail de bureau ne sait pas prélever de couleur</translation>
     </message>
     <message>
         <source>the desktop portal did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail de bureau n'a pas répondu</translation>
     </message>
     <message>
         <source>the desktop portal refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail de bureau a refusé (%1)</translation>
     </message>
     <message>
         <source>there is no session bus to reach the desktop portal</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun bus de session ne permet d'atteindre le portail de bureau</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the desktop portal ended the pick</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <source>the desktop portal answered without a color</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail de bureau a répondu sans couleur</translation>
+    </message>
+    <message>
+        <source>the desktop's picker closed without a color</source>
+        <translation>le sélecteur du bureau s'est fermé sans couleur</translation>
     </message>
 </context>
 <context>
     <name>velumo::ReadableColors</name>
     <message>
         <source>%1: %2 passes %3 for every vision, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 réussit %3 pour toute vision, %4</translation>
     </message>
     <message>
         <source>%1: no color passes %2 for every vision</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune couleur ne réussit %2 pour toute vision</translation>
     </message>
     <message>
         <source>%1: %2 → %3, %4 for every vision</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 → %3, %4 pour toute vision</translation>
     </message>
     <message>
         <source>%1: %2 passes %3, %4 on %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 réussit %3, %4 sur %5</translation>
     </message>
     <message>
         <source>%1: no color passes %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune couleur ne réussit %2 sur %3</translation>
     </message>
     <message>
         <source>%1: %2 → %3, %4 on %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 → %3, %4 sur %5</translation>
     </message>
     <message>
         <source>All Texts: no color passes %1 for every vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les textes : aucune couleur ne réussit %1 pour toute vision</translation>
     </message>
     <message>
         <source>All Texts: no color passes %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les textes : aucune couleur ne réussit %1 sur %2</translation>
     </message>
     <message>
         <source>All Texts: %1 changed, %2 passed %3 for every vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les textes : %1 modifiés, %2 conformes %3 pour toute vision</translation>
     </message>
     <message>
         <source>All Texts: %1 changed, %2 passed %3 on %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les textes : %1 modifiés, %2 conformes %3 sur %4</translation>
     </message>
     <message>
         <source>Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
 </context>
 <context>
     <name>velumo::SamplePage</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
-        <source>Changes &quot;BGCOLOR&quot; or &quot;background-color&quot; property</source>
-        <translation type="unfinished"></translation>
+        <source>Changes "BGCOLOR" or "background-color" property</source>
+        <translation>Modifie la propriété « BGCOLOR » ou « background-color »</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte simple</translation>
     </message>
     <message>
-        <source>Changes plain text color (&quot;TEXT&quot; or &quot;color&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>Changes plain text color ("TEXT" or "color")</source>
+        <translation>Modifie la couleur du texte simple (« TEXT » ou « color »)</translation>
     </message>
     <message>
         <source>Normal Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien normal</translation>
     </message>
     <message>
-        <source>Changes &quot;LINK&quot; or &quot;A:LINK&quot; color property</source>
-        <translation type="unfinished"></translation>
+        <source>Changes "LINK" or "A:LINK" color property</source>
+        <translation>Modifie la propriété de couleur « LINK » ou « A:LINK »</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité</translation>
     </message>
     <message>
-        <source>Changes &quot;VLINK&quot; or &quot;A:VISITED&quot; color property</source>
-        <translation type="unfinished"></translation>
+        <source>Changes "VLINK" or "A:VISITED" color property</source>
+        <translation>Modifie la propriété de couleur « VLINK » ou « A:VISITED »</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif</translation>
     </message>
     <message>
-        <source>Changes &quot;ALINK&quot; or &quot;A:ACTIVE&quot; color property</source>
-        <translation type="unfinished"></translation>
+        <source>Changes "ALINK" or "A:ACTIVE" color property</source>
+        <translation>Modifie la propriété de couleur « ALINK » ou « A:ACTIVE »</translation>
     </message>
     <message>
         <source>Hover Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien survolé</translation>
     </message>
     <message>
-        <source>Changes &quot;A:HOVER&quot; color property</source>
-        <translation type="unfinished"></translation>
+        <source>Changes "A:HOVER" color property</source>
+        <translation>Modifie la propriété de couleur « A:HOVER »</translation>
     </message>
 </context>
 <context>
     <name>velumo::SampleToolTips</name>
     <message>
         <source>AA fail, AAA fail</source>
-        <translation type="unfinished"></translation>
+        <translation>AA échoué, AAA échoué</translation>
     </message>
     <message>
         <source>AA fail, AAA pass</source>
-        <translation type="unfinished"></translation>
+        <translation>AA échoué, AAA réussi</translation>
     </message>
     <message>
         <source>AA pass, AAA fail</source>
-        <translation type="unfinished"></translation>
+        <translation>AA réussi, AAA échoué</translation>
     </message>
     <message>
         <source>AA pass, AAA pass</source>
-        <translation type="unfinished"></translation>
+        <translation>AA réussi, AAA réussi</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>an element and its color</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <source>Page background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan de la page</translation>
     </message>
     <message>
         <source>Contrast on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste sur %1 : %2</translation>
     </message>
     <message>
         <source>Normal text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte normal : %1</translation>
     </message>
     <message>
         <source>Large text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand texte : %1</translation>
     </message>
     <message>
         <source>%1 for every color vision</source>
         <comment>a contrast level</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour toute vision des couleurs</translation>
     </message>
     <message>
         <source>No color passes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune couleur ne réussit %1</translation>
     </message>
     <message>
         <source>Nearest passing %1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur la plus proche réussissant %1 : %2, %3</translation>
     </message>
     <message>
         <source>As seen with %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu avec une %1 : %2</translation>
     </message>
     <message>
         <source>As seen with %1: %2, contrast %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu avec une %1 : %2, contraste %3</translation>
     </message>
     <message>
         <source>Looks like the plain text but for its underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressemble au texte simple, hormis le soulignement</translation>
     </message>
     <message>
         <source>Looks like the plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressemble au texte simple</translation>
     </message>
     <message>
         <source>Differs from the plain text by color and underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Se distingue du texte simple par la couleur et le soulignement</translation>
     </message>
     <message>
         <source>Differs from the plain text by color alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Se distingue du texte simple par la couleur seule</translation>
     </message>
 </context>
 <context>
     <name>velumo::ScreenColorPicker</name>
     <message>
         <source>no color came within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune couleur en %1 secondes</translation>
     </message>
     <message>
         <source>the %1 platform offers no way to pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>la plateforme %1 ne permet pas de prélever à l'écran</translation>
+    </message>
+    <message>
+        <source>A pick is already open: take a color, or press Esc to cancel it</source>
+        <translation>Déjà en cours : prenez une couleur, ou Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>cancelled; the desktop's picker was asked to close</source>
+        <translation>annulé ; le sélecteur du bureau a été invité à se fermer</translation>
     </message>
 </context>
 <context>
     <name>velumo::SimulationNames</name>
     <message>
         <source>Protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie</translation>
     </message>
     <message>
         <source>protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>protanopie</translation>
     </message>
     <message>
         <source>Protanomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanomalie</translation>
     </message>
     <message>
         <source>protanomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>protanomalie</translation>
     </message>
     <message>
         <source>Deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéranopie</translation>
     </message>
     <message>
         <source>deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>deutéranopie</translation>
     </message>
     <message>
         <source>Deuteranomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéranomalie</translation>
     </message>
     <message>
         <source>deuteranomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>deutéranomalie</translation>
     </message>
     <message>
         <source>Tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie</translation>
     </message>
     <message>
         <source>tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>tritanopie</translation>
     </message>
     <message>
         <source>Tritanomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanomalie</translation>
     </message>
     <message>
         <source>tritanomaly</source>
-        <translation type="unfinished"></translation>
+        <translation>tritanomalie</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision normale</translation>
     </message>
     <message>
         <source>normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>vision normale</translation>
     </message>
     <message>
         <source>Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
     <message>
         <source>achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>achromatopsie</translation>
     </message>
     <message>
         <source>%1 %2 %</source>
         <comment>an anomaly and its severity in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %</translation>
     </message>
 </context>
 <context>
     <name>velumo::TakenColor</name>
     <message>
         <source>Dropped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déposée : %2</translation>
     </message>
     <message>
         <source>Dropped a color%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couleur déposée%1 : %2</translation>
     </message>
     <message>
         <source>Nothing dropped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été déposé : %1</translation>
     </message>
     <message>
         <source>the drop holds no color</source>
-        <translation type="unfinished"></translation>
+        <translation>le dépôt ne contient aucune couleur</translation>
     </message>
     <message>
         <source>the drop holds a text far too long for a color</source>
-        <translation type="unfinished"></translation>
+        <translation>le dépôt contient un texte bien trop long pour une couleur</translation>
     </message>
     <message>
         <source>Entered %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saisie : %2</translation>
     </message>
     <message>
         <source>Entered a color%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couleur saisie%1 : %2</translation>
     </message>
     <message>
         <source>Nothing entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été saisi : %1</translation>
     </message>
     <message>
         <source>the line holds no color</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ne contient aucune couleur</translation>
     </message>
     <message>
         <source>the line holds a text far too long for a color</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne contient un texte bien trop long pour une couleur</translation>
     </message>
     <message>
         <source>Pasted %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 collée : %2</translation>
     </message>
     <message>
         <source>Pasted a color%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couleur collée%1 : %2</translation>
     </message>
     <message>
         <source>Nothing pasted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été collé : %1</translation>
     </message>
     <message>
         <source>the clipboard holds no color</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers ne contient aucune couleur</translation>
     </message>
     <message>
         <source>the clipboard holds a text far too long for a color</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers contient un texte bien trop long pour une couleur</translation>
     </message>
     <message>
         <source> without its transparency</source>
-        <translation type="unfinished"></translation>
+        <translation> sans sa transparence</translation>
     </message>
     <message>
         <source>, mapped into sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>, ramenée dans sRGB</translation>
     </message>
     <message>
         <source>%1 has no color without a page around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas de couleur hors d'une page</translation>
     </message>
     <message>
         <source>%1 holds several colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient plusieurs couleurs</translation>
     </message>
     <message>
         <source>%1 is not a CSS color</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas une couleur CSS</translation>
     </message>
     <message>
         <source>Picked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prélevée</translation>
     </message>
 </context>
 </TS>

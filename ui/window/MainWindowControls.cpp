@@ -170,6 +170,11 @@ static_assert(std::size(Bindings) == std::size(Controls));
 
 } // namespace
 
+std::span<const ControlRow> mainWindowControlTable()
+{
+    return Controls;
+}
+
 MainWindowControls buildMainWindowControls(QWidget *client, const LayoutScale &scale)
 {
     return bindControls<C>(buildControls(client, Controls, scale, "velumo::MainWindow"), Bindings);
