@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Suivant</translation>
+        <translation>S&amp;uivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
