@@ -18,8 +18,10 @@ using K = ControlKind;
 // The address takes the place of %1 once the box is built.
 constexpr const char *MoreInformation =
     sizeof(VELUMO_HOMEPAGE_URL) > 1
-        ? QT_TRANSLATE_NOOP("velumo::AboutBox", "For more information visit the Velumo web site: %1")
-        : QT_TRANSLATE_NOOP("velumo::AboutBox", "For more information see Velumo's help: Help, Contents or F1.");
+        ? QT_TRANSLATE_NOOP("velumo::AboutBox",
+                            "For more information visit the Velumo web site: %1")
+        : QT_TRANSLATE_NOOP("velumo::AboutBox",
+                            "For more information see Velumo's help: Help, Contents or F1.");
 
 // clang-format off
 constexpr ControlRow Rows[] = {

@@ -118,8 +118,9 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     connect(menus_, &Menus::copyEntriesShown, this,
             [this] { menus_->showCopyTexts(rgbOf(colors_->mixed())); });
     connect(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
-        takeColor({color, tr("Took %1 again: %2")
-                              .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
+        takeColor(
+            {color,
+             tr("Took %1 again: %2").arg(hexText(color), QString::fromStdString(cssRgb(color)))});
     });
 
     QWidget *swatch = mixer_->swatch();
@@ -206,8 +207,7 @@ void MainWindow::pickColorTriggered()
 {
     // A pick already open says so itself.
     if (!picker_->isPicking()) {
-        statusBar_->setSimpleText(
-            tr("Picking: click or press Enter to take a color, Esc cancels"));
+        statusBar_->setSimpleText(tr("Picking: click or press Enter to take a color, Esc cancels"));
     }
     picker_->pick();
 }

@@ -4,9 +4,9 @@
 // shown in the locale's way, and the generated code and the error's quoted
 // text untouched by either.
 
-#include "MainWindowFixture.h"
 #include "core/IntSyntax.h"
 #include "core/VisionSimulation.h"
+#include "MainWindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/runtime/ShownNumbers.h"
@@ -86,9 +86,8 @@ Catalogue sourceTexts(const QTemporaryDir &work)
     const QDir root(QStringLiteral(VELUMO_SOURCE_DIR));
     lupdate.start(QStringLiteral(VELUMO_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-I"), root.path(),
-                   root.filePath(QStringLiteral("ui")), root.filePath(QStringLiteral("app")),
-                   QStringLiteral("-ts"), ts});
+                   QStringLiteral("-I"), root.path(), root.filePath(QStringLiteral("ui")),
+                   root.filePath(QStringLiteral("app")), QStringLiteral("-ts"), ts});
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
         qFatal("lupdate failed: %s", lupdate.readAll().constData());
     return readTs(ts);
@@ -232,9 +231,8 @@ void TranslationCatalogueTest::acceleratorsStayApart_data()
     const QStringList window{"&Generate Code", "&Simply generare color", "Code for <&BODY> tag",
                              "Code for &CSS"};
     const QStringList help{"&Back", "&Forward", "&Contents"};
-    const QStringList vision{"&Normal vision", "&Protanopia",   "&Deuteranopia",
-                             "&Tritanopia",    "&Achromatopsia", "P&rotanomaly",
-                             "D&euteranomaly", "Tr&itanomaly"};
+    const QStringList vision{"&Normal vision", "&Protanopia",  "&Deuteranopia",  "&Tritanopia",
+                             "&Achromatopsia", "P&rotanomaly", "D&euteranomaly", "Tr&itanomaly"};
     for (const char *language : {"de", "fr", "es"}) {
         QTest::addRow("%s: main window", language)
             << QString::fromLatin1(language) << "velumo::MainWindow" << window;
@@ -253,8 +251,7 @@ void TranslationCatalogueTest::acceleratorsStayApart()
     QCOMPARE(installTranslations({language}), language);
     std::set<QChar> taken;
     for (const QString &source : sources) {
-        const QString text =
-            QCoreApplication::translate(qPrintable(context), qPrintable(source));
+        const QString text = QCoreApplication::translate(qPrintable(context), qPrintable(source));
         const QChar key = accelerator(text);
         QVERIFY2(!key.isNull(), qPrintable(text));
         QVERIFY2(taken.insert(key).second, qPrintable(text + QStringLiteral(" takes a key twice")));
@@ -266,16 +263,22 @@ void TranslationCatalogueTest::languageComesFromTheUsersList_data()
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("generate");
-    QTest::newRow("German of Germany") << QStringList{"de-DE", "de"} << "de" << "Code &erzeugen";
-    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de" << "Code &erzeugen";
-    QTest::newRow("French of Canada") << QStringList{"fr-CA", "fr"} << "fr" << "&Générer le code";
-    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << "es" << "&Generar código";
-    QTest::newRow("an unknown language, then French")
-        << QStringList{"pt-BR", "pt", "fr"} << "fr" << "&Générer le code";
-    QTest::newRow("English first, then German")
-        << QStringList{"en-GB", "de"} << "" << "&Generate Code";
-    QTest::newRow("the C locale") << QStringList{"C"} << "" << "&Generate Code";
-    QTest::newRow("nothing known") << QStringList{"pt-BR", "ja"} << "" << "&Generate Code";
+    QTest::newRow("German of Germany") << QStringList{"de-DE", "de"} << "de"
+                                       << "Code &erzeugen";
+    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de"
+                                     << "Code &erzeugen";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA", "fr"} << "fr"
+                                      << "&Générer le code";
+    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << "es"
+                                       << "&Generar código";
+    QTest::newRow("an unknown language, then French") << QStringList{"pt-BR", "pt", "fr"} << "fr"
+                                                      << "&Générer le code";
+    QTest::newRow("English first, then German") << QStringList{"en-GB", "de"} << ""
+                                                << "&Generate Code";
+    QTest::newRow("the C locale") << QStringList{"C"} << ""
+                                  << "&Generate Code";
+    QTest::newRow("nothing known") << QStringList{"pt-BR", "ja"} << ""
+                                   << "&Generate Code";
 }
 
 void TranslationCatalogueTest::languageComesFromTheUsersList()
@@ -289,9 +292,9 @@ void TranslationCatalogueTest::languageComesFromTheUsersList()
     QCOMPARE(QCoreApplication::translate("velumo::MainWindow", "&Generate Code"), generate);
     // Qt's own texts, from Qt's catalogue of the same language.
     QTranslator qt;
-    const bool hasQt = !taken.isEmpty() &&
-                       qt.load(QStringLiteral("qtbase_") + taken,
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool hasQt =
+        !taken.isEmpty() && qt.load(QStringLiteral("qtbase_") + taken,
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QCOMPARE(hasQt, !taken.isEmpty());
     const QString expected = hasQt ? qt.translate("QLineEdit", "&Undo") : QStringLiteral("&Undo");
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), expected);
@@ -323,7 +326,8 @@ void TranslationCatalogueTest::englishNamesOfSimulationsAreTheCoresOwn()
           VisionDeficiency::Tritanomaly, VisionDeficiency::Achromatopsia}) {
         for (int tenths = -1; tenths <= MaxSeverityTenths + 1; ++tenths) {
             const VisionSimulation simulation{deficiency, tenths};
-            QCOMPARE(shownSimulationName(simulation), QString::fromUtf8(simulationName(simulation)));
+            QCOMPARE(shownSimulationName(simulation),
+                     QString::fromUtf8(simulationName(simulation)));
             QCOMPARE(shownSimulationNameInText(simulation),
                      QString::fromUtf8(simulationNameInText(simulation)));
         }
@@ -387,8 +391,10 @@ void TranslationCatalogueTest::generatedCodeIsTheSameInEveryLanguage()
 void TranslationCatalogueTest::helpOfTheCommandLineIsTranslated()
 {
     QTranslator qt;
-    QVERIFY(qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    const QString qtHelp = qt.translate("QCommandLineParser", "Displays help on commandline options.");
+    QVERIFY(
+        qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const QString qtHelp =
+        qt.translate("QCommandLineParser", "Displays help on commandline options.");
     QVERIFY(!qtHelp.isEmpty());
     const auto help = [](const QString &language) {
         QProcess program;

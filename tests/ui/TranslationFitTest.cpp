@@ -268,7 +268,8 @@ void TranslationFitTest::everyCaptionFitsItsBox()
     std::sort(margins.begin(), margins.end());
     QStringList tightest;
     for (std::size_t i = 0; i < std::min<std::size_t>(margins.size(), 6); ++i)
-        tightest << QStringLiteral("%1 (%2 px)").arg(margins[i].second, QString::number(margins[i].first));
+        tightest << QStringLiteral("%1 (%2 px)")
+                        .arg(margins[i].second, QString::number(margins[i].first));
     qInfo("least room: %s", qPrintable(tightest.join(QStringLiteral(", "))));
     // The pseudo-language only reports: it is longer than any real translation
     // is allowed to be.

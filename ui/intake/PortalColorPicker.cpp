@@ -44,18 +44,22 @@ QString callError(const QDBusError &error)
 {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
-        return QCoreApplication::translate("velumo::PortalColorPicker", "no desktop portal is running");
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "no desktop portal is running");
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QCoreApplication::translate("velumo::PortalColorPicker", "the desktop portal cannot pick colors");
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "the desktop portal cannot pick colors");
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QCoreApplication::translate("velumo::PortalColorPicker", "the desktop portal did not answer");
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "the desktop portal did not answer");
     default:
         // The portal's words are outside text like any other.
-        return QCoreApplication::translate("velumo::PortalColorPicker", "the desktop portal refused (%1)")
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "the desktop portal refused (%1)")
             .arg(shownAsGiven(error.message(), MaxQuoted));
     }
 }

@@ -8,8 +8,8 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QLocale>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -73,8 +73,9 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
         if (backend_)
             backend_->cancel();
         finish();
-        Q_EMIT nothingPicked(tr("no color came within %1 seconds")
-                                 .arg(QLocale().toString(static_cast<double>(timeLimit_.count()) / 1000.0)));
+        Q_EMIT nothingPicked(
+            tr("no color came within %1 seconds")
+                .arg(QLocale().toString(static_cast<double>(timeLimit_.count()) / 1000.0)));
     });
 }
 

@@ -140,8 +140,7 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
     }
     if (offered.hasText())
         return colorFromText(offered.text(), intake);
-    return {std::nullopt,
-            translated(words(intake).nothing).arg(translated(words(intake).empty))};
+    return {std::nullopt, translated(words(intake).nothing).arg(translated(words(intake).empty))};
 }
 
 bool mayHoldColor(const QMimeData *data)

@@ -19,7 +19,8 @@ const QString InstalledName = QStringLiteral("velumoInstalledTranslator");
 void removeInstalled()
 {
     QCoreApplication *app = QCoreApplication::instance();
-    for (QTranslator *translator : app->findChildren<QTranslator *>(InstalledName, Qt::FindDirectChildrenOnly)) {
+    for (QTranslator *translator :
+         app->findChildren<QTranslator *>(InstalledName, Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
@@ -56,7 +57,8 @@ QString installTranslations(const QStringList &uiLanguages)
         if (language == QLatin1String("C") || language == QLatin1String("POSIX") ||
             language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return {};
-        std::unique_ptr<QTranslator> own = load(QStringLiteral("velumo"), language, CatalogueFolder);
+        std::unique_ptr<QTranslator> own =
+            load(QStringLiteral("velumo"), language, CatalogueFolder);
         if (!own)
             continue;
         const QString taken = QFileInfo(own->filePath()).completeBaseName().mid(7);

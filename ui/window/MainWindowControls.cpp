@@ -34,7 +34,8 @@ constexpr Color SwatchStartColor = 0x00000000;
 constexpr SliderRange ComponentRange{0, 255, 1, 5};
 // The CSS list's first entry is a caption and shown translated; the others are
 // the CSS the generated code begins with, shown as written.
-constexpr std::string_view CompleteCssSet = QT_TRANSLATE_NOOP("velumo::MainWindow", "complete CSS set");
+constexpr std::string_view CompleteCssSet =
+    QT_TRANSLATE_NOOP("velumo::MainWindow", "complete CSS set");
 static_assert(CssListEntries[0] == CompleteCssSet);
 
 // clang-format off

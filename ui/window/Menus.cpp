@@ -129,8 +129,7 @@ Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(men
     swatchMenu_->setObjectName(QStringLiteral("swatchMenu"));
     swatchMenu_->addActions(editMenu->actions());
     swatchMenu_->addSeparator();
-    QAction *swatchReadable =
-        swatchMenu_->addAction(tr("Make Swatch Readable on Background"));
+    QAction *swatchReadable = swatchMenu_->addAction(tr("Make Swatch Readable on Background"));
     swatchReadable->setObjectName(QStringLiteral("makeSwatchReadableAction"));
     connect(swatchReadable, &QAction::triggered, this, &Menus::makeSwatchReadableTriggered);
     connect(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
@@ -229,7 +228,8 @@ void Menus::addReadableEntries(QMenu *menu)
         connect(option, &QAction::toggled, this, &Menus::readableTargetChanged);
         return option;
     };
-    aimForAaaEntry_ = addOption("aimForAaaAction", QT_TRANSLATE_NOOP("velumo::Menus", "Aim for AAA (7:1)"));
+    aimForAaaEntry_ =
+        addOption("aimForAaaAction", QT_TRANSLATE_NOOP("velumo::Menus", "Aim for AAA (7:1)"));
     everyVisionEntry_ = addOption("everyColorVisionAction",
                                   QT_TRANSLATE_NOOP("velumo::Menus", "For Every Color Vision"));
 }
@@ -285,13 +285,11 @@ void Menus::fillSimulationMenu()
         return action;
     };
 
-    add(simulationMenu_, QStringLiteral("normalVisionAction"), tr("&Normal vision"),
-        {D::None})
+    add(simulationMenu_, QStringLiteral("normalVisionAction"), tr("&Normal vision"), {D::None})
         ->setChecked(true);
     simulationMenu_->addSeparator();
     for (const SimulationEntry &entry : Dichromacies)
-        add(simulationMenu_, QLatin1String(entry.name), shown(entry.text),
-            entry.simulation);
+        add(simulationMenu_, QLatin1String(entry.name), shown(entry.text), entry.simulation);
     simulationMenu_->addSeparator();
     for (const AnomalyEntry &anomaly : Anomalies) {
         QMenu *severities = simulationMenu_->addMenu(shown(anomaly.text));
@@ -299,7 +297,8 @@ void Menus::fillSimulationMenu()
         for (int tenths = 1; tenths < MaxSeverityTenths; ++tenths) {
             // The first digit is the mnemonic: 3 for 30 %.
             add(severities, QLatin1String(anomaly.name) + QString::number(tenths * 10) + "Action",
-                tr("&%1 %", "a severity, in percent").arg(QLocale().toString(tenths * 10)), {anomaly.deficiency, tenths});
+                tr("&%1 %", "a severity, in percent").arg(QLocale().toString(tenths * 10)),
+                {anomaly.deficiency, tenths});
         }
     }
 }

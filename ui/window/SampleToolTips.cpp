@@ -4,8 +4,8 @@
 #include "core/Contrast.h"
 #include "core/CssColor.h"
 #include "ui/intake/TakenColor.h"
-#include "ui/widgets/Label.h"
 #include "ui/runtime/ShownNumbers.h"
+#include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/window/SimulationNames.h"
 
@@ -43,8 +43,8 @@ QString levels(double ratio, TextSize size)
         {QT_TRANSLATE_NOOP("velumo::SampleToolTips", "AA pass, AAA fail"),
          QT_TRANSLATE_NOOP("velumo::SampleToolTips", "AA pass, AAA pass")},
     };
-    return QCoreApplication::translate(
-        "velumo::SampleToolTips", Verdicts[passesAA(ratio, size)][passesAAA(ratio, size)]);
+    return QCoreApplication::translate("velumo::SampleToolTips",
+                                       Verdicts[passesAA(ratio, size)][passesAAA(ratio, size)]);
 }
 
 QString titled(const QString &title, const QString &facts)
@@ -62,13 +62,9 @@ SampleToolTips::SampleToolTips(Label *swatch, Panel *background,
     : QObject(parent), colors_(colors)
 {
     setObjectName(QStringLiteral("sampleToolTips"));
+    elements_.push_back({swatch, Role::Swatch, SampleElement::Background, tr("Swatch"), {}});
     elements_.push_back(
-        {swatch, Role::Swatch, SampleElement::Background, tr("Swatch"), {}});
-    elements_.push_back({background,
-                         Role::Background,
-                         SampleElement::Background,
-                         tr("Page background"),
-                         {}});
+        {background, Role::Background, SampleElement::Background, tr("Page background"), {}});
     for (std::size_t i = 0; i < texts.size(); ++i)
         elements_.push_back(
             {texts[i], Role::Text, static_cast<SampleElement>(i + 1), texts[i]->text(), {}});
@@ -178,11 +174,10 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
     const QString seenRgb = QString::fromStdString(cssRgb(simulate(rgbOf(color), simulation_)));
     if (element.role != Role::Text)
         return {tr("As seen with %1: %2").arg(name, seenRgb)};
-    const QString seen =
-        tr("As seen with %1: %2, contrast %3")
-            .arg(name, seenRgb,
-                 shownContrastRatio(
-                     simulatedContrastRatio(rgbOf(color), rgbOf(background), simulation_)));
+    const QString seen = tr("As seen with %1: %2, contrast %3")
+                             .arg(name, seenRgb,
+                                  shownContrastRatio(simulatedContrastRatio(
+                                      rgbOf(color), rgbOf(background), simulation_)));
     if (element.sample == SampleElement::PlainText)
         return {seen};
     // A link that the simulated eye sees in the plain text's color is told

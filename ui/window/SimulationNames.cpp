@@ -51,8 +51,9 @@ QString name(VisionSimulation simulation, const char *Names::*form)
         return translated(NormalVision.*form);
     if (simulation.deficiency == VisionDeficiency::Achromatopsia)
         return translated(Achromatopsia.*form);
-    const auto *row = std::find_if(std::begin(Deficiencies), std::end(Deficiencies),
-                                   [&](const auto &r) { return r.deficiency == simulation.deficiency; });
+    const auto *row =
+        std::find_if(std::begin(Deficiencies), std::end(Deficiencies),
+                     [&](const auto &r) { return r.deficiency == simulation.deficiency; });
     const int tenths = std::clamp(simulation.severityTenths, 0, MaxSeverityTenths);
     if (tenths == MaxSeverityTenths)
         return translated(row->whole.*form);
