@@ -14,6 +14,7 @@ namespace
 {
 
 const QString CatalogueFolder = QStringLiteral(":/velumo/i18n");
+const QString CatalogueName = QStringLiteral("velumo");
 const QString InstalledName = QStringLiteral("velumoInstalledTranslator");
 
 void removeInstalled()
@@ -57,11 +58,11 @@ QString installTranslations(const QStringList &uiLanguages)
         if (language == QLatin1String("C") || language == QLatin1String("POSIX") ||
             language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return {};
-        std::unique_ptr<QTranslator> own =
-            load(QStringLiteral("velumo"), language, CatalogueFolder);
+        std::unique_ptr<QTranslator> own = load(CatalogueName, language, CatalogueFolder);
         if (!own)
             continue;
-        const QString taken = QFileInfo(own->filePath()).completeBaseName().mid(7);
+        // "de" from "velumo_de.qm", where "de_AT" was asked for.
+        QString taken = QFileInfo(own->filePath()).completeBaseName().mid(CatalogueName.size() + 1);
         // Qt's own texts (a field's context menu, --help) in the same language,
         // where Qt's catalogues are installed.
         install(load(QStringLiteral("qtbase"), taken,
