@@ -12,15 +12,21 @@
 // closing ')' is missing at the very end is closed, as CSS does at the end of a
 // value. A color outside sRGB is brought into it by CSS Color 4's gamut mapping.
 //
+// With them, as CSS Values 4 and CSS Color 5 define them: the math functions
+// (calc(), min(), max(), clamp(), round(), mod(), rem(), abs(), sign(), the
+// trigonometric ones, pow(), sqrt(), hypot(), log(), exp(), and e, pi,
+// infinity, NaN) in every numeric place, color-mix() in every interpolation
+// space, relative colors (rgb(from ...) and the like) and alpha(from ...),
+// nested in one another up to a bound.
+//
 // A declaration ("color: #abc;", "--brand: red !important") gives its value;
 // of several declarations, the one whose value is a color.
 //
-// Refused by design (CssColorError::Unsupported): currentcolor, system colors
-// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...),
-// color-mix(), light-dark() and the like, math functions (calc(), min(), ...)
-// and var(), env(), attr() anywhere, relative colors (rgb(from ...)), CSS
-// comments and backslash escapes. None has one fixed sRGB value without a page
-// around it.
+// Refused by design (CssColorError::Unsupported), as only a page gives them a
+// color: currentcolor, system colors (Canvas, ButtonText, ...), CSS-wide
+// keywords (inherit, initial, ...), light-dark(), var(), env() and attr()
+// anywhere, lengths relative to a font or the viewport (em, vw, ...), CSS
+// comments and backslash escapes. cssPageNeed says which it is.
 
 #include "core/ColorText.h" // cssHex
 #include "core/CssColorResult.h"

@@ -29,6 +29,33 @@ struct Row {
     std::string expected;
 };
 
+// Rows where the reader follows CSS Color 4 and 5 rather than Chromium 156: the
+// color they give (colorjs.io's, with CSS Color 4's conversions), and why.
+struct Departure {
+    const char *text;
+    const char *expected;
+    const char *why;
+};
+
+constexpr const char *optionalAlpha =
+    "CSS Color 5 makes alpha()'s alpha optional, as the page of the web-platform-tests has it; "
+    "Chromium 156 refuses the text";
+constexpr const char *a98Matrices =
+    "Chromium brings blue into a98-rgb a little outside it (r and g -0.006); CSS Color 4's "
+    "matrices, as colorjs.io has them, do not";
+constexpr const char *rec2020Curve =
+    "Chromium mixes rec2020 on the older camera curve of BT.2020; CSS Color 4 now has the "
+    "display curve, gamma 2.4, as colorjs.io does";
+
+const Departure departures[] = {
+    {"alpha(from red)", "255 0 0", optionalAlpha},
+    {"alpha(from rgba(255, 0, 0, 0.3))", "255 0 0", optionalAlpha},
+    {"color-mix(in a98-rgb, white, blue)", "129 129 255", a98Matrices},
+    {"color-mix(in a98-rgb, white 10%, blue)", "19 19 255", a98Matrices},
+    {"color-mix(in rec2020, white, blue)", "156 138 255", rec2020Curve},
+    {"color-mix(in rec2020, white 10%, blue)", "58 38 255", rec2020Curve},
+};
+
 std::vector<Row> readTable()
 {
     std::ifstream table(VELUMO_REFERENCE_DIR "/wpt-color-table.tsv");
@@ -42,6 +69,9 @@ std::vector<Row> readTable()
         std::getline(fields, row.category, '\t');
         std::getline(fields, row.text, '\t');
         std::getline(fields, row.expected, '\t');
+        for (const Departure &departure : departures)
+            if (row.text == departure.text)
+                row.expected = departure.expected;
         rows.push_back(row);
     }
     return rows;
@@ -83,8 +113,9 @@ std::string shown(const CssColorResult &result)
 
 // The texts of the web-platform-tests' css-color parsing pages, with what
 // headless Chromium computes for each, converted by colorjs.io
-// (tests/reference/make-wpt-color-table.mjs). The agreement per category is
-// printed, so that a change to the reader shows what it gains or loses.
+// (tests/reference/make-wpt-color-table.mjs). Every row agrees within one step
+// per channel, or is refused for the reason a browser has (invalid, or it
+// needs a page); the agreement per category is printed.
 TEST(ParseCssColor, AgreesWithTheWebPlatformTests)
 {
     const std::vector<Row> rows = readTable();
@@ -100,10 +131,7 @@ TEST(ParseCssColor, AgreesWithTheWebPlatformTests)
         Score &score = scores[row.category];
         ++score.rows;
         ++score.outcomes[outcome];
-        // A wrong color, or a color where there is none, is never right.
-        EXPECT_NE(outcome, Outcome::WrongValue)
-            << row.text << ": " << shown(result) << ", browser: " << row.expected;
-        EXPECT_NE(outcome, Outcome::AcceptedWrong)
+        EXPECT_EQ(outcome, Outcome::Agrees)
             << row.text << ": " << shown(result) << ", browser: " << row.expected;
     }
     std::cout << "category     rows  agree  wrong  refused  accepted  other-refusal\n";
