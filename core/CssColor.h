@@ -32,6 +32,7 @@
 #include "core/CssColorResult.h"
 #include "core/CssColorWriters.h" // cssRgb, cssHsl
 #include "core/CssNamedColors.h"  // cssColorName
+#include "core/CssPageNeed.h"     // cssPageNeed
 
 #include <string_view>
 

@@ -199,26 +199,36 @@ ColorRead colorMix(std::string_view arguments, int depth, NestedColorReader read
 {
     std::array<std::string_view, 3> pieces{};
     const std::size_t count = splitAtCommas(arguments, pieces);
-    if (count < 2 || count > 3)
+    if (count > pieces.size())
         return CssColorError::Invalid;
     Interpolation interpolation;
     std::size_t first = 0;
-    if (count == 3) {
+    if (equalsLower(firstWord(pieces[0]).word, "in")) {
         const auto method = interpolationOf(pieces[0]);
         if (!method)
             return CssColorError::Invalid;
         interpolation = *method;
         first = 1;
-    } else if (equalsLower(firstWord(pieces[0]).word, "in")) {
-        return CssColorError::Invalid;
     }
+    // One color or two: CSS Color 5 mixes a single color as well, into the
+    // interpolation space and with its percentage as alpha.
+    const std::size_t colors = count - first;
+    if (colors < 1 || colors > 2)
+        return CssColorError::Invalid;
     const auto a = mixPart(pieces[first], depth, readNested);
-    const auto b = mixPart(pieces[first + 1], depth, readNested);
+    const auto b = colors == 2 ? mixPart(pieces[first + 1], depth, readNested)
+                               : std::optional<MixPart>(MixPart{});
     if (!a || !b)
         return CssColorError::Invalid;
-    for (const ColorRead *color : {&a->color, &b->color})
-        if (const auto *error = std::get_if<CssColorError>(color))
-            return *error;
+    if (const auto *error = std::get_if<CssColorError>(&a->color))
+        return *error;
+    if (colors == 1) {
+        ResolvedColor out = convertedTo(std::get<ResolvedColor>(a->color), interpolation.place);
+        out.alpha *= a->percentage.value_or(100) / 100;
+        return out;
+    }
+    if (const auto *error = std::get_if<CssColorError>(&b->color))
+        return *error;
     // Percentages normalised as CSS Color 5 does: a missing one is what the
     // other leaves of 100%, a sum below 100% makes the mix transparent by as much.
     double pa = a->percentage.value_or(b->percentage ? 100 - *b->percentage : 50);

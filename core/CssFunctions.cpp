@@ -1,5 +1,6 @@
 #include "core/CssFunctions.h"
 
+#include "core/Contrast.h"
 #include "core/CssArguments.h"
 #include "core/CssChars.h"
 #include "core/CssKeywords.h"
@@ -98,6 +99,7 @@ ColorRead relativeColor(const ColorFunction &function, const Relative &relative)
     }
     const ChannelKeywords keywords = keywordsOf(origin, place, channels, function.scale);
     TokenList tokens;
+    tokens.relative = true;
     if (const auto error = tokenize(relative.rest, tokens, &keywords))
         return *error;
     return function.parse(tokens);
@@ -129,6 +131,20 @@ ColorRead alphaFunction(const Relative &relative) noexcept
     return color;
 }
 
+// contrast-color(<color>): white or black, whichever contrasts more with it
+// (WCAG 2.1), white on a tie as CSS Color 5 has it.
+ColorRead contrastColor(std::string_view arguments, int depth,
+                        NestedColorReader readNested) noexcept
+{
+    const ColorRead color = readNested(trimSpace(arguments), depth + 1);
+    if (const auto *error = std::get_if<CssColorError>(&color))
+        return *error;
+    const Rgb rgb = finished(std::get<ResolvedColor>(color)).rgb;
+    const bool white = contrastRatio(rgb, {255, 255, 255}) >= contrastRatio(rgb, {0, 0, 0});
+    const double level = white ? 1 : 0;
+    return ResolvedColor{rgbPlace, {level, level, level}, 1, {}};
+}
+
 } // namespace
 
 ColorRead parseFunction(std::string_view name, std::string_view arguments, int depth,
@@ -136,6 +152,8 @@ ColorRead parseFunction(std::string_view name, std::string_view arguments, int d
 {
     if (equalsLower(name, "color-mix"))
         return colorMix(arguments, depth, readNested);
+    if (equalsLower(name, "contrast-color"))
+        return contrastColor(arguments, depth, readNested);
     const auto relative = relativeOf(arguments, depth, readNested);
     if (equalsLower(name, "alpha"))
         return relative ? alphaFunction(*relative) : CssColorError::Invalid;

@@ -13,7 +13,7 @@ namespace velumo::cssparse
 bool isRefusedKeyword(std::string_view word) noexcept;
 
 /// A function that depends on the page or gives no single color:
-/// light-dark(), contrast-color(), var(), env(), attr() and the like.
+/// light-dark(), device-cmyk(), var(), env(), attr().
 bool isRefusedFunction(std::string_view name) noexcept;
 
 } // namespace velumo::cssparse

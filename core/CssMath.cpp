@@ -30,7 +30,7 @@ struct Unit {
     bool needsPage;
 };
 
-constexpr std::array<Unit, 44> units{{
+constexpr std::array<Unit, 45> units{{
     {"deg", NumericType::Angle, 1, false},
     {"grad", NumericType::Angle, 0.9, false},
     {"rad", NumericType::Angle, 180 / pi, false},
@@ -76,6 +76,7 @@ constexpr std::array<Unit, 44> units{{
     {"cqi", NumericType::Length, 1, true},
     {"cqb", NumericType::Length, 1, true},
     {"cqmin", NumericType::Length, 1, true},
+    {"cqmax", NumericType::Length, 1, true},
 }};
 
 enum class Function {
@@ -100,6 +101,7 @@ enum class Function {
     Hypot,
     Log,
     Exp,
+    Progress,
 };
 
 struct NamedFunction {
@@ -107,7 +109,7 @@ struct NamedFunction {
     Function function;
 };
 
-constexpr std::array<NamedFunction, 21> functions{{
+constexpr std::array<NamedFunction, 22> functions{{
     {"calc", Function::Calc}, {"min", Function::Min},     {"max", Function::Max},
     {"clamp", Function::Clamp}, {"round", Function::Round}, {"mod", Function::Mod},
     {"rem", Function::Rem},   {"abs", Function::Abs},     {"sign", Function::Sign},
@@ -115,6 +117,7 @@ constexpr std::array<NamedFunction, 21> functions{{
     {"asin", Function::Asin}, {"acos", Function::Acos},   {"atan", Function::Atan},
     {"atan2", Function::Atan2}, {"pow", Function::Pow},   {"sqrt", Function::Sqrt},
     {"hypot", Function::Hypot}, {"log", Function::Log},   {"exp", Function::Exp},
+    {"progress", Function::Progress},
 }};
 
 std::optional<Function> functionNamed(std::string_view name) noexcept
@@ -440,6 +443,12 @@ MathResult Evaluator::function(Function fn, int depth) noexcept
         if (count != 2 || !numbers)
             return CssColorError::Invalid;
         return result(std::pow(args[0].value, args[1].value), NumericType::Number);
+    case Function::Progress:
+        // How far the value lies from start to end, as a number.
+        if (count != 3 || !sameTypes())
+            return CssColorError::Invalid;
+        return result((args[0].value - args[1].value) / (args[2].value - args[1].value),
+                      NumericType::Number);
     case Function::Log:
         if ((count != 1 && count != 2) || !numbers)
             return CssColorError::Invalid;
@@ -458,6 +467,13 @@ const double *ChannelKeywords::find(std::string_view word) const noexcept
         if (equalsLower(word, names[i]))
             return &values[i];
     return nullptr;
+}
+
+bool isPageRelativeUnit(std::string_view unit) noexcept
+{
+    return std::any_of(units.begin(), units.end(), [unit](const Unit &entry) {
+        return entry.needsPage && equalsLower(unit, entry.name);
+    });
 }
 
 bool isMathFunction(std::string_view name) noexcept

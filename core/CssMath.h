@@ -38,6 +38,9 @@ struct ChannelKeywords {
 
 using MathResult = std::variant<Numeric, CssColorError>;
 
+/// Whether a unit is a length relative to a font or the viewport (em, vw, ...).
+bool isPageRelativeUnit(std::string_view unit) noexcept;
+
 /// Whether a function of this name is one of the math functions.
 bool isMathFunction(std::string_view name) noexcept;
 

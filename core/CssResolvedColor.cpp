@@ -59,10 +59,44 @@ Components xyzOf(const ResolvedColor &color) noexcept
     return xyzD65From(ColorSpace::Srgb, srgbOf(color));
 }
 
-// Below this chroma a hue says nothing: the color is achromatic.
-double achromaticChroma(ColorSpace space) noexcept
+// Within these a color is achromatic and its hue powerless: chroma in LCH and
+// OKLCH, the spread of the sRGB channels (0..1) for hsl and hwb, as the
+// web-platform-tests' pages on powerless components draw the lines.
+constexpr double lchAchromatic = 0.0015;
+constexpr double oklchAchromatic = 0.000004;
+constexpr double srgbAchromatic = 0.00001;
+
+// A hair over each line, so that a decimal written at the line, which lands
+// on either side of it in binary, counts as on it.
+bool within(double value, double line) noexcept
 {
-    return space == ColorSpace::Lch ? 0.0015 : 0.000004;
+    return value <= line * (1 + 1e-9);
+}
+
+bool achromatic(const ResolvedColor &color) noexcept
+{
+    const Components &c = color.components;
+    switch (color.place.model) {
+    case ColorModel::Hsl:
+        return within(c[1] / 100, srgbAchromatic) || c[2] <= 0 || c[2] >= 100;
+    case ColorModel::Hwb:
+        return c[1] + c[2] >= 100 * (1 - srgbAchromatic) * (1 - 1e-9);
+    case ColorModel::Rgb:
+        return false;
+    case ColorModel::Space:
+        break;
+    }
+    if (color.place.space == ColorSpace::Lch)
+        return within(c[1], lchAchromatic);
+    if (color.place.space == ColorSpace::Oklch)
+        return within(c[1], oklchAchromatic);
+    return false;
+}
+
+bool srgbAchromaticSpread(const Components &srgb) noexcept
+{
+    const double spread = std::max({srgb[0], srgb[1], srgb[2]}) - std::min({srgb[0], srgb[1], srgb[2]});
+    return within(spread, srgbAchromatic);
 }
 
 std::uint8_t byteOf(double unit) noexcept
@@ -121,29 +155,39 @@ ResolvedColor convertedTo(const ResolvedColor &color, ColorPlace place) noexcept
     out.place = place;
     out.alpha = color.alpha;
     out.missing[3] = color.missing[3];
+    // An achromatic color has no hue in the new place (a missing hue is
+    // carried forward below). Into hsl and hwb a polar color keeps the verdict
+    // of its own space, any other is judged by the spread of its channels;
+    // into LCH and OKLCH a low chroma there says so as well.
+    bool hueless = achromatic(color);
+    const bool polarSource = hueIndex(color.place) >= 0;
     switch (place.model) {
     case ColorModel::Rgb:
         out.components = srgbOf(color);
         break;
     case ColorModel::Hsl:
-        out.components = hslFromSrgb(srgbOf(color));
+    case ColorModel::Hwb: {
+        const Components srgb = srgbOf(color);
+        out.components = place.model == ColorModel::Hsl ? hslFromSrgb(srgb) : hwbFromSrgb(srgb);
+        hueless = hueless || (!polarSource && srgbAchromaticSpread(srgb));
+        if (hueless && place.model == ColorModel::Hsl)
+            out.components[1] = 0;
         break;
-    case ColorModel::Hwb:
-        out.components = hwbFromSrgb(srgbOf(color));
-        break;
+    }
     case ColorModel::Space:
         if (place.space == ColorSpace::Srgb && isSrgb(color.place))
             out.components = srgbOf(color);
         else
             out.components = fromXyzD65(place.space, xyzOf(color));
-        if ((place.space == ColorSpace::Lch || place.space == ColorSpace::Oklch) &&
-            !(out.components[1] >= achromaticChroma(place.space)))
-            out.components[2] = std::nan("");
+        if (place.space == ColorSpace::Lch || place.space == ColorSpace::Oklch) {
+            hueless = hueless || achromatic({place, out.components, 1, {}});
+            if (hueless)
+                out.components[1] = 0;
+        }
         break;
     }
-    // A hue the conversion could not give (NaN) is powerless: missing.
     const int hue = hueIndex(place);
-    if (hue >= 0 && std::isnan(out.components[static_cast<std::size_t>(hue)])) {
+    if (hue >= 0 && (hueless || std::isnan(out.components[static_cast<std::size_t>(hue)]))) {
         out.components[static_cast<std::size_t>(hue)] = 0;
         out.missing[static_cast<std::size_t>(hue)] = true;
     }

@@ -188,11 +188,15 @@ Components srgbFromHsl(const Components &hsl) noexcept
 
 Components hwbFromSrgb(const Components &srgb) noexcept
 {
-    const Components hsl = hslFromSrgb(srgb);
-    const double white = std::min({srgb[0], srgb[1], srgb[2]});
-    const double black = 1 - std::max({srgb[0], srgb[1], srgb[2]});
-    const double hue = white + black >= 1 - 1e-9 ? std::numeric_limits<double>::quiet_NaN() : hsl[0];
-    return {hue, white * 100, black * 100};
+    // The hue as the channels give it: unlike hsl's, never turned half way for
+    // a color outside sRGB.
+    const double r = srgb[0], g = srgb[1], b = srgb[2];
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double range = high - low;
+    const double hue = range > 1e-9 ? std::fmod(hueOf(r, g, b, high, range), 360.0)
+                                    : std::numeric_limits<double>::quiet_NaN();
+    return {hue, low * 100, (1 - high) * 100};
 }
 
 Components srgbFromHwb(const Components &hwb) noexcept

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace velumo::cssparse
 {
@@ -17,8 +18,8 @@ double clampPercent(double value) noexcept
     return value > 0 ? std::min(value, 100.0) : 0.0;
 }
 
-// sRGB 0..1, clamped as rgb() clamps.
-std::optional<Components> rgbChannels(const Arguments &args) noexcept
+// sRGB 0..1, clamped as rgb() clamps unless relative.
+std::optional<Components> rgbChannels(const Arguments &args, bool relative) noexcept
 {
     // Comma syntax takes all numbers or all percentages.
     if (args.legacy && args.values[0]->kind != args.values[1]->kind)
@@ -36,12 +37,12 @@ std::optional<Components> rgbChannels(const Arguments &args) noexcept
         else if (args.legacy || !isNone(token))
             return std::nullopt;
         // Written so that NaN gives 0.
-        channels[i] = value > 0 ? std::min(value, 1.0) : 0.0;
+        channels[i] = relative && !std::isnan(value) ? value : value > 0 ? std::min(value, 1.0) : 0.0;
     }
     return channels;
 }
 
-std::optional<Components> hslChannels(const Arguments &args) noexcept
+std::optional<Components> hslChannels(const Arguments &args, bool relative) noexcept
 {
     const auto hue = hueDegrees(*args.values[0], args.legacy);
     if (!hue)
@@ -54,12 +55,14 @@ std::optional<Components> hslChannels(const Arguments &args) noexcept
     const auto lightness = percentOrNumber(*args.values[2], args.legacy, 1);
     if (!saturation || !lightness)
         return std::nullopt;
+    if (relative)
+        return Components{*hue, *saturation, *lightness};
     // Saturation and lightness are clamped to 0..100% as browsers do for the usual
     // spellings (Chromium leaves values above 100% alone in some rarer ones).
     return Components{*hue, clampPercent(*saturation), clampPercent(*lightness)};
 }
 
-std::optional<Components> hwbChannels(const Arguments &args) noexcept
+std::optional<Components> hwbChannels(const Arguments &args, bool relative) noexcept
 {
     if (args.legacy)
         return std::nullopt;
@@ -68,6 +71,8 @@ std::optional<Components> hwbChannels(const Arguments &args) noexcept
     const auto blackness = percentOrNumber(*args.values[2], false, 1);
     if (!hue || !whiteness || !blackness)
         return std::nullopt;
+    if (relative)
+        return Components{*hue, *whiteness, *blackness};
     // Browsers lift negative whiteness and blackness to 0 but leave large ones.
     return Components{*hue, std::max(*whiteness, 0.0), std::max(*blackness, 0.0)};
 }
@@ -80,9 +85,13 @@ ColorRead srgbColor(const TokenList &tokens, ColorModel model, Channels channels
     if (!args)
         return CssColorError::Invalid;
     const auto alpha = alphaOf(*args);
-    const std::optional<Components> components = channels(*args);
+    const std::optional<Components> components = channels(*args, tokens.relative);
     if (!alpha || !components)
         return CssColorError::Invalid;
+    // A relative rgb() may leave sRGB: it is gamut mapped as color(srgb) is.
+    if (model == ColorModel::Rgb && tokens.relative)
+        return ResolvedColor{{ColorModel::Space, ColorSpace::Srgb}, *components, *alpha,
+                             noneOf(*args)};
     return ResolvedColor{{model, ColorSpace::Srgb}, *components, *alpha, noneOf(*args)};
 }
 

@@ -30,6 +30,9 @@ constexpr std::size_t maxTokens = 7;
 struct TokenList {
     std::array<Token, maxTokens> items{};
     std::size_t size = 0;
+    /// The channels of a relative color: kept as worked out, not clamped as
+    /// the function's own syntax clamps them (CSS Color 5).
+    bool relative = false;
 };
 
 // Splits a function's arguments into tokens. CSS needs no white space between

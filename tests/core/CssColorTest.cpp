@@ -210,8 +210,6 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"color: red; background-color: blue;", CssColorError::SeveralColors},
         {"--a: red; --b: var(--a)", CssColorError::SeveralColors},
         {"background: red blue", CssColorError::SeveralColors},
-        {"rgb(1 /* two */ 2 3)", CssColorError::Unsupported},
-        {"r\\65 d", CssColorError::Unsupported},
         {"var(--accent)", CssColorError::Unsupported},
         // not colors
         {"garbage", CssColorError::Invalid},
@@ -300,6 +298,37 @@ TEST(ParseCssColor, RefusesWithTheReason)
     for (const auto &c : cases)
         EXPECT_EQ(parseCssColor(c.text), CssColorResult{c.error}) << c.text;
     EXPECT_EQ(parseCssColor(std::string_view("red\0", 4)), CssColorResult{CssColorError::Invalid});
+}
+
+TEST(CssPageNeed, NamesWhatOnlyAPageGives)
+{
+    const struct {
+        const char *text;
+        CssPageNeed need;
+    } cases[] = {
+        {"currentColor", CssPageNeed::CurrentColor},
+        {"color-mix(in srgb, currentcolor 40%, red)", CssPageNeed::CurrentColor},
+        {"Canvas", CssPageNeed::SystemColor},
+        {"rgb(from ButtonText r g b)", CssPageNeed::SystemColor},
+        {"inherit", CssPageNeed::WideKeyword},
+        {"color: revert-layer", CssPageNeed::WideKeyword},
+        {"rgb(var(--r) 0 0)", CssPageNeed::Variable},
+        {"oklch(from #3366cc calc(l * var(--k)) c h)", CssPageNeed::Variable},
+        {"env(--accent)", CssPageNeed::Environment},
+        {"rgb(attr(data-r type(<number>)) 0 0)", CssPageNeed::Attribute},
+        {"light-dark(white, black)", CssPageNeed::LightDark},
+        {"device-cmyk(0 0 0 1)", CssPageNeed::OtherFunction},
+        {"rgb(calc(100 * (1em / 1px)) 0 0)", CssPageNeed::RelativeLength},
+        {"hsl(calc(2vmax / 1px) 50% 50%)", CssPageNeed::RelativeLength},
+        {"red", CssPageNeed::None},
+        {"rgb(calc(100 * (1cm / 1px)) 0 0)", CssPageNeed::None},
+        {"garbage(", CssPageNeed::None},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(cssPageNeed(c.text), c.need) << c.text;
+        if (c.need != CssPageNeed::None)
+            EXPECT_EQ(parseCssColor(c.text), CssColorResult{CssColorError::Unsupported}) << c.text;
+    }
 }
 
 TEST(ParseCssColor, LengthBound)

@@ -29,17 +29,15 @@ struct Row {
     std::string expected;
 };
 
-// Rows where the reader follows CSS Color 4 and 5 rather than Chromium 156: the
-// color they give (colorjs.io's, with CSS Color 4's conversions), and why.
+// Rows where the reader follows CSS Color 4 rather than Chromium 156 and the
+// pages hold no value to follow (where they do, the table has it): the color
+// colorjs.io gives with CSS Color 4's conversions, and why.
 struct Departure {
     const char *text;
     const char *expected;
     const char *why;
 };
 
-constexpr const char *optionalAlpha =
-    "CSS Color 5 makes alpha()'s alpha optional, as the page of the web-platform-tests has it; "
-    "Chromium 156 refuses the text";
 constexpr const char *a98Matrices =
     "Chromium brings blue into a98-rgb a little outside it (r and g -0.006); CSS Color 4's "
     "matrices, as colorjs.io has them, do not";
@@ -48,8 +46,6 @@ constexpr const char *rec2020Curve =
     "display curve, gamma 2.4, as colorjs.io does";
 
 const Departure departures[] = {
-    {"alpha(from red)", "255 0 0", optionalAlpha},
-    {"alpha(from rgba(255, 0, 0, 0.3))", "255 0 0", optionalAlpha},
     {"color-mix(in a98-rgb, white, blue)", "129 129 255", a98Matrices},
     {"color-mix(in a98-rgb, white 10%, blue)", "19 19 255", a98Matrices},
     {"color-mix(in rec2020, white, blue)", "156 138 255", rec2020Curve},
@@ -133,6 +129,9 @@ TEST(ParseCssColor, AgreesWithTheWebPlatformTests)
         ++score.outcomes[outcome];
         EXPECT_EQ(outcome, Outcome::Agrees)
             << row.text << ": " << shown(result) << ", browser: " << row.expected;
+        // A refusal for want of a page says what the page would give.
+        if (row.expected == "page")
+            EXPECT_NE(cssPageNeed(row.text), CssPageNeed::None) << row.text;
     }
     std::cout << "category     rows  agree  wrong  refused  accepted  other-refusal\n";
     for (const auto &[category, score] : scores) {

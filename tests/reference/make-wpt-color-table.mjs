@@ -13,7 +13,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import pages from "./wpt-color-texts.mjs";
+import pages, { pageExpects } from "./wpt-color-texts.mjs";
 
 const packageDir = process.argv[2];
 const browser = process.argv[3] || "chromium";
@@ -27,7 +27,8 @@ const { default: Color } = await import(pathToFileURL(join(packageDir, "src", "i
 const mathFunctions = "calc|min|max|clamp|round|mod|rem|abs|sign|sin|cos|tan|asin|acos|atan|atan2|" +
     "pow|sqrt|hypot|log|exp";
 function category (text) {
-    if (/currentcolor|var\(|env\(|attr\(|light-dark\(|\bcanvas\b|buttontext|\d(em|vw)\b/i.test(text))
+    if (/currentcolor|var\(|env\(|attr\(|light-dark\(|\bcanvas\b|buttontext/i.test(text) ||
+        /\d(r?em|r?ex|r?cap|r?ch|r?ic|r?lh|[sld]?v([whib]|min|max)|cq([whib]|min|max))\b/i.test(text))
         return "page";
     if (/alpha\(\s*from\s/i.test(text))
         return "alpha-from";
@@ -40,6 +41,41 @@ function category (text) {
     return "plain";
 }
 
+// The parts of a function's arguments between top-level commas.
+function splitAtCommas (text) {
+    const parts = [];
+    let depth = 0, start = 0;
+    for (let i = 0; i < text.length; ++i) {
+        if (text[i] === "(") ++depth;
+        else if (text[i] === ")") --depth;
+        else if (text[i] === "," && depth === 0) {
+            parts.push(text.slice(start, i).trim());
+            start = i + 1;
+        }
+    }
+    parts.push(text.slice(start).trim());
+    return parts;
+}
+
+// A color-mix() of one color, which CSS Color 5 allows and Chromium 156 refuses,
+// is asked as the color mixed with itself: the same color in the interpolation
+// space, its percentage (if any) as its alpha.
+function browserText (text) {
+    const mix = /^color-mix\((.*)\)$/is.exec(text);
+    if (!mix)
+        return text;
+    const parts = splitAtCommas(mix[1]);
+    const method = /^in\s/i.test(parts[0]) ? parts.shift() + ", " : "";
+    if (parts.length !== 1)
+        return text;
+    const weighted = /^(\S+%)\s+(.+)$/s.exec(parts[0]) || /^(.+?)\s+(\S+%)$/s.exec(parts[0]);
+    if (!weighted)
+        return `color-mix(${method}${parts[0]}, ${parts[0]})`;
+    const [percentage, color] = weighted[1].endsWith("%") ? [weighted[1], weighted[2]]
+        : [weighted[2], weighted[1]];
+    return `color-mix(${method}${color} ${percentage}, ${color} 0%)`;
+}
+
 const seen = new Set();
 const rows = [];
 for (const [page, texts] of Object.entries(pages)) {
@@ -47,7 +83,7 @@ for (const [page, texts] of Object.entries(pages)) {
         if (seen.has(text))
             continue;
         seen.add(text);
-        rows.push({ page, text, category: category(text) });
+        rows.push({ page, text, asked: browserText(text), category: category(text) });
     }
 }
 
@@ -56,7 +92,7 @@ for (const [page, texts] of Object.entries(pages)) {
 const work = mkdtempSync(join(tmpdir(), "wpt-color-"));
 try {
     const script = `
-const texts = ${JSON.stringify(rows.map(r => r.text))};
+const texts = ${JSON.stringify(rows.map(r => r.asked))};
 const element = document.getElementById("target");
 const results = texts.map(text => {
     element.style.color = "";
@@ -79,28 +115,44 @@ document.getElementById("out").textContent = JSON.stringify(results);`;
         .replace(/&quot;/g, "\"").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
     const computed = JSON.parse(json);
 
+    // colorjs.io reads no calc(): an infinite channel is taken as far past any
+    // gamut, NaN as 0, as CSS Color 4 resolves them.
+    const bytesOf = (text) => {
+        const finite = text.replace(/calc\(-infinity\)/gi, "-1e6").replace(/calc\(infinity\)/gi, "1e6")
+            .replace(/calc\(nan\)/gi, "0");
+        const mapped = new Color(finite).to("srgb").toGamut({ space: "srgb", method: "css" });
+        return mapped.coords.map(c => Math.min(255, Math.max(0,
+            Math.round((c === null || Number.isNaN(c) ? 0 : c) * 255)))).join(" ");
+    };
     const lines = [
         `# ${browserVersion} computed values; colorjs.io ${version}: toGamut({space: "srgb", method: "css"}), ` +
             "then Math.round(c * 255), none as 0, calc(infinity) as 1e6",
-        "# texts from web-platform-tests css/css-color/parsing/ (see wpt-color-texts.mjs)",
+        "# texts from web-platform-tests css/css-color/parsing/ (see wpt-color-texts.mjs); where the",
+        "# page expects otherwise than Chromium, the page (the current CSS Color 4 and 5) is followed",
         "# category\ttext\texpected\tchromium",
     ];
     rows.forEach((row, i) => {
         let expected;
         const value = computed[i];
+        let note = (row.asked === row.text ? "" : `asked as ${row.asked}: `) + (value ?? "-");
         if (row.category === "page")
             expected = "page";
         else if (value === null)
             expected = "invalid";
-        else {
-            // colorjs.io reads no calc(): an infinite channel is taken as far past
-            // any gamut, NaN as 0, as CSS Color 4 resolves them.
-            const finite = value.replace(/calc\(-infinity\)/gi, "-1e6").replace(/calc\(infinity\)/gi, "1e6")
-                .replace(/calc\(nan\)/gi, "0");
-            const mapped = new Color(finite).to("srgb").toGamut({ space: "srgb", method: "css" });
-            expected = mapped.coords.map(c => Math.min(255, Math.max(0, Math.round((Number.isNaN(c) || c === null ? 0 : c) * 255)))).join(" ");
+        else
+            expected = bytesOf(value);
+        // Where the page expects otherwise than Chromium computes, the page is followed.
+        const page = pageExpects[row.text];
+        if (page && row.category !== "page") {
+            const pageBytes = bytesOf(page);
+            const apart = expected === "invalid" ||
+                pageBytes.split(" ").some((b, k) => Math.abs(b - expected.split(" ")[k]) > 1);
+            if (apart) {
+                note += `; the page expects ${page}`;
+                expected = pageBytes;
+            }
         }
-        lines.push([row.category, row.text, expected, value ?? "-"].join("\t"));
+        lines.push([row.category, row.text, expected, note].join("\t"));
     });
     console.log(lines.join("\n"));
 } finally {

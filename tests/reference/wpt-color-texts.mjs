@@ -250,6 +250,71 @@ pages["color-invalid-relative-color.html"] = [
         `color(from color(${s} 7 -20.5 100) ${s} r y z)`]),
 ];
 
+pages["color-valid-rgb.html"] = [
+    "rgb(-2 3 4)", "rgb(-20% 20% 40%)", "rgb(257 30 40)", "rgb(250% 20% 40%)", "rgba(-2 3 4 / .5)",
+    "rgba(250% 20% 40% / .5)",
+    ...["rgb(calc(infinity), 0, 0)", "rgb(0, calc(infinity), 0)", "rgb(0, 0, calc(infinity))",
+        "rgba(0, 0, 0, calc(infinity))", "rgb(calc(-infinity), 0, 0)", "rgb(0, calc(-infinity), 0)",
+        "rgba(0, 0, 0, calc(-infinity))", "rgb(calc(NaN), 0, 0)", "rgb(0, calc(NaN), 0)",
+        "rgba(0, 0, 0, calc(NaN))", "rgb(calc(0 / 0), 0, 0)", "rgb(0, 0, calc(0 / 0))"],
+];
+
+const outOfGamut = ["color(display-p3 0 1 0)", "lab(100 104.3 -50.9)", "lab(0 104.3 -50.9)",
+    "lch(100 116 334)", "lch(0 116 334)", "oklab(1 0.365 -0.16)", "oklab(0 0.365 -0.16)",
+    "oklch(1 0.399 336.3)", "oklch(0 0.399 336.3)"];
+pages["color-mix-out-of-gamut.html"] = ["hsl", "hwb"].flatMap(f =>
+    outOfGamut.map(c => `color-mix(in ${f}, ${c} 100%, rgb(0, 0, 0) 0%)`));
+pages["relative-color-out-of-gamut.html"] = outOfGamut.flatMap(c => [
+    `rgb(from ${c} r g b)`, `hsl(from ${c} h s l)`, `hwb(from ${c} h w b)`]);
+
+// Origins at and about the lines where a hue turns powerless, as the page
+// lists them for each section.
+const achromaticHsl = ["hsl(0 50% 50%)", "hsl(180 0 50%)", "hsl(180 50% 0)", "hsl(0 0 50%)",
+    "hsl(180 0 0)", "hsl(0 50% 0)", "hsl(0 0 0)", "hsl(180 0.001% 50%)", "hsl(180 0.0011% 50%)"];
+const achromaticHwb = ["hwb(0 25% 25%)", "hwb(180 100% 25%)", "hwb(180 25% 100%)", "hwb(0 100% 25%)",
+    "hwb(180 100% 100%)", "hwb(0 25% 100%)", "hwb(0 100% 100%)"];
+const nearWhiteHwb = ["hwb(180 99.999% 0%)", "hwb(180 99.999% none)",
+    "hsl(from hwb(180 99.999% none) h s l)", "hwb(180 99.998% 0%)", "hwb(180 0% 99.999%)",
+    "hwb(180 none 99.999%)", "hsl(from hwb(180 none 99.999%) h s l)", "hwb(180 0% 99.998%)"];
+const halfHwb = ["hwb(180 49.999% 50%)", "hwb(180 49.998% 50%)"];
+const achromaticLch = ["lch(0 20 180)", "lch(20 0 180)", "lch(20 20 0)", "lch(0 0 180)", "lch(20 0 0)",
+    "lch(0 20 0)", "lch(0 0 0)", "lch(20 0.0015 180)", "lch(20 0.00151 180)"];
+const achromaticOklch = ["oklch(0 0.2 180)", "oklch(0.2 0 180)", "oklch(0.2 0.2 0)", "oklch(0 0 180)",
+    "oklch(0.2 0 0)", "oklch(0 0.2 0)", "oklch(0 0 0)"];
+const blacks = ["rgb(0 0 0)", "color(display-p3 0 0 0)", "lab(0 0 0)", "oklab(0 0 0)"];
+const nearGrayP3 = ["color(display-p3 0.50000333 0.49999445 0.49999517)",
+    "color(display-p3 0.49999645 0.50000513 0.50000531)"];
+const hslOrigins = [...achromaticHsl, ...achromaticHwb, ...halfHwb, ...achromaticLch, ...achromaticOklch,
+    "oklch(0.2 0.000004 180)", "oklch(0.2 0.0000041 180)", ...blacks, ...nearGrayP3];
+const hwbOrigins = [...achromaticHsl, ...achromaticHwb, ...nearWhiteHwb, ...halfHwb, ...achromaticLch,
+    ...achromaticOklch, "oklch(0.8 0.000004 180)", "oklch(0.8 0.0000041 180)", ...blacks, ...nearGrayP3];
+const lchOrigins = [...achromaticHsl, ...achromaticHwb, "hwb(180 99.999% 0%)", "hwb(180 99.998% 0%)",
+    ...achromaticLch, ...achromaticOklch, "oklch(0.2 0.000004 180)",
+    "oklch(0.2 0.0000041 180)", ...blacks, "color(display-p3 0.1893689 0.18937814 0.18937561)",
+    "color(display-p3 0.18936885 0.18937816 0.18937561)"];
+pages["color-computed-powerless.html"] = [
+    ...hslOrigins.flatMap(o => [`hsl(from ${o} h s l)`, `color-mix(in hsl, ${o}, hsl(11 33 44))`,
+        `color-mix(in hsl, ${o})`]),
+    ...["hsl(180 0.001% 50%)", "hsl(180 0.0011% 50%)", ...halfHwb, "lch(20 0.0015 180)",
+        "lch(20 0.00151 180)", "oklch(0.2 0.000004 180)", "oklch(0.2 0.0000041 180)", ...nearGrayP3]
+        .map(o => `hsl(from ${o} h calc(s * 1000) l)`),
+    ...["hsl(180 0% 50%)", "hsl(180 0.001% 50%)", "hsl(180 0.0011% 50%)", "hwb(180 50% 50%)", ...halfHwb,
+        "lch(20 0 180)", "lch(20 0.0015 180)", "lch(20 0.00151 180)"]
+        .map(o => `color(from ${o} display-p3 r g b)`),
+    ...hwbOrigins.flatMap(o => [`hwb(from ${o} h w b)`, `color-mix(in hwb, ${o}, hwb(11 33 44))`,
+        `color-mix(in hwb, ${o})`]),
+    ...lchOrigins.flatMap(o => [`lch(from ${o} l c h)`, `color-mix(in lch, ${o}, lch(11 33 44))`]),
+    ...halfHwb.map(o => `lch(from ${o} l c h)`),
+    ...[...achromaticHsl, ...achromaticHwb, "hwb(180 99.999% 0%)", "hwb(180 99.998% 0%)",
+        ...achromaticLch, ...achromaticOklch, "oklch(0.2 0.000004 180)", "oklch(0.2 0.0000041 180)",
+        ...blacks, "color(display-p3 0.08610937692934956 0.08610188202042188 0.08610387292083356)",
+        "color(display-p3 0.0860989 0.08610658 0.08610454)"]
+        .map(o => `color-mix(in oklch, ${o}, oklch(0.11 0.33 0.44))`),
+    ...["hsl(180 0.001% 50%)", "hsl(180 0.0011% 50%)", "hwb(180 99.999% 0%)", "hwb(180 99.998% 0%)",
+        ...halfHwb, "lch(20 0.0015 180)", "lch(20 0.00151 180)", "oklch(0.2 0.000004 180)",
+        "oklch(0.2 0.0000041 180)"].map(o => `lch(from ${o} l calc(c * 1000) h)`),
+];
+
 // Not from the pages: the forms web authors write most, every math function,
 // and texts that only a page can resolve (their reason is what is checked).
 pages["more"] = [
@@ -281,6 +346,70 @@ pages["more"] = [
     "rgb(env(--x) 0 0)", "rgb(attr(data-r) 0 0)", "light-dark(white, black)", "Canvas",
     "color-mix(in srgb, currentcolor, red)", "oklch(from var(--brand) l c h)",
     "rgb(calc(1em) 0 0)", "hsl(calc(10vw) 100% 50%)", "color-mix(in srgb, ButtonText, red)",
+    "rgb(calc(100 * (1em / 1px)) 0 0)", "hsl(calc(2vmax / 1px) 50% 50%)",
+    "rgb(calc(100 * (1cm / 1px)) 0 0)", "rgb(1 /* two */ 2 3)", "r\\65 d", "\\72 ed", "#f/**/00",
+    "rgb(1 2 3) /* end", "contrast-color(red)", "contrast-color(black)", "contrast-color(#767676)",
+    "contrast-color(color-mix(in oklch, navy, white))", "rgb(progress(5, 0, 10) 0 0)",
+    "rgb(calc(progress(5, 0, 10) * 255) 0 0)", "color-mix(in srgb, red 40%)", "color-mix(red)",
 ];
+
+// What the pages expect, verbatim, for rows where Chromium 156 computes
+// otherwise. Beyond alpha(), it lags the newer rules for powerless hues (a hue
+// turns missing when an achromatic color is converted into a polar space,
+// judged in the color's own space). make-wpt-color-table.mjs takes these where Chromium
+// differs from them by more than one step.
+export const pageExpects = {
+    // CSS Color 5 makes alpha()'s alpha optional; Chromium 156 refuses the text.
+    "alpha(from red)": "rgb(255, 0, 0)",
+    "alpha(from rgba(255, 0, 0, 0.3))": "rgba(255, 0, 0, 0.3)",
+    "color-mix(in hsl, hwb(180 49.999% 50%), hsl(11 33 44))": "color(srgb 0.54754418 0.42088052 0.39244583)",
+    "color-mix(in hsl, lch(20 0 180), hsl(11 33 44))": "color(srgb 0.36661137 0.28180299 0.26276437)",
+    "color-mix(in hsl, lch(20 0 0), hsl(11 33 44))": "color(srgb 0.36661137 0.28180299 0.26276437)",
+    "color-mix(in hsl, lch(20 0.0015 180), hsl(11 33 44))": "color(srgb 0.36661137 0.28180299 0.26276437)",
+    "color-mix(in hsl, oklch(0.2 0 180), hsl(11 33 44))": "color(srgb 0.3064557 0.23556316 0.21964851)",
+    "color-mix(in hsl, oklch(0.2 0 0), hsl(11 33 44))": "color(srgb 0.3064557 0.23556316 0.21964851)",
+    "color-mix(in hsl, oklch(0.2 0.000004 180), hsl(11 33 44))": "color(srgb 0.3064557 0.23556316 0.21964851)",
+    "color-mix(in hsl, oklch(0.2 0.0000041 180), hsl(11 33 44))": "color(srgb 0.26585563 0.30646187 0.21964017)",
+    "color-mix(in hsl, color(display-p3 0.50000333 0.49999445 0.49999517), hsl(11 33 44))":
+        "color(srgb 0.54755247 0.39984221 0.39244723)",
+    "hsl(from hwb(180 49.999% 50%) h calc(s * 1000) l)": "hsl(none 0% 49.999%)",
+    "hsl(from lch(20 0.0015 180) h calc(s * 1000) l)": "hsl(none 0% 18.93757452%)",
+    "hsl(from lch(20 0.00151 180) h calc(s * 1000) l)": "color(srgb 0.1834779 0.19526741 0.19225556)",
+    "hsl(from oklch(0.2 0.000004 180) h calc(s * 1000) l)": "hsl(none 0% 8.61042044%)",
+    "hsl(from oklch(0.2 0.0000041 180) h calc(s * 1000) l)": "color(srgb 0.08123521 0.09096887 0.08855551)",
+    "hsl(from color(display-p3 0.50000333 0.49999445 0.49999517) h calc(s * 1000) l)":
+        "color(srgb 0.50562515 0.49437426 0.4953641)",
+    "hsl(from color(display-p3 0.49999645 0.50000513 0.50000531) h calc(s * 1000) l)":
+        "color(srgb 0.4944997 0.50549721 0.5055003)",
+    "color-mix(in hwb, hsl(180 0.001% 50%), hwb(11 33 44))": "color(srgb 0.53 0.43608333 0.415)",
+    "color-mix(in hwb, hsl(from hwb(180 99.999% none) h s l), hwb(11 33 44))": "color(srgb 0.78 0.68608333 0.665)",
+    "color-mix(in hwb, hsl(from hwb(180 none 99.999%) h s l), hwb(11 33 44))": "color(srgb 0.28 0.18608333 0.165)",
+    "color-mix(in hwb, lch(20 0 180), hwb(11 33 44))": "color(srgb 0.37468787 0.28077121 0.25968787)",
+    "color-mix(in hwb, lch(20 0 0), hwb(11 33 44))": "color(srgb 0.37468787 0.28077121 0.25968787)",
+    "color-mix(in hwb, lch(20 0.0015 180), hwb(11 33 44))": "color(srgb 0.37468787 0.28077121 0.25968787)",
+    "color-mix(in hwb, oklch(0.2 0 180), hwb(11 33 44))": "color(srgb 0.3230521 0.22913544 0.2080521)",
+    "color-mix(in hwb, oklch(0.2 0 0), hwb(11 33 44))": "color(srgb 0.3230521 0.22913544 0.2080521)",
+    "color-mix(in hwb, oklch(0.8 0.000004 180), hwb(11 33 44))": "color(srgb 0.65160296 0.55768629 0.53660296)",
+    "color-mix(in hwb, oklch(0.8 0.0000041 180), hwb(11 33 44))": "color(srgb 0.5978169 0.65160487 0.53659799)",
+    "color-mix(in hwb, color(display-p3 0.50000333 0.49999445 0.49999517), hwb(11 33 44))":
+        "color(srgb 0.53000266 0.42048018 0.41499704)",
+    "color-mix(in lch, hwb(180 99.998% 0%), lch(11 33 44))": "lch(55.49980429 16.50092511 121.84949895)",
+    "color-mix(in lch, color(display-p3 0.18936885 0.18937816 0.18937561), lch(11 33 44))":
+        "lch(15.49999997 16.50075531 112.01284031)",
+    "lch(from hsl(180 0.001% 50%) l calc(c * 1000) h)": "lch(53.38896474 0 none)",
+    "lch(from hsl(180 0.0011% 50%) l calc(c * 1000) h)": "lch(53.38927006 0 none)",
+    "lch(from hwb(180 99.998% 0%) l calc(c * 1000) h)": "lch(99.99960858 1.85021709 199.69899791)",
+    "lch(from hwb(180 49.999% 50%) l calc(c * 1000) h)": "lch(53.38796454 0 none)",
+    "lch(from hwb(180 49.998% 50%) l calc(c * 1000) h)": "lch(53.38851967 2.1038419 199.69888976)",
+    "lch(from oklch(0.2 0.000004 180) l calc(c * 1000) h)": "lch(7.22637037 0 none)",
+    "lch(from oklch(0.2 0.0000041 180) l calc(c * 1000) h)": "lch(7.22641849 0 none)",
+    "color-mix(in oklch, hwb(180 99.998% 0%), oklch(0.11 0.33 0.44))": "oklch(0.55499807 0.1650027 278.79915223)",
+    "color-mix(in oklch, lch(20 0.00151 180), oklch(0.11 0.33 0.44))": "oklch(0.21017217 0.16500223 89.97450216)",
+    "color-mix(in oklch, hsl(180 0.0011% 50%), oklch(0.11 0.33 0.44))": "oklch(0.35409153 0.165 0.44)",
+    "color-mix(in oklch, color(display-p3 0.0860989 0.08610658 0.08610454), oklch(0.11 0.33 0.44))":
+        "oklch(0.155 0.16500205 90.21983771)",
+    "color-mix(in oklch, color(display-p3 0.08610937692934956 0.08610188202042188 0.08610387292083356), oklch(0.11 0.33 0.44))":
+        "oklch(0.155 0.165002 0.21999996)",
+};
 
 export default pages;
