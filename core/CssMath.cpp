@@ -19,8 +19,8 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Deeper parentheses or functions than this are refused, so that a pasted text
-// cannot run the reader's recursion down the stack.
+// Parentheses and functions nested deeper than this are refused, so that a
+// pasted text cannot run the reader's recursion down the stack.
 constexpr int maxDepth = 32;
 
 struct Unit {
@@ -331,7 +331,7 @@ MathResult Evaluator::function(Function fn, int depth) noexcept
     // The arguments, separated by commas, up to the ')' or the end of the text
     // (CSS closes what is left open there).
     for (;;) {
-        MathResult argument = sum(depth + 1);
+        MathResult argument = sum(depth);
         if (isError(argument))
             return argument;
         if (count == maxArguments)

@@ -55,19 +55,31 @@ std::string_view withoutCommentsAndEscapes(std::string_view text, char *out) noe
             out[written++] = text[i++];
             continue;
         }
-        ++i;
+        // Only a character of a name is taken from its escape: an escaped
+        // delimiter (a colon, a parenthesis, ...) is part of a name in CSS, not
+        // the delimiter, and stays as written, for the reader to refuse.
+        const std::size_t start = i++;
+        char32_t point = static_cast<unsigned char>(text[i]);
         if (hexValue(text[i]) < 0) {
-            out[written++] = text[i++];
+            ++i;
+        } else {
+            // Up to six hex digits of a code point (UTF-8 takes at most four
+            // bytes, the escape at least two), then one white space ending it.
+            point = 0;
+            for (int digits = 0; digits < 6 && i < text.size() && hexValue(text[i]) >= 0; ++digits)
+                point = point * 16 + static_cast<char32_t>(hexValue(text[i++]));
+            if (i < text.size() && isSpace(text[i]))
+                ++i;
+        }
+        if (point < 0x80 && !isNameChar(static_cast<char>(point))) {
+            for (std::size_t k = start; k < i; ++k)
+                out[written++] = text[k];
             continue;
         }
-        // Up to six hex digits of a code point (UTF-8 takes at most four bytes,
-        // the escape at least two), then one white space that ends the escape.
-        char32_t point = 0;
-        for (int digits = 0; digits < 6 && i < text.size() && hexValue(text[i]) >= 0; ++digits)
-            point = point * 16 + static_cast<char32_t>(hexValue(text[i++]));
-        if (i < text.size() && isSpace(text[i]))
-            ++i;
-        written += appendUtf8(point, out + written);
+        if (hexValue(text[start + 1]) < 0)
+            out[written++] = text[start + 1]; // a byte of UTF-8 or an ASCII name character
+        else
+            written += appendUtf8(point, out + written);
     }
     return {out, written};
 }

@@ -332,6 +332,72 @@ TEST(CssPageNeed, NamesWhatOnlyAPageGives)
     }
 }
 
+// What a mix or a relative color loses on the way to one opaque sRGB color is
+// said as for any other color; the colors are Chromium's, brought into sRGB
+// by colorjs.io.
+TEST(ParseCssColor, MixesAndRelativeColorsSayWhatTheyLose)
+{
+    const struct {
+        const char *text;
+        Rgb rgb;
+        bool alphaDropped;
+        bool gamutMapped;
+    } cases[] = {
+        {"color-mix(in srgb, red, blue)", {128, 0, 128}, false, false},
+        {"color-mix(in srgb, red 40%, blue 40%)", {128, 0, 128}, true, false},
+        {"color-mix(in srgb, transparent, blue)", {0, 0, 255}, true, false},
+        {"color-mix(in oklch, #3366cc 80%, white)", {90, 134, 217}, false, false},
+        {"color-mix(in oklch, color(display-p3 0 1 0), lime)", {0, 255, 0}, false, true},
+        {"rgb(from #3366cc r g b / 0.5)", {51, 102, 204}, true, false},
+        {"rgb(from color(display-p3 0 1 0) r g b)", {0, 251, 41}, false, true},
+        {"oklch(from #3366cc calc(l * 0.8) c h)", {21, 69, 168}, false, false},
+        {"alpha(from #3366cc80 / 1)", {51, 102, 204}, false, false},
+        {"alpha(from #3366cc / 50%)", {51, 102, 204}, true, false},
+    };
+    for (const auto &c : cases) {
+        const auto color = parsed(c.text);
+        EXPECT_EQ(color.rgb, c.rgb) << c.text;
+        EXPECT_EQ(color.alphaDropped, c.alphaDropped) << c.text;
+        EXPECT_EQ(color.gamutMapped, c.gamutMapped) << c.text;
+    }
+}
+
+// Colors nest in one another, and math in math, only so deep: past that a
+// text is refused, whatever its length, so that reading it stays bounded.
+TEST(ParseCssColor, NestingIsBounded)
+{
+    const auto nestedMix = [](int depth) {
+        std::string text = "red";
+        for (int i = 0; i < depth; ++i)
+            text = "color-mix(in srgb, " + text + ", red)";
+        return text;
+    };
+    EXPECT_EQ(parsed(nestedMix(16)).rgb, (Rgb{255, 0, 0}));
+    EXPECT_EQ(parseCssColor(nestedMix(17)), CssColorResult{CssColorError::Invalid});
+    std::string relative = "red";
+    for (int i = 0; i < 40; ++i)
+        relative = "rgb(from " + relative + " r g b)";
+    EXPECT_EQ(parseCssColor(relative), CssColorResult{CssColorError::Invalid});
+
+    const auto nestedCalc = [](int depth) {
+        std::string text = "1";
+        for (int i = 0; i < depth; ++i)
+            text = "calc((" + text + "))";
+        return "rgb(" + text + " 0 0)";
+    };
+    EXPECT_EQ(parsed(nestedCalc(16)).rgb, (Rgb{1, 0, 0}));
+    EXPECT_EQ(parseCssColor(nestedCalc(17)), CssColorResult{CssColorError::Invalid});
+    // Opened and never closed, to the limit of the text.
+    std::string open = "rgb(";
+    while (open.size() + 5 <= MaxCssColorLength)
+        open += "calc(";
+    EXPECT_EQ(parseCssColor(open), CssColorResult{CssColorError::Invalid});
+    std::string openMix = "";
+    while (openMix.size() + 20 <= MaxCssColorLength)
+        openMix += "color-mix(in srgb, ";
+    EXPECT_EQ(parseCssColor(openMix), CssColorResult{CssColorError::Invalid});
+}
+
 TEST(ParseCssColor, LengthBound)
 {
     // Padded inside the function, where white space counts as any other byte.
@@ -455,6 +521,7 @@ TEST(ParseCssColor, RandomTextsKeepTheirColor)
         "rgb(", "rgba(", "hsl(",  "hwb(", "#",        "f",     "0",    "1",   "9",  ".",  "e",
         "E",    "-",     "+",     "%",    "deg",      "turn",  "none", " ",   ",",  "/",  ")",
         "(",    "red",   "calc(", "\t",   "\xc3\xa9", "1e400", "255",  "50%", "/*", "\\",
+        "from ", "r",    "alpha", " * ", " + ", "in oklch", "color-mix(", "min(",
     };
     std::mt19937 rng(7);
     for (int i = 0; i < 200000; ++i) {

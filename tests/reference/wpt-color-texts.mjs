@@ -351,6 +351,17 @@ pages["more"] = [
     "rgb(1 2 3) /* end", "contrast-color(red)", "contrast-color(black)", "contrast-color(#767676)",
     "contrast-color(color-mix(in oklch, navy, white))", "rgb(progress(5, 0, 10) 0 0)",
     "rgb(calc(progress(5, 0, 10) * 255) 0 0)", "color-mix(in srgb, red 40%)", "color-mix(red)",
+    "rgb(round(up, 10.2) round(down, 10.8) round(to-zero, -10.5))",
+    "rgb(round(nearest, 127.5, 10) round(12.5) round(-12.5))",
+    "rgb(mod(-300, 256) rem(-300, 256) mod(300, -256))", "rgb(calc(mod(7, 0) ) 10 10)",
+    "hsl(atan2(-1, -1) 100% 50%)", "hsl(calc(asin(2)) 100% 50%)",
+    "rgb(clamp(10, 5, 20) clamp(10, 30, 20) clamp(30, 20, 10))", "rgb(max(10, calc(NaN)) 0 0)",
+    "rgb(calc(1 / 0) calc(-1 / 0) 0)", "hsl(calc(infinity * 1deg) 100% 50%)",
+    "hsl(calc(NaN * 1deg) 100% 50%)", "lab(calc(infinity) 0 0)", "oklch(calc(NaN) 0.2 120)",
+    "color(srgb calc(NaN) 0.5 0.5)", "rgb(calc((((((1)))))) 0 0)", "rgb(calc(2 * (3 + 4) - 1) 0 0)",
+    "rgb(calc(100% / 2) 0 0)", "rgb(calc(100% / 2%) 0 0)", "rgb(calc(1turn / 1deg) 0 0)",
+    "rgb(log(100, 10) exp(2) pow(2, 0.5))", "rgb(hypot(3%, 4%) 0 0)", "rgb(sign(-0) 0 0)",
+    "rgb(abs(-20%) 0 0)", "rgb(calc(10 * sin(pi / 2)) 0 0)",
 ];
 
 // What the pages expect, verbatim, for rows where Chromium 156 computes
