@@ -327,8 +327,9 @@ TEST(CssPageNeed, NamesWhatOnlyAPageGives)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cssPageNeed(c.text), c.need) << c.text;
-        if (c.need != CssPageNeed::None)
+        if (c.need != CssPageNeed::None) {
             EXPECT_EQ(parseCssColor(c.text), CssColorResult{CssColorError::Unsupported}) << c.text;
+        }
     }
 }
 
@@ -446,22 +447,25 @@ TEST(CssColorText, Formats)
 {
     const struct {
         Rgb rgb;
-        const char *hex, *rgbText, *hsl;
+        const char *hex, *rgbText, *hsl, *oklch;
     } cases[] = {
-        {{0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)"},
-        {{255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)"},
-        {{255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)"},
-        {{102, 51, 153}, "#663399", "rgb(102 51 153)", "hsl(270 50% 40%)"},
+        {{0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "oklch(0 0 0)"},
+        {{255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)", "oklch(1 0 0)"},
+        // Fewer decimals would leave sRGB, where a browser that clips shows another red.
+        {{255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)", "oklch(0.628 0.25768 29.23)"},
+        {{102, 51, 153}, "#663399", "rgb(102 51 153)", "hsl(270 50% 40%)",
+         "oklch(0.44 0.16 303.4)"},
         // 128 is 50.196%, but 50% gives 127.5, which rounds up to 128.
-        {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)"},
+        {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)", "oklch(0.6 0 0)"},
         // 127 is 49.804%; 50% is too much, 49.8% gives 126.99.
-        {{127, 127, 127}, "#7F7F7F", "rgb(127 127 127)", "hsl(0 0% 49.8%)"},
-        {{0, 0, 1}, "#000001", "rgb(0 0 1)", "hsl(240 100% 0.2%)"},
+        {{127, 127, 127}, "#7F7F7F", "rgb(127 127 127)", "hsl(0 0% 49.8%)", "oklch(0.596 0 0)"},
+        {{0, 0, 1}, "#000001", "rgb(0 0 1)", "hsl(240 100% 0.2%)", "oklch(0.03 0.02 264)"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cssHex(c.rgb), c.hex);
         EXPECT_EQ(cssRgb(c.rgb), c.rgbText);
         EXPECT_EQ(cssHsl(c.rgb), c.hsl);
+        EXPECT_EQ(cssOklch(c.rgb), c.oklch);
     }
 }
 
@@ -511,6 +515,31 @@ TEST(CssColorText, EveryColorReadsBack)
     EXPECT_LE(*std::max_element(longestHsl.begin(), longestHsl.end()), 30u);
     // 148 names, nine of them second names of a color (cyan, magenta and seven greys).
     EXPECT_EQ(std::accumulate(namedCount.begin(), namedCount.end(), 0), 139);
+}
+
+// oklch() takes a gamut mapping and a search per color, so a lattice through
+// the cube stands for all of it: every edge and face, and steps of 5 between.
+TEST(CssColorText, OklchReadsBackInsideSrgb)
+{
+    std::vector<std::uint8_t> steps;
+    for (int v = 0; v < 256; v += 5)
+        steps.push_back(static_cast<std::uint8_t>(v));
+    steps.insert(steps.end(), {1, 254, 128, 127});
+    std::size_t longest = 0;
+    int failures = 0;
+    for (const std::uint8_t r : steps)
+        for (const std::uint8_t g : steps)
+            for (const std::uint8_t b : steps) {
+                const Rgb color{r, g, b};
+                const std::string text = cssOklch(color);
+                longest = std::max(longest, text.size());
+                const auto result = parseCssColor(text);
+                const auto *got = std::get_if<ParsedCssColor>(&result);
+                if ((!got || got->rgb != color || got->gamutMapped) && ++failures <= 10)
+                    ADD_FAILURE() << text << " does not read back as " << color;
+            }
+    // "oklch(0.9999 0.37137 359.99)" is 28 characters; not the dozens a double prints.
+    EXPECT_LE(longest, 32u);
 }
 
 // Random texts from CSS-like pieces: whatever is accepted must also read back

@@ -130,8 +130,9 @@ TEST(ParseCssColor, AgreesWithTheWebPlatformTests)
         EXPECT_EQ(outcome, Outcome::Agrees)
             << row.text << ": " << shown(result) << ", browser: " << row.expected;
         // A refusal for want of a page says what the page would give.
-        if (row.expected == "page")
+        if (row.expected == "page") {
             EXPECT_NE(cssPageNeed(row.text), CssPageNeed::None) << row.text;
+        }
     }
     std::cout << "category     rows  agree  wrong  refused  accepted  other-refusal\n";
     for (const auto &[category, score] : scores) {
