@@ -58,9 +58,9 @@ std::optional<Interpolation> interpolationOf(std::string_view text) noexcept
     if (count < 2 || !equalsLower(words[0], "in") || (count != 2 && count != 4))
         return std::nullopt;
     Interpolation interpolation;
-    const auto *space = std::find_if(
-        interpolationSpaces.begin(), interpolationSpaces.end(),
-        [&](const NamedPlace &entry) { return equalsLower(words[1], entry.name); });
+    const auto *space =
+        std::find_if(interpolationSpaces.begin(), interpolationSpaces.end(),
+                     [&](const NamedPlace &entry) { return equalsLower(words[1], entry.name); });
     if (space == interpolationSpaces.end())
         return std::nullopt;
     interpolation.place = space->place;
@@ -83,8 +83,7 @@ std::optional<Interpolation> interpolationOf(std::string_view text) noexcept
 std::optional<double> percentageOf(std::string_view text) noexcept
 {
     TokenList tokens;
-    if (tokenize(text, tokens) || tokens.size != 1 ||
-        tokens.items[0].kind != TokenKind::Percentage)
+    if (tokenize(text, tokens) || tokens.size != 1 || tokens.items[0].kind != TokenKind::Percentage)
         return std::nullopt;
     return tokens.items[0].value;
 }

@@ -153,17 +153,18 @@ std::string cssOklch(Rgb color)
                             linearFromSrgb8(color.blue)};
     const Components lab = oklabFromLinearSrgb(linear);
     const double chroma = std::hypot(lab[1], lab[2]);
-    const double hue = cssparse::normalizeHue(std::atan2(lab[2], lab[1]) * 180 / 3.14159265358979323846);
+    const double hue =
+        cssparse::normalizeHue(std::atan2(lab[2], lab[1]) * 180 / 3.14159265358979323846);
     // Read back as the reader reads oklch(). The text must lie in sRGB (but
     // for rounding noise): a browser that clips rather than gamut maps would
     // show another color for one outside it.
-    auto parts = fewestDecimals(
-        {std::clamp(lab[0], 0.0, 1.0), chroma, hue}, {0, 0, 360},
-        [&](const std::array<Rounded, 3> &p) {
-            const SrgbInGamut srgb =
-                mapIntoSrgb(ColorSpace::Oklch, {p[0].value(), p[1].value(), p[2].value()});
-            return !srgb.mapped && rgbFromSrgb(srgb.srgb) == color;
-        });
+    auto parts = fewestDecimals({std::clamp(lab[0], 0.0, 1.0), chroma, hue}, {0, 0, 360},
+                                [&](const std::array<Rounded, 3> &p) {
+                                    const SrgbInGamut srgb =
+                                        mapIntoSrgb(ColorSpace::Oklch,
+                                                    {p[0].value(), p[1].value(), p[2].value()});
+                                    return !srgb.mapped && rgbFromSrgb(srgb.srgb) == color;
+                                });
     // A gray's hue says nothing; 0 rather than whatever rounding left.
     if (parts[1].scaled == 0)
         parts[2] = {0, 0};

@@ -68,7 +68,11 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
 
 // Functions that give a color only a page can give, or no single color.
 constexpr std::array<std::string_view, 5> unsupportedFunctions{{
-    "light-dark", "device-cmyk", "var", "env", "attr",
+    "light-dark",
+    "device-cmyk",
+    "var",
+    "env",
+    "attr",
 }};
 
 constexpr std::array<std::string_view, unsupportedKeywords.size()> sortedUnsupportedKeywords = [] {

@@ -110,13 +110,13 @@ struct NamedFunction {
 };
 
 constexpr std::array<NamedFunction, 22> functions{{
-    {"calc", Function::Calc}, {"min", Function::Min},     {"max", Function::Max},
-    {"clamp", Function::Clamp}, {"round", Function::Round}, {"mod", Function::Mod},
-    {"rem", Function::Rem},   {"abs", Function::Abs},     {"sign", Function::Sign},
-    {"sin", Function::Sin},   {"cos", Function::Cos},     {"tan", Function::Tan},
-    {"asin", Function::Asin}, {"acos", Function::Acos},   {"atan", Function::Atan},
-    {"atan2", Function::Atan2}, {"pow", Function::Pow},   {"sqrt", Function::Sqrt},
-    {"hypot", Function::Hypot}, {"log", Function::Log},   {"exp", Function::Exp},
+    {"calc", Function::Calc},         {"min", Function::Min},     {"max", Function::Max},
+    {"clamp", Function::Clamp},       {"round", Function::Round}, {"mod", Function::Mod},
+    {"rem", Function::Rem},           {"abs", Function::Abs},     {"sign", Function::Sign},
+    {"sin", Function::Sin},           {"cos", Function::Cos},     {"tan", Function::Tan},
+    {"asin", Function::Asin},         {"acos", Function::Acos},   {"atan", Function::Atan},
+    {"atan2", Function::Atan2},       {"pow", Function::Pow},     {"sqrt", Function::Sqrt},
+    {"hypot", Function::Hypot},       {"log", Function::Log},     {"exp", Function::Exp},
     {"progress", Function::Progress},
 }};
 
@@ -421,8 +421,9 @@ MathResult Evaluator::function(Function fn, int depth) noexcept
         if (count != 1 || (type != NumericType::Number && type != NumericType::Angle))
             return CssColorError::Invalid;
         const double x = radians(args[0]);
-        const double v = fn == Function::Sin ? std::sin(x) : fn == Function::Cos ? std::cos(x)
-                                                                                 : std::tan(x);
+        const double v = fn == Function::Sin   ? std::sin(x)
+                         : fn == Function::Cos ? std::cos(x)
+                                               : std::tan(x);
         return result(v, NumericType::Number);
     }
     case Function::Asin:
@@ -431,8 +432,9 @@ MathResult Evaluator::function(Function fn, int depth) noexcept
         if (count != 1 || !numbers)
             return CssColorError::Invalid;
         const double x = args[0].value;
-        const double v = fn == Function::Asin ? std::asin(x) : fn == Function::Acos ? std::acos(x)
-                                                                                    : std::atan(x);
+        const double v = fn == Function::Asin   ? std::asin(x)
+                         : fn == Function::Acos ? std::acos(x)
+                                                : std::atan(x);
         return result(v * 180 / pi, NumericType::Angle);
     }
     case Function::Atan2:

@@ -11,14 +11,14 @@ namespace velumo
 /// The first thing in a text that only a page can resolve.
 enum class CssPageNeed {
     None,
-    CurrentColor,    // currentcolor
-    SystemColor,     // Canvas, ButtonText, ...
-    WideKeyword,     // inherit, initial, unset, revert, revert-layer
-    Variable,        // var()
-    Environment,     // env()
-    Attribute,       // attr()
-    LightDark,       // light-dark(): the page's color scheme
-    OtherFunction,   // device-cmyk(), which has no one sRGB color without a profile
+    CurrentColor,   // currentcolor
+    SystemColor,    // Canvas, ButtonText, ...
+    WideKeyword,    // inherit, initial, unset, revert, revert-layer
+    Variable,       // var()
+    Environment,    // env()
+    Attribute,      // attr()
+    LightDark,      // light-dark(): the page's color scheme
+    OtherFunction,  // device-cmyk(), which has no one sRGB color without a profile
     RelativeLength, // a length relative to a font or the viewport (em, vw, ...)
 };
 

@@ -95,7 +95,8 @@ bool achromatic(const ResolvedColor &color) noexcept
 
 bool srgbAchromaticSpread(const Components &srgb) noexcept
 {
-    const double spread = std::max({srgb[0], srgb[1], srgb[2]}) - std::min({srgb[0], srgb[1], srgb[2]});
+    const double spread =
+        std::max({srgb[0], srgb[1], srgb[2]}) - std::min({srgb[0], srgb[1], srgb[2]});
     return within(spread, srgbAchromatic);
 }
 

@@ -74,8 +74,7 @@ double signedPower(double value, double exponent) noexcept
     return std::copysign(std::pow(std::abs(value), exponent), value);
 }
 
-template <typename Transfer>
-Components each(const Components &v, Transfer transfer) noexcept
+template <typename Transfer> Components each(const Components &v, Transfer transfer) noexcept
 {
     return {transfer(v[0]), transfer(v[1]), transfer(v[2])};
 }

@@ -37,7 +37,9 @@ std::optional<Components> rgbChannels(const Arguments &args, bool relative) noex
         else if (args.legacy || !isNone(token))
             return std::nullopt;
         // Written so that NaN gives 0.
-        channels[i] = relative && !std::isnan(value) ? value : value > 0 ? std::min(value, 1.0) : 0.0;
+        channels[i] = relative && !std::isnan(value) ? value
+                      : value > 0                    ? std::min(value, 1.0)
+                                                     : 0.0;
     }
     return channels;
 }
@@ -90,8 +92,8 @@ ColorRead srgbColor(const TokenList &tokens, ColorModel model, Channels channels
         return CssColorError::Invalid;
     // A relative rgb() may leave sRGB: it is gamut mapped as color(srgb) is.
     if (model == ColorModel::Rgb && tokens.relative)
-        return ResolvedColor{{ColorModel::Space, ColorSpace::Srgb}, *components, *alpha,
-                             noneOf(*args)};
+        return ResolvedColor{
+            {ColorModel::Space, ColorSpace::Srgb}, *components, *alpha, noneOf(*args)};
     return ResolvedColor{{model, ColorSpace::Srgb}, *components, *alpha, noneOf(*args)};
 }
 

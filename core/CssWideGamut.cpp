@@ -5,8 +5,8 @@
 #include "core/CssChars.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -68,7 +68,6 @@ constexpr std::array<NamedSpace, 9> predefinedSpaces{{
     {"xyz-d65", ColorSpace::XyzD65},
 }};
 
-
 // The arguments from token first on, in the space, brought into sRGB.
 template <typename ComponentsOf>
 ColorRead mappedColor(ColorSpace space, const TokenList &tokens, std::size_t first,
@@ -85,7 +84,7 @@ ColorRead mappedColor(ColorSpace space, const TokenList &tokens, std::size_t fir
 }
 
 ColorRead labForm(ColorSpace space, const TokenList &tokens, ComponentScales scales,
-                       bool polar) noexcept
+                  bool polar) noexcept
 {
     return mappedColor(space, tokens, 0,
                        [&](const Arguments &args) { return labComponents(args, scales, polar); });

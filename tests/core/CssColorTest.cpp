@@ -453,7 +453,10 @@ TEST(CssColorText, Formats)
         {{255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)", "oklch(1 0 0)"},
         // Fewer decimals would leave sRGB, where a browser that clips shows another red.
         {{255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)", "oklch(0.628 0.25768 29.23)"},
-        {{102, 51, 153}, "#663399", "rgb(102 51 153)", "hsl(270 50% 40%)",
+        {{102, 51, 153},
+         "#663399",
+         "rgb(102 51 153)",
+         "hsl(270 50% 40%)",
          "oklch(0.44 0.16 303.4)"},
         // 128 is 50.196%, but 50% gives 127.5, which rounds up to 128.
         {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)", "oklch(0.6 0 0)"},
@@ -547,10 +550,11 @@ TEST(CssColorText, OklchReadsBackInsideSrgb)
 TEST(ParseCssColor, RandomTextsKeepTheirColor)
 {
     static const char *const pieces[] = {
-        "rgb(", "rgba(", "hsl(",  "hwb(", "#",        "f",     "0",    "1",   "9",  ".",  "e",
-        "E",    "-",     "+",     "%",    "deg",      "turn",  "none", " ",   ",",  "/",  ")",
-        "(",    "red",   "calc(", "\t",   "\xc3\xa9", "1e400", "255",  "50%", "/*", "\\",
-        "from ", "r",    "alpha", " * ", " + ", "in oklch", "color-mix(", "min(",
+        "rgb(",  "rgba(", "hsl(",     "hwb(",  "#",   "f",        "0",          "1",
+        "9",     ".",     "e",        "E",     "-",   "+",        "%",          "deg",
+        "turn",  "none",  " ",        ",",     "/",   ")",        "(",          "red",
+        "calc(", "\t",    "\xc3\xa9", "1e400", "255", "50%",      "/*",         "\\",
+        "from ", "r",     "alpha",    " * ",   " + ", "in oklch", "color-mix(", "min(",
     };
     std::mt19937 rng(7);
     for (int i = 0; i < 200000; ++i) {

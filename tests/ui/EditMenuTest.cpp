@@ -387,8 +387,8 @@ void EditMenuTest::copyColorAsWritesEachFormAndPastesBack_data()
                                << QStringList{"#00FFFF", "rgb(0 255 255)", "hsl(180 100% 50%)",
                                               "oklch(0.9054 0.15455 194.77)", "aqua"};
     QTest::newRow("black") << 0 << 0 << 0
-                           << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)",
-                                          "oklch(0 0 0)", "black"};
+                           << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "oklch(0 0 0)",
+                                          "black"};
 }
 
 void EditMenuTest::copyColorAsWritesEachFormAndPastesBack()
