@@ -13,6 +13,39 @@ namespace velumo
 namespace
 {
 
+// The options Qt 6 takes from a program's arguments before the program sees
+// them: those of every application, of widgets and of the X11 platform.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"reverse", false},
+    {"session", true},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    // X11's, some of them only there.
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
 void describeOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
@@ -24,20 +57,45 @@ void describeOptions(QCommandLineParser &parser)
     parser.addVersionOption();
 }
 
+QString unexpected(const QString &argument)
+{
+    return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(argument);
+}
+
+[[noreturn]] void refuse(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(text));
+    std::exit(EXIT_FAILURE);
+}
+
 } // namespace
 
-void answerHelpAndVersion(int argc, char *argv[])
+void answerOrRefuseArguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     describeOptions(parser);
-    // Qt's options are still among the arguments, so an unknown one is no error yet.
-    parser.parse(arguments);
+    // Qt's options are still among the arguments: known here, so that they are
+    // no error, and hidden, so that --help does not list them as the program's.
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QLatin1String(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    const bool parsed = parser.parse(arguments);
     const bool version = parser.isSet(QStringLiteral("version"));
-    if (!version && !parser.isSet(QStringLiteral("help")))
+    if (!version && !parser.isSet(QStringLiteral("help"))) {
+        if (!parsed)
+            refuse(parser.errorText());
+        if (!parser.positionalArguments().isEmpty())
+            refuse(unexpected(parser.positionalArguments().first()));
         return;
+    }
     // The usage line names the program through an application object; this
     // one opens no display.
     const QCoreApplication answering(argc, argv);
@@ -52,11 +110,8 @@ void rejectUnknownArguments(const QCoreApplication &app)
     describeOptions(parser);
     parser.process(app);
     const QStringList extra = parser.positionalArguments();
-    if (extra.isEmpty())
-        return;
-    std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
-    std::exit(EXIT_FAILURE);
+    if (!extra.isEmpty())
+        refuse(unexpected(extra.first()));
 }
 
 } // namespace velumo

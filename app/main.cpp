@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("velumo"));
     QCoreApplication::setApplicationVersion(QLatin1String(VELUMO_VERSION));
-    velumo::answerHelpAndVersion(argc, argv);
+    velumo::answerOrRefuseArguments(argc, argv);
     if (!velumo::displayReachable(argc, argv)) {
         std::fputs("cannot open the display\n", stderr);
         return 1;

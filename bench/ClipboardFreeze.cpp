@@ -1,10 +1,11 @@
 // How long the program waits on a clipboard owner that never answers: Paste
-// Color and Ctrl+V in the output area, each timed once on the running X11
+// Color, Ctrl+V in a field and Ctrl+V in the output area, each timed once on the running X11
 // display, whose clipboard some other client should hold (see
 // bench/clipboard_freeze.sh).
 
 #include "ui/intake/TakenColor.h"
 #include "ui/widgets/CodeArea.h"
+#include "ui/widgets/TextField.h"
 
 #include <cstdio>
 
@@ -26,11 +27,18 @@ int main(int argc, char **argv)
     std::printf("Paste Color: %lld ms (%s)\n", static_cast<long long>(timer.elapsed()),
                 qPrintable(taken.status));
 
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    TextField field;
+    field.show();
+    QCoreApplication::processEvents();
+    timer.restart();
+    QCoreApplication::sendEvent(&field, &paste);
+    std::printf("Ctrl+V in a field: %lld ms\n", static_cast<long long>(timer.elapsed()));
+
     CodeArea area;
     area.show();
     QCoreApplication::processEvents();
     timer.restart();
-    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::sendEvent(&area, &paste);
     std::printf("Ctrl+V in the output area: %lld ms\n", static_cast<long long>(timer.elapsed()));
     return 0;

@@ -11,6 +11,7 @@
 #include "core/IntSyntax.h"
 #include "core/Readable.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
@@ -143,15 +144,15 @@ void BM_NearestReadableColor(benchmark::State &state, Color background, double r
                              bool everyVision)
 {
     const SampleColors texts = StartSampleColors;
-    const Color colors[] = {texts.text, texts.link, texts.visitedLink, texts.activeLink,
-                            0x0000FF00};
+    // Held as one array: DoNotOptimize on a lone three-byte Rgb lets g++ pass it through a
+    // register and read back bytes that are not the color.
+    std::array<Rgb, 5> colors{rgbOf(texts.text), rgbOf(texts.link), rgbOf(texts.visitedLink),
+                              rgbOf(texts.activeLink), rgbOf(0x0000FF00)};
     measure(state, [&] {
-        for (const Color text : colors) {
-            Rgb t = rgbOf(text);
-            benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(colors);
+        for (const Rgb text : colors)
             benchmark::DoNotOptimize(
-                nearestReadableColor(t, rgbOf(background), {ratio, everyVision}));
-        }
+                nearestReadableColor(text, rgbOf(background), {ratio, everyVision}));
     });
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(colors)));
 }
@@ -180,9 +181,11 @@ BENCHMARK_CAPTURE(BM_NearestReadableColor, blue_aaa_every_vision, 0x00FF0000, Aa
 void BM_NearestReadableColorSlowest(benchmark::State &state)
 {
     measure(state, [] {
-        Rgb text{0, 0, 0};
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(nearestReadableColor(text, {0, 0, 255}, {AaRatio, false}));
+        // A whole word, not a three-byte Rgb (see above).
+        std::uint32_t black = 0;
+        benchmark::DoNotOptimize(black);
+        benchmark::DoNotOptimize(
+            nearestReadableColor(rgbOf(static_cast<Color>(black)), {0, 0, 255}, {AaRatio, false}));
     });
 }
 BENCHMARK(BM_NearestReadableColorSlowest)->Unit(benchmark::kMillisecond);

@@ -19,15 +19,17 @@ set(VELUMO_LICENSE_TEXT " ${license}")
 configure_file(${PROJECT_SOURCE_DIR}/res/copyright.in copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${velumo_doc_dir})
 
-# The changelog is written from the git history when the program is installed,
-# so that it always tells the commits up to the one packaged. A package whose
-# maker is also its author is native, so the file is changelog.gz.
-install(CODE "
-    execute_process(
-        COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/changelog.sh ${PROJECT_SOURCE_DIR} velumo
-            ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-        COMMAND_ERROR_IS_FATAL ANY)")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${velumo_doc_dir})
+# The changelog is made from NEWS, which tells users what changed in each
+# version; the build stops when NEWS does not tell this version last. A package
+# whose maker is also its author is native, so the file is changelog.gz.
+set(velumo_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${velumo_changelog}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/changelog.sh ${PROJECT_SOURCE_DIR}/NEWS velumo
+        ${PROJECT_VERSION} "Velumo developers" ${velumo_changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/NEWS ${PROJECT_SOURCE_DIR}/cmake/changelog.sh
+    COMMENT "Writing the changelog from NEWS")
+add_custom_target(changelog ALL DEPENDS ${velumo_changelog})
+install(FILES ${velumo_changelog} DESTINATION ${velumo_doc_dir})
 
 # The tags that stay, each with its reason.
 install(FILES ${PROJECT_SOURCE_DIR}/res/velumo.lintian-overrides
@@ -39,8 +41,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velumo developers")
 # The project has no mail address, and a made-up one would lead nowhere.
 set(CPACK_PACKAGE_CONTACT "Velumo developers")
-# The project's web address is a placeholder, so the package names none.
-set(CPACK_PACKAGE_HOMEPAGE_URL "")
+# Empty while the project has no web address: the package then names none.
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VELUMO_HOMEPAGE_URL}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELUMO_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "color code mixer for web authors")
 # Debian shows each line indented by one space, within 80 columns; a lone dot
 # parts paragraphs.

@@ -1,51 +1,66 @@
 #!/usr/bin/env bash
-# Writes the package's changelog.gz in Debian's format from the git history:
-# one entry per version, telling the commits made since that version was set,
-# newest first, each signed by the newest commit's author and date.
-# Usage: changelog.sh <source dir> <package> <version being packaged> <output>
+# Writes the package's changelog.gz in Debian's format from NEWS: one entry per
+# version, newest first, with that version's items, dated the day NEWS gives.
+# The newest version in NEWS must be the one being packaged.
+# Usage: changelog.sh <NEWS> <package> <version being packaged> <maintainer> <output>
 set -euo pipefail
-source=$1 package=$2 version=$3 output=$4
-
-# A version is set on the project's VERSION line of the top-level CMakeLists.txt.
-version_line='^ +VERSION [0-9.]+$'
-
-header() { printf '%s (%s) unstable; urgency=medium\n\n' "$package" "$1"; }
-# An item per subject, continued under its text, no line past 78 columns.
-item() { fold -s -w 74 <<<"$1" | sed 's/ *$//; 1s/^/  * /; 2,$s/^/    /'; }
+news=$1 package=$2 version=$3 maintainer=$4 output=$5
 
 changelog=$(mktemp)
 trap 'rm -f "$changelog"' EXIT
 
-if commits=$(git -C "$source" log --no-merges --format='%H%x09%an <%ae>%x09%aD%x09%s' 2>/dev/null) &&
-    [[ -n $commits ]]; then
-    mapfile -t bumps < <(git -C "$source" log --no-merges --format=%H -G"$version_line" -- CMakeLists.txt)
-    count=$(wc -l <<<"$commits")
-    index=0 items='' trailer=''
-    while IFS=$'\t' read -r hash author date subject; do
-        index=$((index + 1))
-        [[ -n $trailer ]] || trailer=" -- $author  $date"
-        items+=$(item "$subject")$'\n'
-        bump=-1
-        for i in "${!bumps[@]}"; do
-            [[ ${bumps[i]} == "$hash" ]] && bump=$i
-        done
-        # An entry closes at the commit that set its version, and after the oldest.
-        if ((bump >= 0 || index == count)); then
-            [[ ! -s $changelog ]] || echo >>"$changelog"
-            { header "$version" && printf '%s\n%s\n' "$items" "$trailer"; } >>"$changelog"
-            items='' trailer=''
-            # The older commits belong to the version that the next older bump set.
-            if ((bump >= 0 && bump + 1 < ${#bumps[@]})); then
-                version=$(git -C "$source" show "${bumps[bump + 1]}:CMakeLists.txt" |
-                    grep -E "$version_line" | grep -o -E '[0-9.]+$')
-            fi
-        fi
-    done <<<"$commits"
-else
-    # Outside a git checkout there is no history to tell.
-    { header "$version" && printf '  * Built from a source tree without its git history.\n\n'
-        printf ' -- %s <>  %s\n' "$package" "$(LC_ALL=C date -u -R)"; } >"$changelog"
+# Each version's lines: "version <number> <date>", then "item <text>" and
+# "more <text>" for the lines that continue an item.
+parsed=$(awk '
+    /^Version [0-9][0-9.]*, [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$/ {
+        sub(/,$/, "", $2); print "version", $2, $3; inside = 1; next
+    }
+    !inside || /^-+$/ || /^$/ { next }
+    /^\* / { sub(/^\* /, ""); print "item", $0; next }
+    /^  [^ ]/ { sub(/^  /, ""); print "more", $0; next }
+    { print "stray", $0 }
+' "$news")
+
+newest=$(sed -n '1s/^version \([^ ]*\) .*/\1/p' <<<"$parsed")
+if [[ $newest != "$version" ]]; then
+    echo "changelog.sh: $news tells version '${newest:-none}' last, not $version" >&2
+    exit 1
+fi
+if stray=$(grep -m1 '^stray ' <<<"$parsed"); then
+    echo "changelog.sh: $news: a line that is neither an item nor its continuation: ${stray#stray }" >&2
+    exit 1
 fi
 
-# No name and no time stamp in the gzip header, so the same history packs the same.
+# An item in Debian's layout: "  * " and then four spaces, no line past 78 columns.
+item() { fold -s -w 74 <<<"$1" | sed 's/ *$//; 1s/^/  * /; 2,$s/^/    /'; }
+# Closes the entry of one version.
+entry() {
+    [[ ! -s $changelog ]] || echo >>"$changelog"
+    {
+        printf '%s (%s) unstable; urgency=medium\n\n' "$package" "$1"
+        printf '%s' "$2"
+        printf '\n -- %s <>  %s\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$3 12:00")"
+    } >>"$changelog"
+}
+
+current='' date='' items='' text=''
+while read -r kind rest; do
+    case $kind in
+    version)
+        [[ -z $text ]] || items+=$(item "$text")$'\n'
+        [[ -z $current ]] || entry "$current" "$items" "$date"
+        read -r current date <<<"$rest"
+        items='' text=''
+        ;;
+    item)
+        [[ -z $text ]] || items+=$(item "$text")$'\n'
+        text=$rest
+        ;;
+    more) text+=" $rest" ;;
+    esac
+done <<<"$parsed"
+[[ -z $text ]] || items+=$(item "$text")$'\n'
+[[ -z $current ]] || entry "$current" "$items" "$date"
+
+# No name and no time stamp in the gzip header, so the same NEWS packs the same.
 gzip -9n -c "$changelog" >"$output"

@@ -31,18 +31,20 @@ Converted<std::string> componentColor(std::string_view red, std::string_view gre
 
 } // namespace
 
+Converted<Color> mixComponents(const Converted<std::int32_t> &red,
+                               const Converted<std::int32_t> &green,
+                               const Converted<std::int32_t> &blue)
+{
+    for (const Converted<std::int32_t> *component : {&blue, &green, &red}) {
+        if (!*component)
+            return component->error();
+    }
+    return composeColor(*red, *green, *blue);
+}
+
 Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue)
 {
-    const Converted<std::int32_t> b = strictToInt(blue);
-    if (!b)
-        return b.error();
-    const Converted<std::int32_t> g = strictToInt(green);
-    if (!g)
-        return g.error();
-    const Converted<std::int32_t> r = strictToInt(red);
-    if (!r)
-        return r.error();
-    return composeColor(*r, *g, *b);
+    return mixComponents(strictToInt(red), strictToInt(green), strictToInt(blue));
 }
 
 namespace

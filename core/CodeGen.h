@@ -39,10 +39,15 @@ using CodeLines = std::array<std::string, 5>;
 // Nothing, one text that replaces the output, or five lines that do.
 using GenerationResult = std::variant<std::monostate, std::string, CodeLines>;
 
-// The swatch color of the mixer's three field texts. The texts are converted
-// with strictToInt in the order blue, green, red, the reverse of the
-// generator's, so when several fields fail the user is told about blue first;
-// then composed with composeColor. The first error met is the one returned.
+// The swatch color of the mixer's three components, each its field's text
+// converted with strictToInt: the first error in the order blue, green, red,
+// the reverse of the generator's, so when several fields fail the user is told
+// about blue first; else the components composed with composeColor.
+Converted<Color> mixComponents(const Converted<std::int32_t> &red,
+                               const Converted<std::int32_t> &green,
+                               const Converted<std::int32_t> &blue);
+
+// mixComponents of the three field texts.
 Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue);
 
 // The code for a mode. The component texts are converted with strictToInt in

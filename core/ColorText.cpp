@@ -39,6 +39,14 @@ std::string hexAtLeastTwoDigits(std::int32_t number)
 
 Converted<Color> composeColor(std::int32_t red, std::int32_t green, std::int32_t blue)
 {
+    // Within 0-255 each component is two digits of the text, which then reads
+    // back as the channels themselves: only a component past them needs it.
+    const auto isChannel = [](std::int32_t component) {
+        return component >= 0 && component <= 255;
+    };
+    if (isChannel(red) && isChannel(green) && isChannel(blue))
+        return colorOf({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                        static_cast<std::uint8_t>(blue)});
     // At most "$00" and three times eight digits; built on the stack so the
     // usual short text costs no allocation.
     char text[3 + 3 * 8];

@@ -2,6 +2,7 @@
 
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
+#include "ui/widgets/Label.h"
 
 #include <algorithm>
 
@@ -37,16 +38,18 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
     setAutoFillBackground(true);
 
     setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
-    const BuiltControls controls = buildControls(this, controlTable(), scale);
-    keepGapBelowDescription(controls, scale);
+    const BuiltControls built = buildControls(this, controlTable(), scale);
+    const Controls controls = controlsOf(built);
+    keepGapBelowDescription(built, controls, scale);
     placeAtScreenPixels(this, ScreenPosition);
 
-    okButton_ = controls.get<QPushButton>("okButton");
+    okButton_ = controls.okButton;
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::okButtonClicked);
 }
 
-void AboutBox::keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale)
+void AboutBox::keepGapBelowDescription(const BuiltControls &built, const Controls &controls,
+                                       const LayoutScale &scale)
 {
     // The stand-in font can wrap the description a line more than the designed
     // font did (at 96 dpi, or scaled by a fraction), and the label grows down
@@ -60,13 +63,13 @@ void AboutBox::keepGapBelowDescription(const BuiltControls &controls, const Layo
     const ControlRow &description = row("descriptionLabel");
     const ControlRow &credit = row("copyrightLabel");
     const int gap = scale.scaled(credit.top - (description.top + description.height));
-    const int shift = controls.get<QWidget>(description.name)->geometry().bottom() + 1 + gap -
-                      controls.get<QWidget>(credit.name)->y();
+    const int shift =
+        controls.descriptionLabel->geometry().bottom() + 1 + gap - controls.copyrightLabel->y();
     if (shift <= 0)
         return;
-    for (const ControlRow &r : rows) {
-        if (r.top >= credit.top) {
-            QWidget *control = controls.get<QWidget>(r.name);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].top >= credit.top) {
+            QWidget *control = built.at(i);
             control->move(control->x(), control->y() + shift);
         }
     }

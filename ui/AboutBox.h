@@ -10,8 +10,9 @@ class QPushButton;
 
 namespace velumo
 {
+class Label;
 class LayoutScale;
-}
+} // namespace velumo
 
 namespace velumo
 {
@@ -33,6 +34,13 @@ public:
 
     static std::span<const ControlRow> controlTable();
 
+    // The controls the box's own code moves and connects.
+    struct Controls {
+        Label *descriptionLabel;
+        Label *copyrightLabel;
+        QPushButton *okButton;
+    };
+
 protected:
     // The box has no Cancel button, so Esc closes nothing.
     void keyPressEvent(QKeyEvent *event) override;
@@ -40,7 +48,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void keepGapBelowDescription(const BuiltControls &controls, const LayoutScale &scale);
+    static Controls controlsOf(const BuiltControls &built);
+    void keepGapBelowDescription(const BuiltControls &built, const Controls &controls,
+                                 const LayoutScale &scale);
     void okButtonClicked();
 
     QPushButton *okButton_ = nullptr;

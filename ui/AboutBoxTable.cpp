@@ -1,6 +1,10 @@
 // The About box's controls, as data.
 
 #include "ui/AboutBox.h"
+#include "ui/layout/ControlBinding.h"
+#include "ui/widgets/Label.h"
+
+#include <QPushButton>
 
 namespace velumo
 {
@@ -10,8 +14,14 @@ namespace
 
 using K = ControlKind;
 
+// Without a web address of its own the project points to the help built in.
+constexpr const char *MoreInformation =
+    sizeof(VELUMO_HOMEPAGE_URL) > 1
+        ? "For more information visit the Velumo web site: " VELUMO_HOMEPAGE_URL
+        : "For more information see Velumo's help: Help, Contents or F1.";
+
 // clang-format off
-constexpr ControlRow Controls[] = {
+constexpr ControlRow Rows[] = {
     {.name = "programIcon", .kind = K::Image, .left = 9, .top = 7, .width = 41, .height = 43,
      .text = ":/velumo/velumo-*.png"},
     {.name = "titleLabel", .kind = K::Label, .left = 59, .top = 16, .width = 249, .height = 28,
@@ -23,7 +33,7 @@ constexpr ControlRow Controls[] = {
              "color settings or various CSS color strings.",
      .flags = {.wordWrap = true}},
     {.name = "websiteLabel", .kind = K::Label, .left = 28, .top = 184, .width = 285, .height = 33,
-     .text = "For more information visit the Velumo web site: https://velumo.example.org/",
+     .text = MoreInformation,
      .flags = {.wordWrap = true}},
     {.name = "copyrightLabel", .kind = K::Label, .left = 25, .top = 157, .width = 259, .height = 16,
      .text = "\u00a9 2026 Velumo developers"},
@@ -32,11 +42,31 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
+using C = AboutBox::Controls;
+constexpr ControlBinding<C> Bindings[] = {
+    bindControl<&C::descriptionLabel>("descriptionLabel"),
+    bindControl<&C::copyrightLabel>("copyrightLabel"),
+    bindControl<&C::okButton>("okButton"),
+};
+// A misspelt name, a member of the wrong class, or one left unbound, stops the build.
+static_assert(bindingsMatchRows<C>(Rows, Bindings));
+static_assert(holdsOnlyBoundMembers<C>(std::size(Bindings)));
+
 } // namespace
 
 std::span<const ControlRow> AboutBox::controlTable()
 {
-    return Controls;
+    return Rows;
+}
+
+} // namespace velumo
+
+namespace velumo
+{
+
+AboutBox::Controls AboutBox::controlsOf(const BuiltControls &built)
+{
+    return bindControls<Controls>(built, Bindings);
 }
 
 } // namespace velumo

@@ -7,18 +7,17 @@
 #include "ui/intake/ColorEntryDialog.h"
 #include "ui/intake/ScreenColorPicker.h"
 #include "ui/intake/TakenColor.h"
-#include "ui/layout/ControlTable.h"
 #include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Application.h"
 #include "ui/widgets/CodeArea.h"
-#include "ui/widgets/Label.h"
-#include "ui/widgets/Panel.h"
+#include "ui/widgets/Option.h"
 #include "ui/widgets/QtColor.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/window/Generator.h"
 #include "ui/window/MainWindowControls.h"
 #include "ui/window/Mixer.h"
+#include "ui/window/PageColors.h"
 #include "ui/window/ReadableColors.h"
 #include "ui/window/SamplePage.h"
 #include "ui/window/SampleToolTips.h"
@@ -42,11 +41,11 @@ namespace
 constexpr QSize ClientSize{511, 395};
 constexpr QPoint ScreenPosition{207, 181};
 
-void setUpTabOrder(const BuiltControls &controls)
+void setUpTabOrder(const MainWindowControls &controls)
 {
-    const auto order = mainWindowTabOrder();
+    const auto order = mainWindowTabOrder(controls);
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(controls.get<QWidget>(order[i - 1]), controls.get<QWidget>(order[i]));
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace
@@ -70,34 +69,37 @@ MainWindow::MainWindow(double dpi, QWidget *parent)
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
     setCentralWidget(client);
-    const BuiltControls controls = buildControls(client, mainWindowControls(), scale);
+    const MainWindowControls controls = buildMainWindowControls(client, scale);
     // Fixed size: the client area plus the menu bar, and no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeAtScreenPixels(this, ScreenPosition);
     windowDescription_ = accessibleDescription();
 
-    mixer_ = new Mixer(controls, this);
-    samplePage_ = new SamplePage(controls, this);
-    generator_ = new Generator(controls, this);
+    colors_ = new PageColors(this);
+    mixer_ = new Mixer(controls, colors_, this);
+    samplePage_ = new SamplePage(controls, colors_, this);
+    generator_ = new Generator(controls, colors_, this);
     menus_ = new Menus(menuBar(), this);
-    statusBar_ = controls.get<StatusBar>("statusBar");
-    connect(controls.get<CodeArea>("outputArea"), &CodeArea::insertionRefused, statusBar_,
+    statusBar_ = controls.statusBar;
+    connect(controls.outputArea, &CodeArea::insertionRefused, statusBar_,
             &StatusBar::setSimpleText);
-    toolTips_ = new SampleToolTips(controls.get<Label>("swatch"), samplePage_->page(),
-                                   samplePage_->texts(), this);
+    toolTips_ = new SampleToolTips(controls.swatch, samplePage_->page(), samplePage_->texts(),
+                                   colors_, this);
     picker_ = new ScreenColorPicker(this);
-    new ReadableColors(menus_, samplePage_, mixer_, toolTips_, statusBar_, this);
+    new ReadableColors(menus_, colors_, mixer_, toolTips_, statusBar_, this);
     connectComponents(new ColorDropTarget(mixer_->swatch()));
     setUpTabOrder(controls);
-    controls.get<QWidget>("simpleOption")->setFocus();
+    controls.simpleOption->setFocus();
 }
 
 void MainWindow::connectComponents(ColorDropTarget *drops)
 {
     // Fields, then swatch, then samples, then generated code.
     connect(samplePage_, &SamplePage::hint, statusBar_, &StatusBar::setSimpleText);
-    connect(samplePage_, &SamplePage::swatchColorWanted, this,
-            [this](SampleElement element) { giveSampleColor(element, mixer_->swatchColor()); });
+    connect(samplePage_, &SamplePage::swatchColorWanted, colors_,
+            [this](SampleElement element) { colors_->giveSample(element, colors_->mixed()); });
+    // Every color given whole, to the page or to the mixer.
+    connect(colors_, &PageColors::colorGiven, this, &MainWindow::remember);
     for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
         auto *target = new ColorDropTarget(samplePage_->widget(row.element));
         connect(target, &ColorDropTarget::dropped, this,
@@ -106,14 +108,14 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
                 });
     }
     connect(generator_, &Generator::generateClicked, this,
-            [this] { generator_->generate(mixer_->fieldTexts(), samplePage_->colors()); });
+            [this] { generator_->generate(mixer_->fieldTexts()); });
 
     connect(menus_, &Menus::commandTriggered, this, &MainWindow::commandTriggered);
     connect(menus_, &Menus::copyColorAsTriggered, this, &MainWindow::copyColorAs);
     connect(menus_, &Menus::giveSwatchColorTriggered, samplePage_, &SamplePage::doubleClick);
     connect(menus_, &Menus::simulationChosen, this, &MainWindow::simulationChosen);
     connect(menus_, &Menus::copyEntriesShown, this,
-            [this] { menus_->showCopyTexts(mixer_->mixedColor()); });
+            [this] { menus_->showCopyTexts(rgbOf(colors_->mixed())); });
     connect(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
         takeColor({color, QStringLiteral("Took %1 again: %2")
                               .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
@@ -123,7 +125,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     swatch->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(swatch, &QWidget::customContextMenuRequested, this,
             [this, swatch](QPoint at) { menus_->swatchMenu()->popup(swatch->mapToGlobal(at)); });
-    new ColorDragSource(swatch, [this] { return mixer_->mixedColor(); });
+    new ColorDragSource(swatch, [this] { return rgbOf(colors_->mixed()); });
     connect(drops, &ColorDropTarget::dropped, this, &MainWindow::takeColor);
     connect(picker_, &ScreenColorPicker::aimed, this,
             [this](const QColor &color) { mixer_->previewColor(fromQColor(color)); });
@@ -131,6 +133,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
         mixer_->endPreview();
         takeColor(pickedColor(color));
     });
+    connect(picker_, &ScreenColorPicker::alreadyPicking, statusBar_, &StatusBar::setSimpleText);
     connect(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
         mixer_->endPreview();
         statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
@@ -195,15 +198,16 @@ void MainWindow::enterColorTriggered()
         // Without a window manager nothing else gives the keyboard back.
         connect(entryDialog_, &QDialog::finished, this, [this] { activateWindow(); });
     }
-    entryDialog_->openWith(mixer_->mixedColor());
+    entryDialog_->openWith(rgbOf(colors_->mixed()));
 }
 
 void MainWindow::pickColorTriggered()
 {
-    if (picker_->isPicking())
-        return;
-    statusBar_->setSimpleText(
-        QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
+    // A pick already open says so itself.
+    if (!picker_->isPicking()) {
+        statusBar_->setSimpleText(
+            QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
+    }
     picker_->pick();
 }
 
@@ -229,7 +233,7 @@ void MainWindow::aboutTriggered()
 
 void MainWindow::copyColorAs(ColorForm form)
 {
-    const std::optional<QString> text = colorFormText(form, mixer_->mixedColor());
+    const std::optional<QString> text = colorFormText(form, rgbOf(colors_->mixed()));
     if (!text) {
         statusBar_->setSimpleText(QStringLiteral("Nothing copied: the color has no CSS name"));
         return;
@@ -240,23 +244,15 @@ void MainWindow::copyColorAs(ColorForm form)
 
 void MainWindow::takeColor(const TakenColor &taken)
 {
-    if (taken.rgb) {
+    if (taken.rgb)
         mixer_->takeColor(*taken.rgb);
-        remember(*taken.rgb);
-    }
     statusBar_->setSimpleText(taken.status);
-}
-
-void MainWindow::giveSampleColor(SampleElement element, Color color)
-{
-    samplePage_->setColor(element, color);
-    remember(rgbOf(color));
 }
 
 void MainWindow::dropOnSample(SampleElement element, const TakenColor &taken)
 {
     if (taken.rgb)
-        giveSampleColor(element, colorOf(*taken.rgb));
+        colors_->giveSample(element, colorOf(*taken.rgb));
     statusBar_->setSimpleText(taken.status);
 }
 
@@ -268,7 +264,6 @@ void MainWindow::remember(Rgb color)
 
 void MainWindow::simulationChosen(VisionSimulation simulation)
 {
-    // The tooltips first: the palette changes below renew the descriptions.
     toolTips_->setSimulation(simulation);
     samplePage_->setSimulation(simulation);
     mixer_->setSimulation(simulation);

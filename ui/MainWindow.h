@@ -16,6 +16,7 @@ class ColorDropTarget;
 class ColorEntryDialog;
 class Generator;
 class Mixer;
+class PageColors;
 class SamplePage;
 class SampleToolTips;
 class ScreenColorPicker;
@@ -23,7 +24,7 @@ class StatusBar;
 struct TakenColor;
 
 // The main window: the mixer, the sample page, the generator and the menus,
-// wired to each other. Its state lives in their controls.
+// wired to each other through the page's colors they all show and read.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -56,11 +57,11 @@ private:
     void aboutTriggered();
     void copyColorAs(ColorForm form);
     void takeColor(const TakenColor &taken);
-    void giveSampleColor(SampleElement element, Color color);
     void dropOnSample(SampleElement element, const TakenColor &taken);
     void remember(Rgb color);
     void simulationChosen(VisionSimulation simulation);
 
+    PageColors *colors_;
     Mixer *mixer_;
     SamplePage *samplePage_;
     Generator *generator_;

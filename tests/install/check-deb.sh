@@ -82,17 +82,18 @@ if [[ -f $program ]]; then
     done
 fi
 
-# The changelog is Debian's format, heads with the packaged version and tells
-# the newest commit, so it cannot be a copy that went stale.
+# The changelog is Debian's format, heads with the packaged version and has an
+# entry for each version NEWS tells, with NEWS's first item of the newest.
 if [[ -f $doc/changelog.gz ]]; then
     zcat "$doc/changelog.gz" >"$out/changelog"
     top=$(dpkg-parsechangelog -l "$out/changelog" -S Version 2>"$out/parse.log") ||
         fail "dpkg-parsechangelog cannot read the changelog: $(cat "$out/parse.log")"
     [[ ${top:-} == "$version" ]] || fail "the changelog's newest entry is ${top:-none}, not $version"
-    if newest=$(git -C "$source" log -1 --no-merges --format=%s 2>/dev/null); then
-        words=$(cut -d' ' -f1-5 <<<"$newest")
-        grep -q -F "  * $words" "$out/changelog" || fail "the changelog does not tell the newest commit: $newest"
-    fi
+    told=$(grep -c -E '^Version [0-9.]+, ' "$source/NEWS")
+    entries=$(dpkg-parsechangelog -l "$out/changelog" --all --format rfc822 | grep -c '^Version: ')
+    [[ $entries == "$told" ]] || fail "the changelog has $entries entries, NEWS tells $told versions"
+    first=$(grep -m1 '^\* ' "$source/NEWS" | cut -c3- | cut -d' ' -f1-6)
+    grep -q -F "  * $first" "$out/changelog" || fail "the changelog does not tell NEWS's first item: $first"
 else
     fail "the package has no changelog.gz"
 fi

@@ -42,6 +42,11 @@ help with Qt's options needs a display|none|--help-all|1|cannot open the display
 help with Qt's options|offscreen|--help-all|0|Options:
 unknown option|offscreen|--verbose|1|velumo: Unknown option 'verbose'.
 argument|offscreen|page.html|1|velumo: Unexpected argument 'page.html'.
+unknown option, named without a display|none|--bogus|1|velumo: Unknown option 'bogus'.
+unknown option after Qt's, without a display|none|-style Fusion -bogus|1|velumo: Unknown option 'bogus'.
+argument, named without a display|none|page.html|1|velumo: Unexpected argument 'page.html'.
+a Qt option's value is no argument|none|-qwindowtitle page.html|1|cannot open the display
+X11's title on another platform|offscreen|-title Velumo|1|velumo: Unknown option 'title'.
 TABLE
 
 # Qt takes its own options before the program looks at the rest, so they start

@@ -32,6 +32,7 @@ wayland with no socket of that name|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velu
 wayland-0 absent|QT_QPA_PLATFORM=wayland
 either, both absent|QT_QPA_PLATFORM=wayland;xcb
 xcb by argument|QT_QPA_PLATFORM=offscreen|-platform xcb
+Qt's own options, which the program leaves to Qt|QT_QPA_PLATFORM=wayland|-reverse -style=Fusion -stylesheet none.qss -widgetcount -plugin evdevmouse -session s_1 -qwindowtitle Velumo -qwindowgeometry 10x10 -qwindowicon x -platformtheme none -testability -qmljsdebugger=port:1 -name velumo -geometry 10x10 -title Velumo -icon x -visual 33 -nograb -dograb -sync -platformpluginpath none
 TABLE
 
 # Offscreen needs no display: the program is still running when time is up.

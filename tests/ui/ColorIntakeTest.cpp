@@ -6,6 +6,7 @@
 #include "ui/intake/ColorDragSource.h"
 #include "ui/intake/ColorEntryDialog.h"
 #include "ui/intake/RecentColors.h"
+#include "ui/intake/TakenColor.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void dropOnASampleElementGivesItTheColor();
     void dropRefusedOrNamingNoColorChangesNothing();
     void recentColorsFollowPasteDialogPickAndSamplePage();
+    void everyColorGivenToThePageIsRemembered_data();
+    void everyColorGivenToThePageIsRemembered();
     void recentColorsKeepTenDistinctNewestFirst();
     void choosingARecentColorTakesIt();
 
@@ -361,6 +364,53 @@ void ColorIntakeTest::recentColorsFollowPasteDialogPickAndSamplePage()
     // A refusal adds nothing.
     paste(QStringLiteral("nonsense"));
     QCOMPARE(recentTexts().size(), 5);
+}
+
+void ColorIntakeTest::everyColorGivenToThePageIsRemembered_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<Color>("given");
+    QTest::addColumn<int>("element"); // in the order of SampleElements; -1: the swatch
+
+    // The mix first is typed, which is not giving a color.
+    QTest::newRow("double-click") << "double-click" << Color(0x00030201) << 4;
+    QTest::newRow("drop") << "drop" << Color(0x00FFFF00) << 5;
+    QTest::newRow("Give Swatch Color To") << "giveBackgroundAction" << Color(0x00030201) << 0;
+    // Red on silver: the nearest color that passes AA.
+    QTest::newRow("Make Readable") << "readableActiveLinkAction" << Color(0x000701A3) << 4;
+    QTest::newRow("Make All Readable") << "readableAllTextsAction" << Color(0x000701A3) << 5;
+    QTest::newRow("Make Swatch Readable") << "makeSwatchReadableAction" << Color(0x000701A3) << -1;
+}
+
+void ColorIntakeTest::everyColorGivenToThePageIsRemembered()
+{
+    QFETCH(QString, way);
+    QFETCH(Color, given);
+    QFETCH(int, element);
+
+    if (way == QLatin1String("makeSwatchReadableAction"))
+        mix(255, 0, 0);
+    else
+        mix(1, 2, 3);
+    QCOMPARE(recentTexts(), QStringList{"No colors yet"});
+
+    if (way == QLatin1String("double-click")) {
+        QTest::mouseDClick(get<Label>("activeLinkSample"), Qt::LeftButton);
+    } else if (way == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(QStringLiteral("aqua"));
+        QVERIFY(dropOn(get<Label>("hoverLinkSample"), data, Qt::CopyAction));
+    } else {
+        get<QAction>(way.toLatin1().constData())->trigger();
+    }
+
+    if (element >= 0)
+        QCOMPARE(sampleColor(static_cast<std::size_t>(element)), given);
+    else
+        QCOMPARE(swatch(), given);
+    // Once, though Make All Readable gives it to both reds.
+    QCOMPARE(recentTexts(), QStringList{hexText(rgbOf(given))});
+    QVERIFY(errors_.isEmpty());
 }
 
 void ColorIntakeTest::recentColorsKeepTenDistinctNewestFirst()

@@ -320,9 +320,10 @@ void HelpViewerTest::resourcesLoadOnlyFromTheHelp()
     const int css = QTextDocument::StyleSheetResource;
     const QByteArray sheet = readAll(helpSourceDir + QStringLiteral("/help.css")).toUtf8();
     QVERIFY(!sheet.isEmpty());
-    QCOMPARE(browser->loadResource(css, QUrl(QStringLiteral("help.css"))).toByteArray(), sheet);
-    QCOMPARE(browser->loadResource(css, helpPageUrl(QStringLiteral("help.css"))).toByteArray(),
-             sheet);
+    // The sheet as written, followed by the palette's colors.
+    for (const QUrl &url :
+         {QUrl(QStringLiteral("help.css")), helpPageUrl(QStringLiteral("help.css"))})
+        QVERIFY(browser->loadResource(css, url).toByteArray().startsWith(sheet));
     // A refusal is an empty value, not a null one: on a null value the document
     // would fetch the URL itself.
     for (const QUrl &url : {QUrl(QStringLiteral("../velumo-32.png")), QUrl::fromLocalFile(outside),

@@ -1,13 +1,13 @@
 // Every short text over an alphabet that reaches each branch of the integer
-// syntax, put into a field of the real window in one change, checked against a
+// syntax, put into a field of the mixer in one change, checked against a
 // reference written from the mixer's rules: where the slider goes, what the
 // field then holds, whether the swatch is recomposed, and which errors show.
 
 #include "MainWindowFixture.h"
-#include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
+#include "ui/window/PageColors.h"
 
 #include <algorithm>
 #include <array>
@@ -121,7 +121,7 @@ void MixerTest::initTestCase()
 
 void MixerTest::init()
 {
-    QVERIFY(openWindow());
+    QVERIFY(openParts({}));
 }
 
 void MixerTest::cleanup()
@@ -154,6 +154,8 @@ void MixerTest::everyShortTextFollowsTheRules()
     auto *field = get<QLineEdit>(c.field);
     auto *slider = get<QScrollBar>(c.slider);
     auto *swatch = get<Label>("swatch");
+    auto *colors = shownWindow()->findChild<PageColors *>();
+    QVERIFY(colors);
     const QString other = otherChannel >= 0 ? otherText : QString();
     const std::optional<QString> otherError =
         otherChannel >= 0 ? std::optional(error(otherText)) : std::nullopt;
@@ -175,7 +177,9 @@ void MixerTest::everyShortTextFollowsTheRules()
             field->setText(startText);
             QCOMPARE(slider->value(), start);
             QCOMPARE(field->text(), startText);
-            swatch->setColor(Untouched);
+            // A mix no run of the handler makes, shown on the swatch.
+            colors->setMixed(Untouched);
+            QCOMPARE(swatch->color(), std::optional(Untouched));
             errors_.clear();
 
             field->setText(text);

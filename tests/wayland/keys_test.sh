@@ -8,24 +8,13 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../x11/xvfb.sh"
-work=$(mktemp -d)
-WESTON_PID= pid= dump_pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    [[ -n $dump_pid ]] && kill "$dump_pid" 2>/dev/null
-    [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null
-    [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
 # In the sanitizer build: libwayland-client and Qt's Wayland plugins keep
 # allocations past the end that LeakSanitizer would report; the windows' own
 # memory is checked on the offscreen platform.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-start_xvfb 96
-# After start_xvfb, whose own trap stops only the X server: Weston's X11
-# backend left without its server would spin.
-trap cleanup EXIT
+# Its end stops Weston before the X server: Weston's X11 backend left
+# without its server would spin.
+begin_x11_test 96
 source "$here/weston.sh"
 start_weston x11
 start_protocol_log
@@ -37,10 +26,27 @@ start_main() {
         -u QT_SCREEN_SCALE_FACTORS -u QT_WAYLAND_DISABLE_WINDOWDECORATION -u QT_WAYLAND_DECORATION \
         QT_QPA_PLATFORM=wayland QT_FONT_DPI=120 LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
     pid=$!
-    wait_for_request 'set_title("Velumo 1.0")'
+    # A window coming up, as the X11 tests wait for it: 20 s on a busy machine.
+    wait_for_request 'set_title("Velumo 1.0")' 20
     weston_window=$(timeout 20 xdotool search --sync --class weston | head -n 1)
     wait_until_focused "$weston_window"
     wait_for_request 'wl_keyboard@[0-9]*\.enter'
+    wait_for 20 "the window made active" activated
+}
+# Whether the window is active. Qt makes it so only once it has taken the
+# compositor's configure that follows the keyboard's enter (its acknowledgment
+# shows that) and the compositor has answered the roundtrip Qt starts then; a
+# key that comes before finds no active window for its shortcut.
+activated() {
+    tr -d '\0' <"$work/proto.log" | awk '
+        /wl_keyboard@[0-9]+\.enter/ { entered = 1; next }
+        !entered { next }
+        /xdg_surface@[0-9]+\.ack_configure/ { acked = 1 }
+        !id && match($0, /wl_display@1\.sync\(new id wl_callback@[0-9]+\)/) {
+            id = substr($0, RSTART, RLENGTH); sub(/.*@/, "", id); sub(/\)/, "", id); next
+        }
+        id && index($0, "wl_callback@" id ".done(") { answered = 1 }
+        END { exit !(acked && answered) }'
 }
 
 start_main
@@ -58,7 +64,7 @@ echo "Alt+X ended the program with status 0"
 : >"$work/proto.log"
 start_main
 xdotool key F1
-wait_for_request 'set_title("Velumo Help: Contents")'
+wait_for_request 'set_title("Velumo Help: Contents")' 20 || { echo DEBUG; cat "$work/program.log"; tr -d '\0' < "$work/proto.log" | grep -v 'wl_pointer\|frame\|damage\|attach\|wl_buffer\|wl_callback\|wl_shm' | tail -80; exit 1; }
 echo "F1 opened the help at its contents page"
 
 # A third run for the maximise button, which Qt's title bar shows although the

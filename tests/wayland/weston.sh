@@ -53,9 +53,10 @@ start_protocol_log() {
     wait_for 10 "the protocol log" test -s "$work/proto.log"
 }
 
-# Waits until the protocol log shows a message matching the pattern.
-wait_for_request() {
-    wait_for 10 "a message like $1" grep -q "$1" "$work/proto.log"
+# Waits until the protocol log shows a message matching the pattern, for at
+# most the given seconds (10 unless told).
+wait_for_request() { # pattern [seconds]
+    wait_for "${2:-10}" "a message like $1" grep -q "$1" "$work/proto.log"
 }
 
 # Whether the log shows messages matching the patterns in this order.

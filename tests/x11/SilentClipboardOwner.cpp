@@ -1,7 +1,7 @@
-// Takes the X11 clipboard and never answers a request for it, as a hung
-// program would. Prints "owner" once it holds the clipboard and then one line
-// per request, naming the target asked for; ends when another client takes
-// the clipboard or when it is killed.
+// Takes the X11 clipboard and the primary selection and never answers a
+// request for either, as a hung program would. Prints "owner" once it holds
+// both, then "request SELECTION TARGET" for each request and "lost SELECTION"
+// when another client takes one; ends when it has lost both or is killed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,27 +47,36 @@ int main()
     const xcb_window_t window = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t clipboard = atom(connection, "CLIPBOARD");
-    xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
-    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, clipboard), nullptr);
-    const bool owns = owner && owner->owner == window;
-    std::free(owner);
-    if (!owns) {
-        std::fputs("silent clipboard owner: could not take the clipboard\n", stderr);
-        return 1;
+    const xcb_atom_t selections[] = {atom(connection, "CLIPBOARD"), XCB_ATOM_PRIMARY};
+    for (const xcb_atom_t selection : selections) {
+        xcb_set_selection_owner(connection, window, selection, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, selection), nullptr);
+        const bool owns = owner && owner->owner == window;
+        std::free(owner);
+        if (!owns) {
+            std::fprintf(stderr, "silent clipboard owner: could not take %s\n",
+                         atomName(connection, selection).c_str());
+            return 1;
+        }
     }
     std::puts("owner");
     std::fflush(stdout);
+    int held = 2;
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const uint8_t type = event->response_type & 0x7F;
         if (type == XCB_SELECTION_REQUEST) {
             const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
-            std::printf("request %s\n", atomName(connection, request->target).c_str());
-            std::fflush(stdout);
+            std::printf("request %s %s\n", atomName(connection, request->selection).c_str(),
+                        atomName(connection, request->target).c_str());
+        } else if (type == XCB_SELECTION_CLEAR) {
+            const auto *clear = reinterpret_cast<xcb_selection_clear_event_t *>(event);
+            std::printf("lost %s\n", atomName(connection, clear->selection).c_str());
+            --held;
         }
+        std::fflush(stdout);
         std::free(event);
-        if (type == XCB_SELECTION_CLEAR)
+        if (held == 0)
             break;
     }
     return 0;

@@ -10,11 +10,8 @@
 set -euo pipefail
 program=$1
 drop_probe=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb 120
-work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test 120
 
 # Even columns red, odd ones blue.
 printf '#define s_width 2\n#define s_height 1\nstatic unsigned char s_bits[] = {\n   0x01};\n' >"$work/stripes.xbm"

@@ -7,11 +7,8 @@
 set -euo pipefail
 program=$1
 source_program=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb 120
-work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test 120
 
 start_program "$program"
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -4,9 +4,8 @@
 # into the program, wholly on the screen. HELP_SHOT=file.png keeps a picture.
 set -euo pipefail
 program=$1 dpi=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb "$dpi"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test "$dpi"
 
 start_program "$program"
 wait_until_focused "$window"

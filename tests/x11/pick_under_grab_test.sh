@@ -6,13 +6,8 @@
 set -euo pipefail
 program=$1
 holder=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb 120
-work=$(mktemp -d)
-holder_pid=
-WATCH_PID=
-trap '[[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null; [[ -n $WATCH_PID ]] && kill "$WATCH_PID" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test 120
 
 xsetroot -solid '#336699'
 watch_windows
@@ -50,7 +45,6 @@ xdotool key ctrl+shift+p
 wait_for 10 "the program to end the second refused pick" picks_over 2
 kill "$holder_pid"
 wait "$holder_pid" 2>/dev/null || true
-holder_pid=
 
 # The grab is free now; the next click and keys are the program's own: the
 # swatch shows the 12 typed into Red.

@@ -9,11 +9,8 @@
 set -euo pipefail
 # The screen, unless given, is large enough for the main window at 192 dpi.
 program=$1 dpi=$2 icon=$3 screen=${4:-1280x1024} main_place=${5:-207,181}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb "$dpi" "$screen"
-work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test "$dpi" "$screen"
 
 # Waits until the window stands at the place (x,y), or fails naming where it stands.
 expect_place() {

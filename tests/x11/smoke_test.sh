@@ -3,11 +3,8 @@
 # black swatch, and Alt+X ends it with status 0.
 set -euo pipefail
 program=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb 120
-work=$(mktemp -d)
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test 120
 
 start_program "$program"
 

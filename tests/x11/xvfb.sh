@@ -1,29 +1,52 @@
-# Sourced by the X11 tests: starts Xvfb on a free display with the given
-# resolution in Xft.dpi and screen size (1024x768 unless told), and stops it
-# when the test ends; and the waits the tests share. Each waits for a
-# condition up to a deadline rather than for a fixed time, so a busy machine
-# makes a test slower, not wrong.
+# Sourced by the X11 tests: the start they share, and the waits they share.
+# begin_x11_test gives the test a temporary folder $work and an X server of
+# its own; when the test ends, whatever it started in the background stops
+# and the folder goes. Each wait is for a condition up to a deadline rather
+# than for a fixed time, so a busy machine makes a test slower, not wrong.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../wait.sh"
 
-display_up() { xdpyinfo >/dev/null 2>&1; }
+# Starts Xvfb with the given resolution in Xft.dpi and screen size (1024x768
+# unless told) and stops it when the caller ends. The server itself takes a
+# display no other server holds and names it once it accepts clients, so
+# any number of tests can start theirs at the same time.
 start_xvfb() {
-    local dpi=${1:-120} size=${2:-1024x768}
-    local n
-    for n in $(seq 120 199); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        if wait_for 10 "Xvfb on $DISPLAY" display_up; then
-            trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
-            echo "Xft.dpi: $dpi" | xrdb -merge
-            return 0
-        fi
-        kill "$XVFB_PID" 2>/dev/null
+    local dpi=${1:-120} size=${2:-1024x768} named
+    named=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
+    if ! wait_for 10 "Xvfb to name its display" grep -qx '[0-9][0-9]*' "$named"; then
+        rm -f "$named"
+        return 1
+    fi
+    export DISPLAY=:$(<"$named")
+    rm -f "$named"
+    echo "Xft.dpi: $dpi" | xrdb -merge
+}
+
+# The start of an X11 test: its folder, its X server (arguments as for
+# start_xvfb), and the end that clears both away.
+begin_x11_test() { # [dpi] [size]
+    work=$(mktemp -d)
+    start_xvfb "$@"
+    trap end_x11_test EXIT
+}
+# Stops what the test still runs in the background (the program, the other
+# clients, the X server last, so that none of them is left without it) and
+# removes the folder. Nothing here may fail: the test's status is its own.
+end_x11_test() {
+    local job clients=()
+    for job in $(jobs -pr); do
+        [[ $job == "$XVFB_PID" ]] || clients+=("$job")
     done
-    echo "no free X display" >&2
-    return 1
+    if ((${#clients[@]})); then
+        kill "${clients[@]}" 2>/dev/null || true
+        wait "${clients[@]}" 2>/dev/null || true
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
 }
 
 # Prints the id of the program's visible main window once it is mapped.
@@ -69,8 +92,10 @@ quit_with_alt_x() {
 # Starts the program in the background on this X server, whatever platform
 # the caller's environment names, and waits for its main window to be mapped
 # and drawn: sets pid and window, or fails.
+# No session bus from outside either: nothing of the caller's desktop has a
+# say in the window.
 start_program() {
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" &
+    env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     window=$(timeout 20 bash -c "$(declare -f wait_for_window); wait_for_window 'Velumo 1.0'")
     [[ -n $window ]] || { echo "no window"; return 1; }

@@ -1,5 +1,6 @@
 #include "ui/help/HelpViewer.h"
 
+#include "ui/help/HelpColors.h"
 #include "ui/layout/Fonts.h"
 #include "ui/layout/Placement.h"
 
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -73,8 +75,9 @@ QImage noImage()
     return image;
 }
 
-// Loads documents, style sheets and images only from the built-in help. A refusal is an empty
-// value, never a null one, for on a null value QTextDocument fetches the URL itself.
+// Loads documents, style sheets and images only from the built-in help, the style sheets with the
+// colors of the palette. A refusal is an empty value, never a null one, for on a null value
+// QTextDocument fetches the URL itself.
 class BuiltInHelpBrowser final : public QTextBrowser
 {
 public:
@@ -90,7 +93,18 @@ public:
                 image.loadFromData(*bytes);
             return image.isNull() ? noImage() : image;
         }
+        if (type == QTextDocument::StyleSheetResource && bytes)
+            return *bytes + '\n' + helpColorRules(palette());
         return bytes.value_or(QByteArray(""));
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QTextBrowser::changeEvent(event);
+        // The colors are the palette's as it was when the page was read.
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty())
+            reload();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/intake/ColorEntryDialog.h"
 
 #include "ui/widgets/Label.h"
+#include "ui/widgets/TextField.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,8 +19,9 @@ constexpr int SwatchHeightLines = 2;
 } // namespace
 
 ColorEntryDialog::ColorEntryDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      line_(new QLineEdit(this)), swatch_(new Label(this)), reading_(new QLabel(this))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      line_(new TextField(this)), swatch_(new Label(this)), reading_(new QLabel(this))
 {
     setObjectName(QStringLiteral("colorEntryDialog"));
     setWindowTitle(QStringLiteral("Enter Color"));

@@ -1,6 +1,7 @@
 #include "ui/intake/TakenColor.h"
 
 #include "ui/runtime/ShownText.h"
+#include "ui/widgets/ClipboardReader.h"
 #include "ui/widgets/QtColor.h"
 
 #include <QColor>
@@ -104,14 +105,9 @@ TakenColor colorFromText(const QString &text, Intake intake)
 
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
 {
-    // On X11 every question to the clipboard is a request to its owner, which
-    // may never answer: Qt then waits 5 s. The list of formats is asked for once
-    // and kept by Qt once it came, so an owner that answers nothing costs one wait.
-    const QStringList formats = data ? data->formats() : QStringList();
-    if (!data || formats.isEmpty())
-        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
-    if (formats.contains(QLatin1String("application/x-color"))) {
-        const QColor color = data->colorData().value<QColor>().toRgb();
+    const ClipboardReader offered(data);
+    if (offered.hasColor()) {
+        const QColor color = offered.color().toRgb();
         if (color.isValid()) {
             const Rgb rgb = fromQColor(color);
             const QString hex = hexText(rgb);
@@ -121,10 +117,8 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
             return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
         }
     }
-    // As hasText() would say, which counts links as text.
-    if (formats.contains(QLatin1String("text/plain")) ||
-        formats.contains(QLatin1String("text/uri-list")))
-        return colorFromText(data->text(), intake);
+    if (offered.hasText())
+        return colorFromText(offered.text(), intake);
     return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
 }
 

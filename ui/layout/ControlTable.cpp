@@ -11,11 +11,11 @@
 #include "ui/widgets/Panel.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/widgets/TextField.h"
 
 #include <algorithm>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace velumo
@@ -75,7 +75,7 @@ QWidget *createScrollBar(const ControlRow &row, QWidget *parent)
 
 QWidget *createLineEdit(const ControlRow &row, QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TextField(parent);
     // The limit counts characters as the user sees them; QLineEdit's own counts UTF-16 units.
     if (row.maxLength > 0)
         edit->setValidator(new CharacterLimit(row.maxLength, edit));
@@ -170,9 +170,15 @@ BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
                 control->setFont(font);
         }
         // A plain caption's box in its font: what the label's size hint
-        // gives, from one measurement instead of its three.
-        if (row.flags.autoSize)
+        // gives, from one measurement instead of its three; never wider than
+        // designed, where it would run into the control beside it.
+        if (row.flags.autoSize) {
+            const QFont fitted =
+                fittedToWidth(control->font(), text(row.text), scale.scaled(row.width));
+            if (fitted != control->font())
+                control->setFont(fitted);
             control->resize(control->fontMetrics().size(0, text(row.text)));
+        }
         // The stand-in font may wrap one line more than the design's font did;
         // a wrapped label then grows down rather than cut its last line.
         if (row.flags.wordWrap)

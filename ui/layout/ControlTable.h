@@ -2,6 +2,7 @@
 
 #include "core/Color.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -74,21 +75,17 @@ struct ControlRow {
     const char *accessibleDescription = nullptr;
 };
 
-// The controls buildControls made, found by their rows' names. Searching the
-// window's whole widget tree by name for each control bound, connected and put
-// in the Tab order was a measurable part of start-up.
+// The controls buildControls made, in the order of their rows. A window takes
+// them as typed members through bindControls (ControlBinding.h); searching the
+// window's whole widget tree by name for each control was a measurable part of
+// start-up.
 class BuiltControls
 {
 public:
-    // The control of that name and class; asserts that the table has it.
-    template <class Control> Control *get(const char *name) const
-    {
-        auto *control = qobject_cast<Control *>(find(name));
-        Q_ASSERT_X(control, name, "missing from the control table");
-        return control;
-    }
     // The control of that name, or nullptr.
     QWidget *find(std::string_view name) const;
+    // The control of the row at that index of the table.
+    QWidget *at(std::size_t row) const { return controls_.at(row).second; }
 
 private:
     friend BuiltControls buildControls(QWidget *, std::span<const ControlRow>, const LayoutScale &);

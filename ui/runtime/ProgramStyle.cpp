@@ -1,5 +1,8 @@
 #include "ui/runtime/ProgramStyle.h"
 
+#include "core/Contrast.h"
+#include "ui/widgets/QtColor.h"
+
 #include <map>
 
 #include <QApplication>
@@ -52,6 +55,33 @@ private:
     QIcon icon_;
 };
 
+// Light text on a dark window: a dark palette.
+bool isDark(const QPalette &palette)
+{
+    return relativeLuminance(fromQColor(palette.color(QPalette::Window))) <
+           relativeLuminance(fromQColor(palette.color(QPalette::WindowText)));
+}
+
+// The window's color moved towards its text's, just far enough to stand out from the window at
+// 3:1, the contrast a control's outline needs to be seen.
+QColor outlineOn(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const auto towardsText = [&](float a, float b, float t) {
+        return a + t * (b - a);
+    };
+    for (int percent = 50; percent < 100; percent += 5) {
+        const float t = float(percent) / 100.0f;
+        const QColor mixed = QColor::fromRgbF(towardsText(window.redF(), text.redF(), t),
+                                              towardsText(window.greenF(), text.greenF(), t),
+                                              towardsText(window.blueF(), text.blueF(), t));
+        if (contrastRatio(fromQColor(mixed), fromQColor(window)) >= 3.0)
+            return mixed;
+    }
+    return text;
+}
+
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -94,6 +124,28 @@ public:
             }
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Styles outline radio buttons and check boxes in a shade of the window, which a dark
+        // window makes all but invisible; there the outline is drawn again, as a light line.
+        const bool indicator =
+            element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox;
+        if (!indicator || !isDark(option->palette))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(outlineOn(option->palette), 1.0));
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(box);
+        else
+            painter->drawRect(box);
+        painter->restore();
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

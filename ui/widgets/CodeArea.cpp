@@ -1,11 +1,15 @@
 #include "ui/widgets/CodeArea.h"
 
+#include "ui/widgets/ClipboardReader.h"
+
 #include <memory>
 #include <utility>
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,18 +49,39 @@ qsizetype CodeArea::heldCharacters() const
 
 bool CodeArea::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText();
+    return menuClipboard_ ? menuClipboard_->hasText() : ClipboardReader(source).hasText();
+}
+
+void CodeArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (isReadOnly()) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    // Qt's menu asks the clipboard whether to enable Paste, and its Paste asks again: one read
+    // serves both.
+    const ClipboardReader clipboard(QClipboard::Clipboard);
+    menuClipboard_ = &clipboard;
+    QMenu *menu = createStandardContextMenu();
+    menuClipboard_ = nullptr;
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this, text = clipboard.text()] { insertText(text); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CodeArea::insertFromMimeData(const QMimeData *source)
 {
-    // One question to the clipboard's owner, which may never answer, rather than two; links
-    // count as text, as hasText() counts them.
-    const QStringList formats = source->formats();
-    if (!formats.contains(QLatin1String("text/plain")) &&
-        !formats.contains(QLatin1String("text/uri-list")))
-        return;
-    const QString text = source->text();
+    const ClipboardReader offered(source);
+    if (offered.hasText())
+        insertText(offered.text());
+}
+
+void CodeArea::insertText(const QString &text)
+{
     QTextCursor cursor = textCursor();
     const qsizetype before = heldBeforeDrop_ >= 0 ? heldBeforeDrop_ : heldCharacters();
     const qsizetype after =

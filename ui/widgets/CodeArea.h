@@ -7,6 +7,8 @@ class QMimeData;
 namespace velumo
 {
 
+class ClipboardReader;
+
 // The output area: it holds code, so whatever is pasted or dropped into it arrives as plain text,
 // and what leaves it for the clipboard or a drag is plain text too. Rich text would let a pasted
 // image reference make the document read any local file, a device or a FIFO among them.
@@ -35,17 +37,22 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     QMimeData *createMimeDataFromSelection() const override;
     void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     qsizetype heldCharacters() const;
+    // A paste or drop of this text, unless it would overfill the area.
+    void insertText(const QString &text);
 
     // While a drop runs: what the area held before it, since a move within the area removes
     // its selection before the text arrives.
     qsizetype heldBeforeDrop_ = -1;
     bool dropRefused_ = false;
     bool fontPending_ = false;
+    // The clipboard as the context menu being built read it, to enable its Paste.
+    const ClipboardReader *menuClipboard_ = nullptr;
 };
 
 } // namespace velumo

@@ -1,9 +1,11 @@
 #include "ui/window/Generator.h"
 
-#include "ui/layout/ControlTable.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/CodeArea.h"
+#include "ui/widgets/Option.h"
+#include "ui/window/MainWindowControls.h"
 #include "ui/window/Mixer.h"
+#include "ui/window/PageColors.h"
 #include "ui/window/Utf8View.h"
 
 #include <utility>
@@ -61,12 +63,10 @@ void writeLines(CodeArea *area, const CodeLines &lines)
 
 } // namespace
 
-Generator::Generator(const BuiltControls &controls, QObject *parent)
-    : QObject(parent), simpleOption_(controls.get<QRadioButton>("simpleOption")),
-      bodyOption_(controls.get<QRadioButton>("bodyOption")),
-      cssOption_(controls.get<QRadioButton>("cssOption")),
-      cssPropertyList_(controls.get<QComboBox>("cssPropertyList")),
-      outputArea_(controls.get<CodeArea>("outputArea"))
+Generator::Generator(const MainWindowControls &controls, const PageColors *colors, QObject *parent)
+    : QObject(parent), colors_(colors), simpleOption_(controls.simpleOption),
+      bodyOption_(controls.bodyOption), cssOption_(controls.cssOption),
+      cssPropertyList_(controls.cssPropertyList), outputArea_(controls.outputArea)
 {
     setObjectName(QStringLiteral("generator"));
     cssPropertyList_->setCurrentIndex(0);
@@ -83,13 +83,13 @@ Generator::Generator(const BuiltControls &controls, QObject *parent)
                 (this->*handler)();
         });
     }
-    const std::pair<const char *, Handler> buttons[] = {
-        {"generateButton", &Generator::generateClicked},
-        {"copyButton", &Generator::copyButtonClicked},
-        {"clearButton", &Generator::clearButtonClicked},
+    const std::pair<QPushButton *, Handler> buttons[] = {
+        {controls.generateButton, &Generator::generateClicked},
+        {controls.copyButton, &Generator::copyButtonClicked},
+        {controls.clearButton, &Generator::clearButtonClicked},
     };
-    for (const auto &[name, handler] : buttons)
-        connect(controls.get<QPushButton>(name), &QPushButton::clicked, this, handler);
+    for (const auto &[button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, handler);
 }
 
 void Generator::setTabStops()
@@ -116,7 +116,7 @@ void Generator::cssOptionClicked()
     }
 }
 
-void Generator::generate(const FieldTexts &fields, const SampleColors &samples)
+void Generator::generate(const FieldTexts &fields)
 {
     GenerationMode mode;
     if (simpleOption_->isChecked())
@@ -130,7 +130,7 @@ void Generator::generate(const FieldTexts &fields, const SampleColors &samples)
 
     const Converted<GenerationResult> generated =
         generateCode(mode, cssPropertyList_->currentIndex(), utf8View(fields.red),
-                     utf8View(fields.green), utf8View(fields.blue), samples);
+                     utf8View(fields.green), utf8View(fields.blue), colors_->samples());
     // The output area keeps what it holds.
     if (!generated) {
         reportError(conversionErrorText(generated.error()));

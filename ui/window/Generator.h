@@ -10,9 +10,10 @@ class QRadioButton;
 namespace velumo
 {
 
-class BuiltControls;
 class CodeArea;
+class PageColors;
 struct FieldTexts;
+struct MainWindowControls;
 
 // The generation options, the CSS list, the three buttons and the output
 // area: what is generated, and where the code goes.
@@ -22,20 +23,20 @@ class Generator : public QObject
     Q_DISABLE_COPY(Generator)
 
 public:
-    // Takes its controls from the built controls; the list starts at the
-    // complete CSS set.
-    Generator(const BuiltControls &controls, QObject *parent);
+    // Takes its controls from the window's; the list starts at the complete
+    // CSS set. The sample colors are read from colors at each generation.
+    Generator(const MainWindowControls &controls, const PageColors *colors, QObject *parent);
 
     // Writes the code of the chosen option for the mixer's field texts and the
-    // sample page's colors into the output area.
-    void generate(const FieldTexts &fields, const SampleColors &samples);
+    // page's sample colors into the output area.
+    void generate(const FieldTexts &fields);
 
     // Tabs every eight columns of the output area's font, so the rules of the
     // complete CSS set line up; it loads that font, so it waits for the first frame.
     void setTabStops();
 
 Q_SIGNALS:
-    // The Generate button asks for the fields and the sample colors.
+    // The Generate button asks for the fields.
     void generateClicked();
 
 private:
@@ -45,6 +46,7 @@ private:
     void copyButtonClicked();
     void clearButtonClicked();
 
+    const PageColors *colors_;
     QRadioButton *simpleOption_;
     QRadioButton *bodyOption_;
     QRadioButton *cssOption_;

@@ -1,6 +1,18 @@
 #include "ui/window/MainWindowControls.h"
 
 #include "core/CodeGen.h"
+#include "ui/layout/ControlBinding.h"
+#include "ui/layout/ControlTable.h"
+#include "ui/widgets/CodeArea.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Option.h"
+#include "ui/widgets/Panel.h"
+#include "ui/widgets/ScrollBar.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace velumo
 {
@@ -110,23 +122,63 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
+using C = MainWindowControls;
+
+// clang-format off
+constexpr ControlBinding<C> Bindings[] = {
+    bindControl<&C::swatch>("swatch"),
+    bindControl<&C::outputArea>("outputArea"),
+    bindControl<&C::generateButton>("generateButton"),
+    bindControl<&C::samplePage>("samplePage"),
+    bindControl<&C::normalLinkSample>("normalLinkSample"),
+    bindControl<&C::visitedLinkSample>("visitedLinkSample"),
+    bindControl<&C::activeLinkSample>("activeLinkSample"),
+    bindControl<&C::hoverLinkSample>("hoverLinkSample"),
+    bindControl<&C::plainTextSample>("plainTextSample"),
+    bindControl<&C::optionsPanel>("optionsPanel"),
+    bindControl<&C::simpleOption>("simpleOption"),
+    bindControl<&C::bodyOption>("bodyOption"),
+    bindControl<&C::cssOption>("cssOption"),
+    bindControl<&C::cssPropertyList>("cssPropertyList"),
+    bindControl<&C::mixerPanel>("mixerPanel"),
+    bindControl<&C::redCaption>("redCaption"),
+    bindControl<&C::greenCaption>("greenCaption"),
+    bindControl<&C::blueCaption>("blueCaption"),
+    bindControl<&C::redSlider>("redSlider"),
+    bindControl<&C::redField>("redField"),
+    bindControl<&C::greenSlider>("greenSlider"),
+    bindControl<&C::blueSlider>("blueSlider"),
+    bindControl<&C::greenField>("greenField"),
+    bindControl<&C::blueField>("blueField"),
+    bindControl<&C::statusBar>("statusBar"),
+    bindControl<&C::copyButton>("copyButton"),
+    bindControl<&C::clearButton>("clearButton"),
+};
+// clang-format on
+
+// A misspelt name, a member of the wrong class, or one left unbound, stops the build.
+static_assert(bindingsMatchRows<C>(Controls, Bindings));
+static_assert(holdsOnlyBoundMembers<C>(std::size(Bindings)));
+// Every row has its member, as a form's every widget has.
+static_assert(std::size(Bindings) == std::size(Controls));
+
 } // namespace
 
-std::span<const ControlRow> mainWindowControls()
+MainWindowControls buildMainWindowControls(QWidget *client, const LayoutScale &scale)
 {
-    return Controls;
+    return bindControls<C>(buildControls(client, Controls, scale), Bindings);
 }
 
-std::span<const char *const> mainWindowTabOrder()
+std::array<QWidget *, 14> mainWindowTabOrder(const MainWindowControls &controls)
 {
     // Options first (Qt enters the group at the checked one), then the list,
     // the mixer fields and sliders, the output area and the buttons.
-    static constexpr const char *Order[] = {
-        "simpleOption", "bodyOption",     "cssOption",  "cssPropertyList", "redField",
-        "greenField",   "blueField",      "redSlider",  "greenSlider",     "blueSlider",
-        "outputArea",   "generateButton", "copyButton", "clearButton",
+    return {
+        controls.simpleOption, controls.bodyOption,  controls.cssOption,  controls.cssPropertyList,
+        controls.redField,     controls.greenField,  controls.blueField,  controls.redSlider,
+        controls.greenSlider,  controls.blueSlider,  controls.outputArea, controls.generateButton,
+        controls.copyButton,   controls.clearButton,
     };
-    return Order;
 }
 
 } // namespace velumo

@@ -1,16 +1,60 @@
 #pragma once
 
-#include "ui/layout/ControlTable.h"
+#include <array>
 
-#include <span>
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace velumo
 {
 
-// The main window's controls, in creation order, laid out at 120 dpi.
-std::span<const ControlRow> mainWindowControls();
+class CodeArea;
+class Label;
+class LayoutScale;
+class Option;
+class Panel;
+class ScrollBar;
+class StatusBar;
 
-// The Tab order of the main window's controls, by name.
-std::span<const char *const> mainWindowTabOrder();
+// Every control of the main window, in the order its control table makes
+// them; each named, for findChild, as its member is.
+struct MainWindowControls {
+    Label *swatch;
+    CodeArea *outputArea;
+    QPushButton *generateButton;
+    Panel *samplePage;
+    Label *normalLinkSample;
+    Label *visitedLinkSample;
+    Label *activeLinkSample;
+    Label *hoverLinkSample;
+    Label *plainTextSample;
+    Panel *optionsPanel;
+    Option *simpleOption;
+    Option *bodyOption;
+    Option *cssOption;
+    QComboBox *cssPropertyList;
+    Panel *mixerPanel;
+    Label *redCaption;
+    Label *greenCaption;
+    Label *blueCaption;
+    ScrollBar *redSlider;
+    QLineEdit *redField;
+    ScrollBar *greenSlider;
+    ScrollBar *blueSlider;
+    QLineEdit *greenField;
+    QLineEdit *blueField;
+    StatusBar *statusBar;
+    QPushButton *copyButton;
+    QPushButton *clearButton;
+};
+
+// Builds the main window's controls into its client area, laid out at 120 dpi
+// and scaled.
+MainWindowControls buildMainWindowControls(QWidget *client, const LayoutScale &scale);
+
+// The controls that take the focus, in Tab order.
+std::array<QWidget *, 14> mainWindowTabOrder(const MainWindowControls &controls);
 
 } // namespace velumo

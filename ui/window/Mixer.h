@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/IntSyntax.h"
 #include "core/VisionSimulation.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include <QByteArray>
@@ -15,9 +17,10 @@ class QWidget;
 namespace velumo
 {
 
-class BuiltControls;
 class Label;
+class PageColors;
 class ScrollBar;
+struct MainWindowControls;
 
 // The three field texts as they stand, in UTF-8 as the color logic reads them.
 struct FieldTexts {
@@ -27,39 +30,27 @@ struct FieldTexts {
 };
 
 // The color mixer: for each of red, green and blue a slider and a field that
-// follow each other, and the swatch that every change of a field recomposes.
+// follow each other, and the page's mixed color that every change of a field
+// recomposes, shown on the swatch.
 class Mixer : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(Mixer)
 
 public:
-    // A channel's controls, by the names of the window's control table.
-    struct ChannelRow {
-        const char *field;
-        const char *slider;
-    };
-    static constexpr std::array<ChannelRow, 3> Channels{{
-        {"redField", "redSlider"},
-        {"greenField", "greenSlider"},
-        {"blueField", "blueSlider"},
-    }};
+    // Takes the swatch and the channels' controls from the window's controls;
+    // the mix goes to colors, and the swatch shows it from there.
+    Mixer(const MainWindowControls &controls, PageColors *colors, QObject *parent);
 
-    // Takes the swatch and the channels' controls from the built controls.
-    Mixer(const BuiltControls &controls, QObject *parent);
-
-    // The swatch color as the sample page takes it.
-    Color swatchColor() const;
-    Rgb mixedColor() const;
     FieldTexts fieldTexts() const;
     QWidget *swatch() const;
 
     // Sets the three fields and sliders to a color taken in from outside, as
-    // typing it would leave them, and the swatch once to the color.
+    // typing it would leave them, and gives the page's colors the color whole.
     void takeColor(Rgb rgb);
 
-    // The swatch shows a color for a moment, the fields untouched, until the
-    // preview ends and the swatch shows again what it showed before.
+    // The swatch shows a color for a moment, the fields and the mix untouched,
+    // until the preview ends and the swatch shows the mix again.
     void previewColor(Rgb rgb);
     void endPreview();
 
@@ -69,16 +60,22 @@ private:
     struct Channel {
         QLineEdit *field;
         ScrollBar *slider;
+        // The field's text as strictToInt reads it, kept from its last change.
+        Converted<std::int32_t> component{0};
+        // The integer whose decimal text the mixer itself is writing into the field.
+        std::optional<std::int32_t> writing{};
     };
 
-    void sliderChanged(const Channel &channel);
-    void fieldChanged(const Channel &channel);
+    void sliderChanged(Channel &channel);
+    void writeField(Channel &channel, std::int32_t value);
+    void fieldChanged(Channel &channel);
     void mix();
+    void showMixed();
 
+    PageColors *colors_;
     Label *swatch_;
-    // Not a new mix: the fields may hold a text that fails to convert.
-    std::optional<Color> beforePreview_;
-    std::array<Channel, 3> channels_{};
+    bool previewing_ = false;
+    std::array<Channel, 3> channels_;
 };
 
 } // namespace velumo

@@ -6,6 +6,7 @@
 #include "ui/widgets/StatusBar.h"
 #include "ui/window/Menus.h"
 #include "ui/window/Mixer.h"
+#include "ui/window/PageColors.h"
 #include "ui/window/SampleToolTips.h"
 
 namespace velumo
@@ -19,25 +20,6 @@ const SamplePage::SampleRow &rowOf(SampleElement element)
     return SamplePage::sampleTable()[static_cast<std::size_t>(element)];
 }
 
-Color textColor(const SampleColors &colors, SampleElement element)
-{
-    switch (element) {
-    case SampleElement::PlainText:
-        return colors.text;
-    case SampleElement::NormalLink:
-        return colors.link;
-    case SampleElement::VisitedLink:
-        return colors.visitedLink;
-    case SampleElement::ActiveLink:
-        return colors.activeLink;
-    case SampleElement::HoverLink:
-        return colors.hoverLink;
-    case SampleElement::Background:
-        break;
-    }
-    return colors.background;
-}
-
 QString levelText(ReadableTarget target)
 {
     return QString::fromUtf8(levelName(target).data(),
@@ -46,9 +28,9 @@ QString levelText(ReadableTarget target)
 
 } // namespace
 
-ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
+ReadableColors::ReadableColors(Menus *menus, PageColors *colors, Mixer *mixer,
                                SampleToolTips *toolTips, StatusBar *statusBar, QObject *parent)
-    : QObject(parent), menus_(menus), page_(page), mixer_(mixer), statusBar_(statusBar)
+    : QObject(parent), menus_(menus), colors_(colors), mixer_(mixer), statusBar_(statusBar)
 {
     setObjectName(QStringLiteral("readableColors"));
     connect(menus, &Menus::makeReadableTriggered, this, &ReadableColors::makeReadable);
@@ -58,11 +40,15 @@ ReadableColors::ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer,
             [menus, toolTips] { toolTips->setReadableTarget(menus->readableTarget()); });
 }
 
+Rgb ReadableColors::background() const
+{
+    return rgbOf(colors_->sample(SampleElement::Background));
+}
+
 ReadableColors::Suggestion ReadableColors::suggest(Rgb color) const
 {
-    const Rgb background = rgbOf(page_->colors().background);
     const std::optional<Rgb> nearest =
-        nearestReadableColor(color, background, menus_->readableTarget());
+        nearestReadableColor(color, background(), menus_->readableTarget());
     if (!nearest)
         return {Change::NonePasses, color, color};
     return {*nearest == color ? Change::Kept : Change::Changed, color, *nearest};
@@ -73,11 +59,10 @@ QString ReadableColors::statusText(const QString &title, const Suggestion &sugge
     // The status bar holds about fifty characters at 96 dpi, so the aim for
     // every vision takes the place of the background there.
     const ReadableTarget target = menus_->readableTarget();
-    const Rgb background = rgbOf(page_->colors().background);
     const QString ratio = QString::fromStdString(
-        contrastRatioText(lowestContrastRatio(suggestion.to, background, target.everyVision)));
+        contrastRatioText(lowestContrastRatio(suggestion.to, background(), target.everyVision)));
     const QString where = target.everyVision ? QStringLiteral("for every vision")
-                                             : QStringLiteral("on ") + hexText(background);
+                                             : QStringLiteral("on ") + hexText(background());
     switch (suggestion.change) {
     case Change::Changed:
         break;
@@ -96,9 +81,9 @@ QString ReadableColors::statusText(const QString &title, const Suggestion &sugge
 
 void ReadableColors::makeReadable(SampleElement element)
 {
-    const Suggestion suggestion = suggest(rgbOf(textColor(page_->colors(), element)));
+    const Suggestion suggestion = suggest(rgbOf(colors_->sample(element)));
     if (suggestion.change == Change::Changed)
-        page_->setColor(element, colorOf(suggestion.to));
+        colors_->giveSample(element, colorOf(suggestion.to));
     statusBar_->setSimpleText(statusText(QString::fromUtf8(rowOf(element).caption), suggestion));
 }
 
@@ -110,10 +95,10 @@ void ReadableColors::makeAllReadable()
     for (const SamplePage::SampleRow &row : SamplePage::sampleTable()) {
         if (row.element == SampleElement::Background)
             continue;
-        const Suggestion suggestion = suggest(rgbOf(textColor(page_->colors(), row.element)));
+        const Suggestion suggestion = suggest(rgbOf(colors_->sample(row.element)));
         switch (suggestion.change) {
         case Change::Changed:
-            page_->setColor(row.element, colorOf(suggestion.to));
+            colors_->giveSample(row.element, colorOf(suggestion.to));
             ++changed;
             break;
         case Change::Kept:
@@ -125,9 +110,8 @@ void ReadableColors::makeAllReadable()
         }
     }
     const ReadableTarget target = menus_->readableTarget();
-    const QString where = target.everyVision
-                              ? QStringLiteral("for every vision")
-                              : QStringLiteral("on ") + hexText(rgbOf(page_->colors().background));
+    const QString where = target.everyVision ? QStringLiteral("for every vision")
+                                             : QStringLiteral("on ") + hexText(background());
     QString text;
     // Whether any color passes depends on the background alone, so one text
     // without a passing color means all five.
@@ -144,7 +128,7 @@ void ReadableColors::makeAllReadable()
 
 void ReadableColors::makeSwatchReadable()
 {
-    const Suggestion suggestion = suggest(mixer_->mixedColor());
+    const Suggestion suggestion = suggest(rgbOf(colors_->mixed()));
     if (suggestion.change == Change::Changed)
         mixer_->takeColor(suggestion.to);
     statusBar_->setSimpleText(statusText(QStringLiteral("Swatch"), suggestion));

@@ -12,20 +12,21 @@ namespace velumo
 
 class Menus;
 class Mixer;
+class PageColors;
 class SampleToolTips;
 class StatusBar;
 
 // Make Readable: gives a sample text, every text, or the swatch the nearest
 // color that reaches the target the menu sets on the page background, as a
-// double-click gives a text the swatch color, and says in the status bar what
-// changed. The tooltips learn the target from here too.
+// double-click gives a text the swatch color (and the swatch as a color taken
+// in), and says in the status bar what changed. The tooltips learn the target from here too.
 class ReadableColors : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(ReadableColors)
 
 public:
-    ReadableColors(Menus *menus, SamplePage *page, Mixer *mixer, SampleToolTips *toolTips,
+    ReadableColors(Menus *menus, PageColors *colors, Mixer *mixer, SampleToolTips *toolTips,
                    StatusBar *statusBar, QObject *parent);
 
     void makeReadable(SampleElement element);
@@ -42,8 +43,10 @@ private:
     Suggestion suggest(Rgb color) const;
     QString statusText(const QString &title, const Suggestion &suggestion) const;
 
+    Rgb background() const;
+
     Menus *menus_;
-    SamplePage *page_;
+    PageColors *colors_;
     Mixer *mixer_;
     StatusBar *statusBar_;
 };

@@ -1,8 +1,8 @@
 #include "ui/window/SamplePage.h"
 
-#include "ui/layout/ControlTable.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
+#include "ui/window/MainWindowControls.h"
 
 namespace velumo
 {
@@ -14,12 +14,12 @@ using S = SampleElement;
 
 // clang-format off
 constexpr SamplePage::SampleRow Samples[] = {
-    {S::Background, "samplePage", "Background", "Changes \"BGCOLOR\" or \"background-color\" property"},
-    {S::PlainText, "plainTextSample", "Plain Text", "Changes plain text color (\"TEXT\" or \"color\")"},
-    {S::NormalLink, "normalLinkSample", "Normal Link", "Changes \"LINK\" or \"A:LINK\" color property"},
-    {S::VisitedLink, "visitedLinkSample", "Visited Link", "Changes \"VLINK\" or \"A:VISITED\" color property"},
-    {S::ActiveLink, "activeLinkSample", "Active Link", "Changes \"ALINK\" or \"A:ACTIVE\" color property"},
-    {S::HoverLink, "hoverLinkSample", "Hover Link", "Changes \"A:HOVER\" color property"},
+    {S::Background, "Background", "Changes \"BGCOLOR\" or \"background-color\" property"},
+    {S::PlainText, "Plain Text", "Changes plain text color (\"TEXT\" or \"color\")"},
+    {S::NormalLink, "Normal Link", "Changes \"LINK\" or \"A:LINK\" color property"},
+    {S::VisitedLink, "Visited Link", "Changes \"VLINK\" or \"A:VISITED\" color property"},
+    {S::ActiveLink, "Active Link", "Changes \"ALINK\" or \"A:ACTIVE\" color property"},
+    {S::HoverLink, "Hover Link", "Changes \"A:HOVER\" color property"},
 };
 // clang-format on
 
@@ -35,23 +35,23 @@ std::span<const SamplePage::SampleRow> SamplePage::sampleTable()
     return Samples;
 }
 
-SamplePage::SamplePage(const BuiltControls &controls, QObject *parent)
-    : QObject(parent), page_(controls.get<Panel>("samplePage"))
+SamplePage::SamplePage(const MainWindowControls &controls, const PageColors *colors,
+                       QObject *parent)
+    : QObject(parent), colors_(colors),
+      page_(controls.samplePage), texts_{controls.plainTextSample, controls.normalLinkSample,
+                                         controls.visitedLinkSample, controls.activeLinkSample,
+                                         controls.hoverLinkSample}
 {
     setObjectName(QStringLiteral("samplePageElements"));
     for (const SampleRow &row : Samples) {
-        ClickEvents *clicks = nullptr;
-        if (row.element == S::Background) {
-            clicks = page_->clicks();
-        } else {
-            auto *label = controls.get<Label>(row.control);
-            texts_[textIndex(row.element)] = label;
-            clicks = label->clicks();
-        }
+        ClickEvents *clicks = row.element == S::Background
+                                  ? page_->clicks()
+                                  : texts_[textIndex(row.element)]->clicks();
         connect(clicks, &ClickEvents::clicked, this, [this, &row] { clicked(row); });
         connect(clicks, &ClickEvents::doubleClicked, this,
                 [this, &row] { Q_EMIT swatchColorWanted(row.element); });
     }
+    connect(colors, &PageColors::sampleChanged, this, &SamplePage::showColor);
 }
 
 void SamplePage::clicked(const SampleRow &row)
@@ -65,8 +65,9 @@ void SamplePage::doubleClick(SampleElement element)
     Q_EMIT swatchColorWanted(element);
 }
 
-void SamplePage::setColor(SampleElement element, Color color)
+void SamplePage::showColor(SampleElement element)
 {
+    const Color color = colors_->sample(element);
     if (element == S::Background)
         page_->setColor(color);
     else
@@ -78,18 +79,6 @@ QWidget *SamplePage::widget(SampleElement element) const
     if (element == S::Background)
         return page_;
     return texts_[textIndex(element)];
-}
-
-SampleColors SamplePage::colors() const
-{
-    return {
-        .background = page_->color().value(),
-        .text = texts_[0]->fontColor(),
-        .link = texts_[1]->fontColor(),
-        .visitedLink = texts_[2]->fontColor(),
-        .activeLink = texts_[3]->fontColor(),
-        .hoverLink = texts_[4]->fontColor(),
-    };
 }
 
 void SamplePage::setSimulation(VisionSimulation simulation)

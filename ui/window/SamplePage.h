@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CodeGen.h"
 #include "core/VisionSimulation.h"
+#include "ui/window/PageColors.h"
 
 #include <array>
 #include <span>
@@ -13,18 +13,14 @@ class QWidget;
 namespace velumo
 {
 
-class BuiltControls;
 class Label;
 class Panel;
-
-// The six colored elements of the sample page, in the order the generated
-// code names them.
-enum class SampleElement { Background, PlainText, NormalLink, VisitedLink, ActiveLink, HoverLink };
+struct MainWindowControls;
 
 // The sample page: a miniature page whose background, plain text and four
-// links each hold one of the colors the generated code is written from. A
-// click on an element tells what it stands for; a double-click asks for the
-// swatch color.
+// links each show one of the page's colors, the ones the generated code is
+// written from. A click on an element tells what it stands for; a
+// double-click asks for the swatch color.
 class SamplePage : public QObject
 {
     Q_OBJECT
@@ -33,17 +29,14 @@ class SamplePage : public QObject
 public:
     struct SampleRow {
         SampleElement element;
-        const char *control; // its name in the window's control table
         const char *caption; // as menus name it
         const char *statusText;
     };
     static std::span<const SampleRow> sampleTable();
 
-    // Takes the page and its five texts from the built controls.
-    SamplePage(const BuiltControls &controls, QObject *parent);
-
-    SampleColors colors() const;
-    void setColor(SampleElement element, Color color);
+    // Takes the page and its five texts from the window's controls, and shows
+    // the colors' samples as they change.
+    SamplePage(const MainWindowControls &controls, const PageColors *colors, QObject *parent);
 
     // What a double-click on the element does: its click, then the request
     // for the swatch color.
@@ -65,7 +58,9 @@ Q_SIGNALS:
 
 private:
     void clicked(const SampleRow &row);
+    void showColor(SampleElement element);
 
+    const PageColors *colors_;
     Panel *page_;
     std::array<Label *, 5> texts_{};
 };

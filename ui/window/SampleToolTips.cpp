@@ -6,7 +6,6 @@
 #include "ui/intake/TakenColor.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
-#include "ui/widgets/QtColor.h"
 
 #include <utility>
 
@@ -19,11 +18,6 @@ namespace velumo
 
 namespace
 {
-
-Color backgroundColor(const Panel *panel)
-{
-    return panel->color().value_or(colorOf(fromQColor(panel->palette().color(QPalette::Window))));
-}
 
 QString rgbText(Color color)
 {
@@ -49,19 +43,49 @@ QString levels(double ratio, TextSize size)
 } // namespace
 
 SampleToolTips::SampleToolTips(Label *swatch, Panel *background,
-                               const std::array<Label *, 5> &texts, QObject *parent)
-    : QObject(parent), swatch_(swatch), background_(background), plainText_(texts[0])
+                               const std::array<Label *, 5> &texts, const PageColors *colors,
+                               QObject *parent)
+    : QObject(parent), colors_(colors)
 {
     setObjectName(QStringLiteral("sampleToolTips"));
-    elements_.push_back({swatch, Role::Swatch, QStringLiteral("Swatch"), {}});
-    elements_.push_back({background, Role::Background, QStringLiteral("Page background"), {}});
-    for (Label *text : texts)
-        elements_.push_back({text, Role::Text, text->text(), {}});
+    elements_.push_back(
+        {swatch, Role::Swatch, SampleElement::Background, QStringLiteral("Swatch"), {}});
+    elements_.push_back({background,
+                         Role::Background,
+                         SampleElement::Background,
+                         QStringLiteral("Page background"),
+                         {}});
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        elements_.push_back(
+            {texts[i], Role::Text, static_cast<SampleElement>(i + 1), texts[i]->text(), {}});
     for (Element &element : elements_) {
         element.description = element.control->accessibleDescription();
         element.control->installEventFilter(this);
     }
+    // The swatch changes at every slider step, so it renews only its own facts.
+    connect(colors, &PageColors::mixedChanged, this,
+            [this] { updateDescription(elements_.front()); });
+    connect(colors, &PageColors::sampleChanged, this, &SampleToolTips::sampleChanged);
     updateDescriptions();
+}
+
+void SampleToolTips::sampleChanged(SampleElement sample)
+{
+    // A new background changes every text's contrast; the links tell whether
+    // they look like the plain text, so a new plain-text color renews them as
+    // well while a simulation is on.
+    const bool all =
+        sample == SampleElement::Background ||
+        (sample == SampleElement::PlainText && simulation_.deficiency != VisionDeficiency::None);
+    for (const Element &element : elements_) {
+        if (element.role != Role::Swatch && (all || element.sample == sample))
+            updateDescription(element);
+    }
+}
+
+Color SampleToolTips::elementColor(const Element &element) const
+{
+    return element.role == Role::Swatch ? colors_->mixed() : colors_->sample(element.sample);
 }
 
 const SampleToolTips::Element *SampleToolTips::find(const QObject *control) const
@@ -75,20 +99,12 @@ const SampleToolTips::Element *SampleToolTips::find(const QObject *control) cons
 
 QStringList SampleToolTips::facts(const Element &element, Search search) const
 {
-    const Color background = backgroundColor(background_);
-    switch (element.role) {
-    case Role::Swatch: {
-        const Color swatch = swatch_->color().value_or(0);
-        return QStringList{element.title + QStringLiteral(": ") + colorFacts(swatch)} +
-               simulatedFacts(element, swatch, background);
-    }
-    case Role::Background:
-        return QStringList{element.title + QStringLiteral(": ") + colorFacts(background)} +
-               simulatedFacts(element, background, background);
-    case Role::Text:
-        break;
-    }
-    const Color text = static_cast<const Label *>(element.control)->fontColor();
+    const Color background = colors_->sample(SampleElement::Background);
+    const Color color = elementColor(element);
+    if (element.role != Role::Text)
+        return QStringList{element.title + QStringLiteral(": ") + colorFacts(color)} +
+               simulatedFacts(element, color, background);
+    const Color text = color;
     const double ratio = contrastRatio(rgbOf(text), rgbOf(background));
     return QStringList{
                element.title + QStringLiteral(": ") + colorFacts(text),
@@ -152,12 +168,12 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
     seen += QStringLiteral(", contrast ") +
             QString::fromStdString(contrastRatioText(
                 simulatedContrastRatio(rgbOf(color), rgbOf(background), simulation_)));
-    if (element.control == plainText_)
+    if (element.sample == SampleElement::PlainText)
         return {seen};
     // A link that the simulated eye sees in the plain text's color is told
     // apart only by what its font adds.
     const bool sameColor = simulate(rgbOf(color), simulation_) ==
-                           simulate(rgbOf(plainText_->fontColor()), simulation_);
+                           simulate(rgbOf(colors_->sample(SampleElement::PlainText)), simulation_);
     const bool underlined = element.control->font().underline();
     QString apart;
     if (sameColor)
@@ -223,19 +239,7 @@ bool SampleToolTips::eventFilter(QObject *watched, QEvent *event)
         // Posted from inside the first frame's paint, the renewal comes once
         // that frame is on the screen.
         if (!std::exchange(framePainted_, true))
-            QTimer::singleShot(0, this, [this] { updateDescriptions(); });
-        return false;
-    case QEvent::PaletteChange:
-        // Every color change of a sample or the swatch goes through its palette,
-        // and a new page background reaches each text as a palette change of its
-        // own, so each element renews only its own facts. The swatch changes at
-        // every slider step, so it must not renew the other six.
-        // The links tell whether they look like the plain text, so a new
-        // plain-text color renews them as well while a simulation is on.
-        if (watched == plainText_ && simulation_.deficiency != VisionDeficiency::None)
-            updateDescriptions();
-        else if (const Element *element = find(watched))
-            updateDescription(*element);
+            QTimer::singleShot(0, this, &SampleToolTips::updateDescriptions);
         return false;
     default:
         return false;

@@ -3,6 +3,7 @@
 #include "core/Color.h"
 #include "core/Readable.h"
 #include "core/VisionSimulation.h"
+#include "ui/window/PageColors.h"
 
 #include <array>
 #include <optional>
@@ -26,8 +27,8 @@ class Panel;
 // Make Readable target the nearest color that reaches it. The same facts, in
 // one line, end the accessible description of each element, so a screen reader
 // hears them too. Nothing is kept but each text's last suggestion: the texts
-// are made from the controls' colors when asked for, and the descriptions
-// renewed whenever a color changes. Until the window's first frame has been
+// are made from the page's colors when asked for, and the descriptions
+// renewed whenever one of those colors changes. Until the window's first frame has been
 // painted, a description leaves out a nearest passing color still to be
 // found; the descriptions are renewed once that frame is up. While a
 // simulation of color vision is on, each also tells the color as seen with
@@ -39,9 +40,10 @@ class SampleToolTips : public QObject
     Q_DISABLE_COPY(SampleToolTips)
 
 public:
-    // texts: the plain-text sample and the four link samples drawn on background.
+    // texts: the plain-text sample and the four link samples drawn on
+    // background, in SampleElement order; colors: what they all show.
     SampleToolTips(Label *swatch, Panel *background, const std::array<Label *, 5> &texts,
-                   QObject *parent = nullptr);
+                   const PageColors *colors, QObject *parent = nullptr);
 
     // The tooltip of a watched control as its colors stand now; empty for others.
     QString toolTipText(const QWidget *control) const;
@@ -63,25 +65,26 @@ private:
     struct Element {
         QWidget *control;
         Role role;
+        SampleElement sample; // whose color it shows, but for the swatch
         QString title;
         QString description; // from the control table, before the color facts
-        // The last suggestion, kept since descriptions renew at every palette change.
+        // The last suggestion, kept since descriptions renew at every change of a color.
         mutable Color suggestedFor = -1;
         mutable Color suggestedOn = -1;
         mutable std::optional<Rgb> suggestion{};
     };
 
     const Element *find(const QObject *control) const;
+    Color elementColor(const Element &element) const;
     QStringList facts(const Element &element, Search search = Search::Now) const;
     QStringList readableFacts(const Element &element, Color color, Color background,
                               Search search) const;
     QStringList simulatedFacts(const Element &element, Color color, Color background) const;
     void updateDescriptions();
     void updateDescription(const Element &element);
+    void sampleChanged(SampleElement sample);
 
-    Label *swatch_;
-    Panel *background_;
-    Label *plainText_;
+    const PageColors *colors_;
     std::vector<Element> elements_;
     VisionSimulation simulation_{VisionDeficiency::None};
     ReadableTarget readableTarget_;
