@@ -1,8 +1,8 @@
 #pragma once
 
-// CSS color texts: reading every form of CSS Color 4 a web author may paste,
-// and writing a color back as hex, rgb() or hsl() text. Plain C++ with no Qt;
-// texts are UTF-8.
+// CSS color texts: reading every form of CSS Color 4 and 5 a web author may
+// paste, and writing a color back as hex, rgb(), hsl() or oklch() text. Plain
+// C++ with no Qt; texts are UTF-8.
 //
 // Accepted: the named colors and transparent (case-insensitive), #rgb, #rgba,
 // #rrggbb, #rrggbbaa, rgb()/rgba() and hsl()/hsla() in comma and space syntax,
@@ -14,19 +14,21 @@
 //
 // With them, as CSS Values 4 and CSS Color 5 define them: the math functions
 // (calc(), min(), max(), clamp(), round(), mod(), rem(), abs(), sign(), the
-// trigonometric ones, pow(), sqrt(), hypot(), log(), exp(), and e, pi,
-// infinity, NaN) in every numeric place, color-mix() in every interpolation
-// space, relative colors (rgb(from ...) and the like) and alpha(from ...),
-// nested in one another up to a bound.
+// trigonometric ones, pow(), sqrt(), hypot(), log(), exp(), progress(), and
+// e, pi, infinity, NaN) in every numeric place, color-mix() in every
+// interpolation space, relative colors (rgb(from ...) and the like),
+// alpha(from ...) and contrast-color(), nested in one another up to a bound.
 //
 // A declaration ("color: #abc;", "--brand: red !important") gives its value;
 // of several declarations, the one whose value is a color.
 //
+// CSS comments and backslash escapes are read as a style sheet reads them.
+//
 // Refused by design (CssColorError::Unsupported), as only a page gives them a
 // color: currentcolor, system colors (Canvas, ButtonText, ...), CSS-wide
 // keywords (inherit, initial, ...), light-dark(), var(), env() and attr()
-// anywhere, lengths relative to a font or the viewport (em, vw, ...), CSS
-// comments and backslash escapes. cssPageNeed says which it is.
+// anywhere, lengths relative to a font or the viewport (em, vw, ...); and
+// device-cmyk(), which has no one sRGB color. cssPageNeed says which it is.
 
 #include "core/ColorText.h" // cssHex
 #include "core/CssColorResult.h"

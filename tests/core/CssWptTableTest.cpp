@@ -135,7 +135,9 @@ TEST(ParseCssColor, AgreesWithTheWebPlatformTests)
         }
     }
     std::cout << "category     rows  agree  wrong  refused  accepted  other-refusal\n";
-    for (const auto &[category, score] : scores) {
+    for (const auto &entry : scores) {
+        const std::string &category = entry.first;
+        const Score &score = entry.second;
         const auto count = [&](Outcome o) {
             const auto it = score.outcomes.find(o);
             return it == score.outcomes.end() ? 0 : it->second;
