@@ -222,7 +222,8 @@ ColorRead colorMix(std::string_view arguments, int depth, NestedColorReader read
     if (const auto *error = std::get_if<CssColorError>(&a->color))
         return *error;
     if (colors == 1) {
-        ResolvedColor out = convertedTo(std::get<ResolvedColor>(a->color), interpolation.place);
+        ResolvedColor out =
+            convertedTo(*std::get_if<ResolvedColor>(&a->color), interpolation.place);
         out.alpha *= a->percentage.value_or(100) / 100;
         return out;
     }
@@ -236,8 +237,8 @@ ColorRead colorMix(std::string_view arguments, int depth, NestedColorReader read
     if (sum == 0) {
         pa = pb = 50;
     }
-    ResolvedColor out = mixed(interpolation, std::get<ResolvedColor>(a->color),
-                              std::get<ResolvedColor>(b->color), pb / (pa + pb));
+    ResolvedColor out = mixed(interpolation, *std::get_if<ResolvedColor>(&a->color),
+                              *std::get_if<ResolvedColor>(&b->color), pb / (pa + pb));
     if (sum < 100)
         out.alpha *= sum / 100;
     return out;

@@ -83,7 +83,7 @@ ColorRead relativeColor(const ColorFunction &function, const Relative &relative)
 {
     if (const auto *error = std::get_if<CssColorError>(&relative.origin))
         return *error;
-    const auto &origin = std::get<ResolvedColor>(relative.origin);
+    const auto &origin = *std::get_if<ResolvedColor>(&relative.origin);
     ColorPlace place = function.place;
     std::array<std::string_view, 3> channels = function.channels;
     if (function.parse == colorFunction) {
@@ -110,7 +110,7 @@ ColorRead alphaFunction(const Relative &relative) noexcept
 {
     if (const auto *error = std::get_if<CssColorError>(&relative.origin))
         return *error;
-    ResolvedColor color = std::get<ResolvedColor>(relative.origin);
+    ResolvedColor color = *std::get_if<ResolvedColor>(&relative.origin);
     ChannelKeywords keywords;
     keywords.size = 1;
     keywords.names[0] = "alpha";
@@ -139,7 +139,7 @@ ColorRead contrastColor(std::string_view arguments, int depth,
     const ColorRead color = readNested(trimSpace(arguments), depth + 1);
     if (const auto *error = std::get_if<CssColorError>(&color))
         return *error;
-    const Rgb rgb = finished(std::get<ResolvedColor>(color)).rgb;
+    const Rgb rgb = finished(*std::get_if<ResolvedColor>(&color)).rgb;
     const bool white = contrastRatio(rgb, {255, 255, 255}) >= contrastRatio(rgb, {0, 0, 0});
     const double level = white ? 1 : 0;
     return ResolvedColor{rgbPlace, {level, level, level}, 1, {}};

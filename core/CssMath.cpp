@@ -201,7 +201,7 @@ MathResult Evaluator::value(int depth) noexcept
         return CssColorError::Invalid;
     const LexToken token = lexer_.next();
     if (token.kind == LexKind::Open) {
-        MathResult inner = sum(depth + 1);
+        const MathResult inner = sum(depth + 1);
         if (isError(inner))
             return inner;
         if (lexer_.next().kind != LexKind::Close)
@@ -218,54 +218,60 @@ MathResult Evaluator::value(int depth) noexcept
 
 MathResult Evaluator::product(int depth) noexcept
 {
-    MathResult left = value(depth);
-    while (!isError(left)) {
+    const MathResult first = value(depth);
+    const auto *start = std::get_if<Numeric>(&first);
+    if (!start)
+        return first;
+    Numeric left = *start;
+    for (;;) {
         const LexToken op = lexer_.peek();
         if (op.kind != LexKind::Delim || (op.delim != '*' && op.delim != '/'))
-            break;
+            return left;
         lexer_.next();
         const MathResult right = value(depth);
-        if (isError(right))
+        const auto *b = std::get_if<Numeric>(&right);
+        if (!b)
             return right;
-        const Numeric a = std::get<Numeric>(left);
-        const Numeric b = std::get<Numeric>(right);
+        const Numeric a = left;
         if (op.delim == '*') {
-            if (a.type != NumericType::Number && b.type != NumericType::Number)
+            if (a.type != NumericType::Number && b->type != NumericType::Number)
                 return CssColorError::Invalid;
-            const NumericType type = a.type == NumericType::Number ? b.type : a.type;
-            left = combined(a.value * b.value, a, b, type);
-        } else if (b.type == NumericType::Number) {
-            left = combined(a.value / b.value, a, b, a.type);
-        } else if (a.type == b.type) {
-            left = combined(a.value / b.value, a, b, NumericType::Number);
+            const NumericType type = a.type == NumericType::Number ? b->type : a.type;
+            left = combined(a.value * b->value, a, *b, type);
+        } else if (b->type == NumericType::Number) {
+            left = combined(a.value / b->value, a, *b, a.type);
+        } else if (a.type == b->type) {
+            left = combined(a.value / b->value, a, *b, NumericType::Number);
         } else {
             return CssColorError::Invalid;
         }
     }
-    return left;
 }
 
 MathResult Evaluator::sum(int depth) noexcept
 {
-    MathResult left = product(depth);
-    while (!isError(left)) {
+    const MathResult first = product(depth);
+    const auto *start = std::get_if<Numeric>(&first);
+    if (!start)
+        return first;
+    Numeric left = *start;
+    for (;;) {
         const LexToken op = lexer_.peek();
         if (op.kind != LexKind::Delim || (op.delim != '+' && op.delim != '-'))
-            break;
+            return left;
         // CSS needs white space on both sides of + and -.
         if (!op.spaceBefore || !op.spaceAfter)
             return CssColorError::Invalid;
         lexer_.next();
         const MathResult right = product(depth);
-        if (isError(right))
+        const auto *b = std::get_if<Numeric>(&right);
+        if (!b)
             return right;
-        const Numeric a = std::get<Numeric>(left);
-        const Numeric b = std::get<Numeric>(right);
-        if (a.type != b.type)
+        if (left.type != b->type)
             return CssColorError::Invalid;
-        left = combined(op.delim == '+' ? a.value + b.value : a.value - b.value, a, b, a.type);
+        left = combined(op.delim == '+' ? left.value + b->value : left.value - b->value, left, *b,
+                        left.type);
     }
-    return left;
 }
 
 // round() as CSS Values 4 defines it, rounding value to a multiple of step.
@@ -331,12 +337,13 @@ MathResult Evaluator::function(Function fn, int depth) noexcept
     // The arguments, separated by commas, up to the ')' or the end of the text
     // (CSS closes what is left open there).
     for (;;) {
-        MathResult argument = sum(depth);
-        if (isError(argument))
+        const MathResult argument = sum(depth);
+        const auto *numeric = std::get_if<Numeric>(&argument);
+        if (!numeric)
             return argument;
         if (count == maxArguments)
             return CssColorError::Invalid;
-        args[count++] = std::get<Numeric>(argument);
+        args[count++] = *numeric;
         const LexToken separator = lexer_.next();
         if (separator.kind == LexKind::Close || separator.kind == LexKind::End)
             break;

@@ -67,7 +67,7 @@ std::optional<CssColorError> tokenize(std::string_view text, TokenList &tokens,
             const MathResult value = evaluateMath(lexed.name, lexer, keywords);
             if (const auto *error = std::get_if<CssColorError>(&value))
                 return *error;
-            const Numeric &numeric = std::get<Numeric>(value);
+            const Numeric &numeric = *std::get_if<Numeric>(&value);
             if (numeric.needsPage)
                 return CssColorError::Unsupported;
             const auto math = tokenOf(numeric);

@@ -89,7 +89,7 @@ CssColorResult parseValue(std::string_view text) noexcept
     const ColorRead color = readColor(text, 0);
     if (const auto *error = std::get_if<CssColorError>(&color))
         return *error;
-    return finished(std::get<ResolvedColor>(color));
+    return finished(*std::get_if<ResolvedColor>(&color));
 }
 
 } // namespace velumo::cssparse
