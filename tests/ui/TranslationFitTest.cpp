@@ -186,7 +186,9 @@ std::vector<Measure> measureWindows(double dpi)
     const LayoutScale scale = windowLayout(dpi);
     MainWindow window(dpi);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    // The status bar lays its line out once shown.
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the main window was never shown");
     std::vector<Measure> measures =
         measureTable(window.centralWidget(), mainWindowControlTable(), scale);
     const std::vector<Measure> status = measureStatusTexts(window);
