@@ -42,7 +42,7 @@ constexpr ControlRow Rows[] = {
     {.name = "copyrightLabel", .kind = K::Label, .left = 25, .top = 157, .width = 259, .height = 16,
      .text = QT_TRANSLATE_NOOP("velumo::AboutBox", "\u00a9 2026 Velumo developers")},
     {.name = "okButton", .kind = K::Button, .left = 196, .top = 228, .width = 101, .height = 29,
-     .text = "OK"},
+     .text = QT_TRANSLATE_NOOP("velumo::AboutBox", "OK")},
 };
 // clang-format on
 
