@@ -194,10 +194,11 @@ void TranslationCatalogueTest::translationsKeepWhatIsNotTheirs()
 {
     QFETCH(QString, language);
     // Placeholders; HTML and CSS words and hexadecimal forms, which the
-    // generated code and the pages spell so; and the program's name.
+    // generated code and the pages spell so (OK is a button, worded as Qt words it); and the
+    // program's name.
     const QRegularExpression placeholder(QStringLiteral("(%\\d)"));
-    const QRegularExpression kept(QStringLiteral(
-        "(<[A-Z]+>|\\b[A-Z]{2,}(?::[A-Z]+)?\\b|\"([a-z-]+)\"|sRGB|#RRGGBB|Velumo|\\d+:1)"));
+    const QRegularExpression kept(QStringLiteral("(<[A-Z]+>|\\b(?!OK\\b)[A-Z]{2,}(?::[A-Z]+)?\\b|"
+                                                 "\"([a-z-]+)\"|sRGB|#RRGGBB|Velumo|\\d+:1)"));
     QStringList wrong;
     for (const auto &[key, message] : readTs(catalogueFile(language))) {
         const QString &source = std::get<1>(key);
