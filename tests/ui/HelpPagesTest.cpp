@@ -187,11 +187,16 @@ const QuotedTexts &quotedTexts(const QString &language)
          QStringLiteral("Alt+C")},
         {QStringLiteral("Appliquer la couleur de l'échantillon à"),
          QStringLiteral("Simuler la vision des couleurs")},
-        {QStringLiteral("Modifie la propriété «\u00a0BGCOLOR\u00a0» ou «\u00a0background-color\u00a0»"),
-         QStringLiteral("Modifie la couleur du texte simple («\u00a0TEXT\u00a0» ou «\u00a0color\u00a0»)"),
-         QStringLiteral("Modifie la propriété de couleur «\u00a0LINK\u00a0» ou «\u00a0A:LINK\u00a0»"),
-         QStringLiteral("Modifie la propriété de couleur «\u00a0VLINK\u00a0» ou «\u00a0A:VISITED\u00a0»"),
-         QStringLiteral("Modifie la propriété de couleur «\u00a0ALINK\u00a0» ou «\u00a0A:ACTIVE\u00a0»"),
+        {QStringLiteral(
+             "Modifie la propriété «\u00a0BGCOLOR\u00a0» ou «\u00a0background-color\u00a0»"),
+         QStringLiteral(
+             "Modifie la couleur du texte simple («\u00a0TEXT\u00a0» ou «\u00a0color\u00a0»)"),
+         QStringLiteral(
+             "Modifie la propriété de couleur «\u00a0LINK\u00a0» ou «\u00a0A:LINK\u00a0»"),
+         QStringLiteral(
+             "Modifie la propriété de couleur «\u00a0VLINK\u00a0» ou «\u00a0A:VISITED\u00a0»"),
+         QStringLiteral(
+             "Modifie la propriété de couleur «\u00a0ALINK\u00a0» ou «\u00a0A:ACTIVE\u00a0»"),
          QStringLiteral("Modifie la propriété de couleur «\u00a0A:HOVER\u00a0»")},
         QStringLiteral("'x' n'est pas une valeur entière valide."),
         {QStringLiteral("Fichier"), QStringLiteral("Édition"), QStringLiteral("Affichage"),
@@ -511,8 +516,7 @@ void HelpPagesTest::keyboardPageNamesTheMenuTitles()
     QCOMPARE(titles.size(), 4);
     QVERIFY(std::none_of(titles.cbegin(), titles.cend(),
                          [](const QString &t) { return t.contains(QLatin1Char('&')); }));
-    const QString named =
-        quoted.menuTitlesSentence.arg(titles[0], titles[1], titles[2], titles[3]);
+    const QString named = quoted.menuTitlesSentence.arg(titles[0], titles[1], titles[2], titles[3]);
     QVERIFY2(shown.contains(named), qPrintable(named));
 }
 
@@ -553,8 +557,7 @@ void HelpPagesTest::readableExampleIsWhatTheProgramSuggests()
     const QStringList lines{
         quoted.nearestPassing.arg(hex(*nearest), ratio),
         quoted.madeReadable.arg(quoted.activeLink, hex(red), hex(*nearest), ratio, hex(silver)),
-        quoted.activeLink + QStringLiteral(", ") +
-            ratioText(contrastRatio(red, silver), language),
+        quoted.activeLink + QStringLiteral(", ") + ratioText(contrastRatio(red, silver), language),
         quoted.activeLink + QStringLiteral(", ") + ratio,
     };
     for (const QString &line : lines)

@@ -399,9 +399,10 @@ void HelpViewerTest::languageSetsShareTheEnglishFiles()
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
     const QByteArray sheet = readAll(helpSourceDir + QStringLiteral("/help.css")).toUtf8();
-    QVERIFY(browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("help.css")))
-                .toByteArray()
-                .startsWith(sheet));
+    QVERIFY(
+        browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("help.css")))
+            .toByteArray()
+            .startsWith(sheet));
     const QImage shared(helpSourceDir + QStringLiteral("/loupe.png"));
     QVERIFY(!shared.isNull());
     const QImage loaded = qvariant_cast<QImage>(
@@ -410,8 +411,9 @@ void HelpViewerTest::languageSetsShareTheEnglishFiles()
     QCOMPARE(loaded.convertToFormat(QImage::Format_ARGB32),
              shared.convertToFormat(QImage::Format_ARGB32));
     // Only one folder down: a path deeper in, or back out, finds nothing to share.
-    for (const char *url : {"qrc:/velumo/help/de/de/loupe.png", "qrc:/velumo/help/de/x/contents.html",
-                            "qrc:/velumo/help/de/../../velumo-32.png", "qrc:/velumo/de/velumo-32.png"}) {
+    for (const char *url :
+         {"qrc:/velumo/help/de/de/loupe.png", "qrc:/velumo/help/de/x/contents.html",
+          "qrc:/velumo/help/de/../../velumo-32.png", "qrc:/velumo/de/velumo-32.png"}) {
         const QVariant refused =
             browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)));
         QCOMPARE(qvariant_cast<QImage>(refused).size(), QSize(1, 1));

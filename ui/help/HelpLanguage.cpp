@@ -1,6 +1,7 @@
 #include "ui/help/HelpLanguage.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QResource>
 
 namespace velumo
@@ -9,10 +10,13 @@ namespace velumo
 namespace
 {
 
-// Whether the built-in help has a page set in a language: its contents page is the sign.
+// Whether the built-in help has a page set in a language: its contents page is the sign. Only a
+// language's name can name a folder, so none leads elsewhere in the help.
 bool hasPageSet(const QString &language)
 {
-    return QResource(QStringLiteral(":/velumo/help/%1/contents.html").arg(language)).isValid();
+    static const QRegularExpression name(QStringLiteral("^[a-z]{2,3}(_[A-Za-z0-9]+)?$"));
+    return name.match(language).hasMatch() &&
+           QResource(QStringLiteral(":/velumo/help/%1/contents.html").arg(language)).isValid();
 }
 
 } // namespace
@@ -27,7 +31,7 @@ QString helpLanguageFolder(const QStringList &uiLanguages)
         if (language == QLatin1String("en") || language == QLatin1String("c"))
             return {};
         for (const QString &folder : {name, language}) {
-            if (!folder.isEmpty() && hasPageSet(folder))
+            if (hasPageSet(folder))
                 return folder + QLatin1Char('/');
         }
     }
