@@ -133,6 +133,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
         mixer_->endPreview();
         takeColor(pickedColor(color));
     });
+    connect(picker_, &ScreenColorPicker::alreadyPicking, statusBar_, &StatusBar::setSimpleText);
     connect(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
         mixer_->endPreview();
         statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
@@ -202,10 +203,11 @@ void MainWindow::enterColorTriggered()
 
 void MainWindow::pickColorTriggered()
 {
-    if (picker_->isPicking())
-        return;
-    statusBar_->setSimpleText(
-        QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
+    // A pick already open says so itself.
+    if (!picker_->isPicking()) {
+        statusBar_->setSimpleText(
+            QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
+    }
     picker_->pick();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ProgramSetup.h"
 
 #include "ui/help/HelpContents.h"
+#include "ui/layout/Placement.h"
 #include "ui/layout/Scaling.h"
 #include "ui/runtime/Accelerators.h"
 #include "ui/runtime/Application.h"
@@ -21,6 +22,7 @@ void setUpProgram()
     installMouseCaptureTracker();
     installCopyOnlyDrops();
     installAccelerators();
+    installFrameCornerPlacement();
     // A new style renews the fonts of the widget classes, so the style first.
     const QFont statusBarFont = QApplication::font("QStatusBar");
     installProgramStyle();

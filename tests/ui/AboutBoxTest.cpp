@@ -1,4 +1,5 @@
-// The About box: its layout, how it opens from the main window and how it closes.
+// The About box: its layout and how it closes, on a box of its own as the main
+// window builds it, and how it opens from the main window.
 
 #include "ui/AboutBox.h"
 
@@ -106,7 +107,11 @@ private:
     {
         return mainWindow_->findChild<QAction *>(QStringLiteral("aboutAction"));
     }
+    // For the tests of the Help menu's item: the main window, shown and active,
+    // and its own box in place of the test's. Returns whether it became active.
+    [[nodiscard]] bool openMainWindow();
 
+    std::unique_ptr<AboutBox> ownBox_;
     std::unique_ptr<MainWindow> mainWindow_;
     AboutBox *box_ = nullptr;
 };
@@ -121,18 +126,27 @@ void AboutBoxTest::initTestCase()
 void AboutBoxTest::init()
 {
     Application::setHelpFile(builtInHelpFile());
-    mainWindow_ = std::make_unique<MainWindow>(120.0);
-    box_ = &mainWindow_->aboutBox();
-    mainWindow_->show();
-    QApplication::setActiveWindow(mainWindow_.get());
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+    // As MainWindow::aboutBox builds it: a window of its own, at the main window's resolution.
+    ownBox_ = std::make_unique<AboutBox>(120.0);
+    box_ = ownBox_.get();
 }
 
 void AboutBoxTest::cleanup()
 {
     box_ = nullptr;
     mainWindow_.reset();
+    ownBox_.reset();
     Application::setHelpFile(QString());
+}
+
+bool AboutBoxTest::openMainWindow()
+{
+    ownBox_.reset();
+    mainWindow_ = std::make_unique<MainWindow>(120.0);
+    box_ = &mainWindow_->aboutBox();
+    mainWindow_->show();
+    QApplication::setActiveWindow(mainWindow_.get());
+    return QTest::qWaitForWindowActive(mainWindow_.get());
 }
 
 void AboutBoxTest::controlsStandWhereDesigned()
@@ -426,6 +440,7 @@ void AboutBoxTest::okHasTheFocusEveryTime()
 
 void AboutBoxTest::aboutItemBlocksTheMainWindowWhileOpen()
 {
+    QVERIFY(openMainWindow());
     QAction *about = aboutItem();
     QVERIFY(about);
     QWindow *mainWindow = mainWindow_->windowHandle();
@@ -473,6 +488,7 @@ void AboutBoxTest::aboutItemBlocksTheMainWindowWhileOpen()
 
 void AboutBoxTest::sameWindowBothTimes()
 {
+    QVERIFY(openMainWindow());
     QAction *about = aboutItem();
     QVERIFY(about);
     QList<QWidget *> shown;

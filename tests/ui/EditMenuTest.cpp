@@ -13,6 +13,7 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -284,6 +285,13 @@ void EditMenuTest::refusalFitsTheStatusBar()
     QVERIFY(shown->text().contains(QChar(0x2026)));
     QCOMPARE(shown->text().count(QChar(0x2068)), shown->text().count(QChar(0x2069)));
     QCOMPARE(shown->toolTip(), status());
+    // A screen reader reads the whole text, from the bar's own child.
+    QAccessibleInterface *barReading = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(barReading);
+    QStringList read;
+    for (int i = 0; i < barReading->childCount(); ++i)
+        read << barReading->child(i)->text(QAccessible::Name);
+    QVERIFY2(read.contains(status()), qPrintable(read.join(QLatin1Char('|'))));
 }
 
 void EditMenuTest::pasteOverABrokenFieldShowsNoError_data()

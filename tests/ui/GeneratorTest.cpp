@@ -1,9 +1,9 @@
 // The generation options, the Generate, Copy and Clear buttons and the output
-// area, driven through real mouse and keyboard input.
+// area, with the mixer whose fields Generate reads, driven through real mouse
+// and keyboard input.
 
 #include "MainWindowFixture.h"
 #include "ui/layout/Fonts.h"
-#include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 
@@ -93,7 +93,7 @@ void GeneratorTest::initTestCase()
 
 void GeneratorTest::init()
 {
-    QVERIFY(openWindow());
+    QVERIFY(openParts({.generator = true}));
 }
 
 void GeneratorTest::cleanup()
@@ -349,16 +349,16 @@ void GeneratorTest::altLetterChoosesAnOptionLikeAClick()
     click("simpleOption");
     QCOMPARE(cssList()->currentIndex(), 4);
 
-    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(shownWindow(), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(css->isChecked());
     QCOMPARE(focusWidget(), css);
     QVERIFY(cssList()->isEnabled());
     QCOMPARE(cssList()->currentIndex(), 0);
 
-    QTest::keyClick(window_.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(shownWindow(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(get<QRadioButton>("bodyOption")->isChecked());
     QVERIFY(!cssList()->isEnabled());
-    QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(shownWindow(), Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(get<QRadioButton>("simpleOption")->isChecked());
     QCOMPARE(outputArea()->toPlainText(), QString());
 }
@@ -370,7 +370,7 @@ void GeneratorTest::altLetterOnTheCheckedOptionRunsNothing()
     chooseEntry(2);
     QSignalSpy toggled(css, &QRadioButton::toggled);
 
-    QTest::keyClick(window_.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(shownWindow(), Qt::Key_C, Qt::AltModifier);
     // The animated click holds the option down, then lets it go.
     QVERIFY(css->isDown());
     QTRY_VERIFY(!css->isDown());
@@ -515,7 +515,7 @@ void GeneratorTest::arrowsMoveAmongSiblingsAndCheckOptions()
 void GeneratorTest::altGGenerates()
 {
     click("bodyOption");
-    QTest::keyClick(window_.get(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(shownWindow(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(outputArea()->toPlainText(), StartBody);
 }
 

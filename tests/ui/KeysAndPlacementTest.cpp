@@ -5,9 +5,12 @@
 #include "MainWindowFixture.h"
 #include "ui/AboutBox.h"
 #include "ui/layout/Placement.h"
+#include "ui/layout/Scaling.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
+
+#include <cmath>
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
@@ -310,40 +314,71 @@ void KeysAndPlacementTest::statusBarKeepsTheDesktopFont()
     QVERIFY2(desktopStatusFont_ != window_->font(), "the desktop font is the window font here");
     QVERIFY(status->font() != window_->font());
 
-    // The desktop's setting changes while the program runs.
+    // The desktop's setting changes while the program runs, to a font taller
+    // than the bar: the bar and the client area grow down to hold its line.
     const QFont changed(QStringLiteral("Liberation Serif"), 15);
     QApplication::setFont(changed, "QStatusBar");
     QCOMPARE(status->font().family(), changed.family());
     QCOMPARE(status->font().pointSize(), 15);
+    const auto *text = status->findChild<QLabel *>(QStringLiteral("statusText"));
+    QVERIFY(text->contentsRect().height() >= QFontMetrics(status->font()).height());
+    QCOMPARE(status->y(), 373);
+    QCOMPARE(status->geometry().bottom(), window_->centralWidget()->height() - 1);
     QApplication::setFont(desktopStatusFont_, "QStatusBar");
     QCOMPARE(status->font(), desktopStatusFont_);
+    // And back to the size it was laid out with.
+    QCOMPARE(status->geometry(), QRect(0, 373, 511, 22));
+    QCOMPARE(window_->centralWidget()->size(), QSize(511, 395));
 }
 
 void KeysAndPlacementTest::statusTextShowsWhole_data()
 {
     QTest::addColumn<double>("dpi");
-    QTest::newRow("96 dpi") << 96.0;
-    QTest::newRow("120 dpi") << 120.0;
-    QTest::newRow("144 dpi") << 144.0;
+    QTest::addColumn<int>("points");
+    // Qt's own default size of the desktop font, KDE's and GNOME's.
+    for (const double dpi : {96.0, 120.0, 144.0, 192.0}) {
+        for (const int points : {9, 10, 11})
+            QTest::addRow("%g dpi, %d pt", dpi, points) << dpi << points;
+    }
 }
 
-// Descenders and all: the text's line fits inside the bar.
+// Descenders and all: the text's line fits inside the bar, whatever the
+// desktop's font, and nothing above the bar moves for it or is covered.
 void KeysAndPlacementTest::statusTextShowsWhole()
 {
     QFETCH(double, dpi);
+    QFETCH(int, points);
+    // The desktop's font as a screen of that resolution draws it.
+    QFont desktop = desktopStatusFont_;
+    desktop.setPixelSize(static_cast<int>(std::lround(points * dpi / 72)));
+    QApplication::setFont(desktop, "QStatusBar");
+    const auto restore =
+        qScopeGuard([this] { QApplication::setFont(desktopStatusFont_, "QStatusBar"); });
     MainWindow window(dpi);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *bar = window.findChild<StatusBar *>(QStringLiteral("statusBar"));
-    bar->setSimpleText(QStringLiteral("Changes plain text color (\"TEXT\" or \"color\")"));
-    auto *text = bar->findChild<QLabel *>();
+    QTRY_COMPARE(bar->font().pixelSize(), desktop.pixelSize());
+    bar->setSimpleText(SampleStatusTexts[2]);
+    auto *text = bar->findChild<QLabel *>(QStringLiteral("statusText"));
     QVERIFY(text);
     const QFontMetrics metrics(text->font());
-    const QRect line = text->contentsRect();
+    QWidget *client = window.centralWidget();
+    // What the window shows of the line: a scaled bar may reach a pixel past the client area.
+    const QRect line =
+        text->contentsRect().translated(text->mapTo(client, QPoint())).intersected(client->rect());
     QVERIFY2(line.height() >= metrics.height(),
              qPrintable(QStringLiteral("%1 < %2").arg(line.height()).arg(metrics.height())));
     QVERIFY(bar->rect().contains(text->geometry()));
-    QVERIFY(metrics.horizontalAdvance(bar->simpleText()) <= line.width());
+    QVERIFY(metrics.horizontalAdvance(text->text()) <= line.width());
+
+    const LayoutScale scale = windowLayout(dpi);
+    QCOMPARE(bar->y(), scale.scaled(373));
+    QVERIFY(bar->geometry().bottom() >= client->height() - 1);
+    auto *output = window.findChild<QPlainTextEdit *>(QStringLiteral("outputArea"));
+    QCOMPARE(output->geometry(), scale.scaled(QRect(0, 222, 509, 151)));
+    QVERIFY(!bar->geometry().intersects(output->geometry()));
+    QTRY_VERIFY(window.rect().contains(client->geometry()));
 }
 
 // Without a window manager to activate windows, nothing is active when the

@@ -1,8 +1,10 @@
 #pragma once
 
-// A main window laid out at 120 dpi, shown and active, with the error boxes
-// it would show recorded instead, and the input helpers the window tests share.
+// A main window laid out at 120 dpi, shown and active, or only the parts of it
+// a test is about (MainWindowParts), with the error boxes it would show
+// recorded instead, and the input helpers the window tests share.
 
+#include "MainWindowParts.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -50,6 +53,34 @@ protected:
         QLocale::setDefault(QLocale::c());
         setUpProgram();
         Application::installWindowIcon();
+        // The desktop's palette, as the test's variant names it: a dark one
+        // where VELUMO_TEST_PALETTE is "dark", the style's own otherwise.
+        if (qEnvironmentVariable("VELUMO_TEST_PALETTE") == QLatin1String("dark"))
+            QApplication::setPalette(darkPalette());
+    }
+
+    // A dark desktop palette of the common kind: light text on dark grey.
+    static QPalette darkPalette()
+    {
+        QPalette dark(QColor(0x30, 0x30, 0x30));
+        const struct {
+            QPalette::ColorRole role;
+            QColor color;
+        } roles[] = {{QPalette::Window, QColor(0x30, 0x30, 0x30)},
+                     {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Base, QColor(0x24, 0x24, 0x24)},
+                     {QPalette::AlternateBase, QColor(0x2C, 0x2C, 0x2C)},
+                     {QPalette::Text, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Button, QColor(0x3A, 0x3A, 0x3A)},
+                     {QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Highlight, QColor(0x35, 0x84, 0xE4)},
+                     {QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF)},
+                     {QPalette::ToolTipBase, QColor(0x24, 0x24, 0x24)},
+                     {QPalette::ToolTipText, QColor(0xEE, 0xEE, 0xEE)},
+                     {QPalette::Link, QColor(0x78, 0xAE, 0xED)}};
+        for (const auto &entry : roles)
+            dark.setColor(entry.role, entry.color);
+        return dark;
     }
 
     // Returns whether the window became active.
@@ -58,20 +89,33 @@ protected:
         errors_.clear();
         setErrorReporter([this](const QString &message) { errors_ << message; });
         window_ = std::make_unique<MainWindow>(120.0);
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        return QTest::qWaitForWindowActive(window_.get());
+        return showAndActivate(window_.get());
+    }
+
+    // The controls in a window of their own with only the given parts; returns
+    // whether that window became active.
+    [[nodiscard]] bool openParts(const MainWindowParts::Parts &parts)
+    {
+        errors_.clear();
+        setErrorReporter([this](const QString &message) { errors_ << message; });
+        parts_ = std::make_unique<MainWindowParts>(parts);
+        return showAndActivate(parts_.get());
     }
 
     void closeWindow()
     {
+        shown_ = nullptr;
         window_.reset();
+        parts_.reset();
         setErrorReporter({});
     }
 
+    // The window that was opened: the main window or the parts.
+    QWidget *shownWindow() const { return shown_; }
+
     template <class T> T *get(const char *name) const
     {
-        auto *control = window_->findChild<T *>(QLatin1String(name));
+        auto *control = shown_->findChild<T *>(QLatin1String(name));
         if (!control)
             qFatal("no control %s", name);
         return control;
@@ -176,7 +220,19 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<MainWindowParts> parts_;
     QStringList errors_;
+
+private:
+    bool showAndActivate(QWidget *window)
+    {
+        shown_ = window;
+        window->show();
+        QApplication::setActiveWindow(window);
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    QWidget *shown_ = nullptr;
 };
 
 } // namespace velumo

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void panelsHaveALoweredOuterAndARaisedInnerBevel_data();
     void panelsHaveALoweredOuterAndARaisedInnerBevel();
     void layoutScalesOnceAtOtherResolutions();
+    void captionsKeepTheirDesignedBoxes_data();
+    void captionsKeepTheirDesignedBoxes();
     void startsWithFocusOnTheFirstOption();
     void tabVisitsTheControlsInOrder();
     void menuHasItsItemsAndShortcuts();
@@ -204,6 +206,63 @@ void MainWindowTest::layoutScalesOnceAtOtherResolutions()
         auto *panel = form.findChild<QWidget *>(QStringLiteral("optionsPanel"));
         QCOMPARE(panel->geometry(), QRect(px(258), px(4), px(251), px(109)));
         QCOMPARE(form.font().pixelSize(), static_cast<int>(std::lround(13 * dpi / 120)));
+    }
+}
+
+void MainWindowTest::captionsKeepTheirDesignedBoxes_data()
+{
+    QTest::addColumn<double>("dpi");
+    for (const double dpi : {96.0, 120.0, 144.0, 192.0})
+        QTest::addRow("%g dpi", dpi) << dpi;
+}
+
+// The stand-in font is wider than the design's in places ("Green:" at 96 dpi
+// reached the slider beside it): each caption stays in its designed box, at
+// its place, its text whole and narrowed no more than it must be.
+void MainWindowTest::captionsKeepTheirDesignedBoxes()
+{
+    QFETCH(double, dpi);
+    // The captions' designed boxes, at 120 dpi.
+    const struct {
+        const char *name;
+        QRect box;
+    } captions[] = {{"normalLinkSample", {9, 25, 74, 16}}, {"visitedLinkSample", {9, 44, 74, 16}},
+                    {"activeLinkSample", {9, 64, 72, 16}}, {"hoverLinkSample", {9, 84, 68, 16}},
+                    {"plainTextSample", {9, 4, 65, 16}},   {"redCaption", {4, 14, 30, 16}},
+                    {"greenCaption", {4, 44, 44, 16}},     {"blueCaption", {4, 74, 33, 16}}};
+    const LayoutScale scale = windowLayout(dpi);
+    MainWindow form(dpi);
+    for (const auto &entry : captions) {
+        auto *caption = form.findChild<Label *>(QLatin1String(entry.name));
+        QVERIFY(caption);
+        const QRect designed = scale.scaled(entry.box);
+        QCOMPARE(caption->pos(), designed.topLeft());
+        QVERIFY2(caption->width() <= designed.width(), qPrintable(QStringLiteral("%1: %2 > %3")
+                                                                      .arg(caption->text())
+                                                                      .arg(caption->width())
+                                                                      .arg(designed.width())));
+        const QFontMetrics metrics(caption->font());
+        QVERIFY(metrics.horizontalAdvance(caption->text()) <= caption->width());
+        // Narrowed, if at all, no further than a condensed face, and only
+        // where the font at its full width would not fit.
+        const int stretch = caption->font().stretch();
+        if (stretch != QFont::AnyStretch && stretch != QFont::Unstretched) {
+            QVERIFY(stretch >= QFont::Condensed);
+            QFont full = caption->font();
+            full.setStretch(QFont::Unstretched);
+            QVERIFY(QFontMetrics(full).size(0, caption->text()).width() > designed.width());
+        }
+    }
+    // The mixer's captions keep at least the designed gap to their sliders,
+    // which stand at 54 (Green: ends at 48, Red: and Blue: before).
+    for (const char *component : {"red", "green", "blue"}) {
+        const QString name = QLatin1String(component);
+        const QWidget *caption = form.findChild<QWidget *>(name + QStringLiteral("Caption"));
+        const QWidget *slider = form.findChild<QWidget *>(name + QStringLiteral("Slider"));
+        QVERIFY(caption && slider);
+        const int gap = slider->x() - (caption->geometry().right() + 1);
+        QVERIFY2(gap >= scale.scaled(6),
+                 qPrintable(QStringLiteral("%1: %2 pixels").arg(name).arg(gap)));
     }
 }
 

@@ -65,7 +65,7 @@ void MakeReadableTest::initTestCase()
 
 void MakeReadableTest::init()
 {
-    QVERIFY(openWindow());
+    QVERIFY(openParts({.generator = true, .makeReadable = true}));
 }
 
 void MakeReadableTest::cleanup()
@@ -102,7 +102,7 @@ QString MakeReadableTest::generated(const char *option)
 
 void MakeReadableTest::menuNamesTheTextsThenTheTargets()
 {
-    auto *menu = window_->findChild<QMenu *>(QStringLiteral("makeReadableMenu"));
+    auto *menu = shownWindow()->findChild<QMenu *>(QStringLiteral("makeReadableMenu"));
     QVERIFY(menu);
     QStringList entries;
     for (QAction *action : menu->actions())

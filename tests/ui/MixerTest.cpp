@@ -1,10 +1,9 @@
 // Every short text over an alphabet that reaches each branch of the integer
-// syntax, put into a field of the real window in one change, checked against a
+// syntax, put into a field of the mixer in one change, checked against a
 // reference written from the mixer's rules: where the slider goes, what the
 // field then holds, whether the swatch is recomposed, and which errors show.
 
 #include "MainWindowFixture.h"
-#include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
@@ -122,7 +121,7 @@ void MixerTest::initTestCase()
 
 void MixerTest::init()
 {
-    QVERIFY(openWindow());
+    QVERIFY(openParts({}));
 }
 
 void MixerTest::cleanup()
@@ -155,7 +154,7 @@ void MixerTest::everyShortTextFollowsTheRules()
     auto *field = get<QLineEdit>(c.field);
     auto *slider = get<QScrollBar>(c.slider);
     auto *swatch = get<Label>("swatch");
-    auto *colors = window_->findChild<PageColors *>();
+    auto *colors = shownWindow()->findChild<PageColors *>();
     QVERIFY(colors);
     const QString other = otherChannel >= 0 ? otherText : QString();
     const std::optional<QString> otherError =

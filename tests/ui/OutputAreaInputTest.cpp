@@ -55,7 +55,7 @@ void OutputAreaInputTest::initTestCase()
 
 void OutputAreaInputTest::init()
 {
-    QVERIFY(openWindow());
+    QVERIFY(openParts({.generator = true}));
 }
 
 void OutputAreaInputTest::cleanup()

@@ -1,9 +1,9 @@
 // The sample page: clicks and double-clicks at real places on the window,
 // delivered through the window system path, so Qt's own hit testing decides
-// which control gets them.
+// which control gets them. The mixer gives the swatch color, the generator
+// writes the code the page's colors make.
 
 #include "MainWindowFixture.h"
-#include "ui/MainWindow.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/ErrorBoundary.h"
 #include "ui/widgets/Label.h"
@@ -133,7 +133,7 @@ void SamplePageTest::initTestCase()
 void SamplePageTest::init()
 {
     log_.clear();
-    QVERIFY(openWindow());
+    QVERIFY(openParts({.samplePage = true, .generator = true}));
     for (std::size_t i = 0; i < SampleElements.size(); ++i) {
         auto *element = get<QWidget>(SampleElements[i]);
         ClickEvents *clicks =
@@ -186,14 +186,14 @@ QPoint SamplePageTest::placeFor(const QString &place, const char *element) const
 
 void SamplePageTest::clickAt(const char *element, QPoint local)
 {
-    const QPoint at = get<QWidget>(element)->mapTo(window_.get(), local);
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = get<QWidget>(element)->mapTo(shownWindow(), local);
+    QTest::mouseClick(shownWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void SamplePageTest::doubleClickAt(const char *element, QPoint local)
 {
-    const QPoint at = get<QWidget>(element)->mapTo(window_.get(), local);
-    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = get<QWidget>(element)->mapTo(shownWindow(), local);
+    QTest::mouseDClick(shownWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 QString SamplePageTest::generate(const char *option)

@@ -1,5 +1,7 @@
 // The contrast tooltips of the sample page and the swatch, and what a screen
-// reader is told about each control of the main window.
+// reader is told about each control of the main window: on the controls with
+// the mixer and the sample page, whose colors they tell, and for the fonts of
+// menus and boxes on the whole window.
 
 #include "ui/window/SampleToolTips.h"
 
@@ -68,7 +70,7 @@ void SampleToolTipsTest::initTestCase()
 
 void SampleToolTipsTest::init()
 {
-    QVERIFY(openWindow());
+    QVERIFY(openParts({.samplePage = true, .toolTips = true}));
 }
 
 void SampleToolTipsTest::cleanup()
@@ -89,7 +91,7 @@ QString SampleToolTipsTest::showToolTip(const char *name) const
         return QStringLiteral("<no tooltip>");
     // The service's own text must be what was shown.
     const QString shown = QToolTip::text();
-    const auto *tips = window_->findChild<SampleToolTips *>();
+    const auto *tips = shownWindow()->findChild<SampleToolTips *>();
     if (!tips || tips->toolTipText(control) != shown)
         return QStringLiteral("<shown text differs from the service's>");
     return shown;
@@ -97,8 +99,8 @@ QString SampleToolTipsTest::showToolTip(const char *name) const
 
 void SampleToolTipsTest::doubleClick(const char *name, QPoint at)
 {
-    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       get<QWidget>(name)->mapTo(window_.get(), at));
+    QTest::mouseDClick(shownWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       get<QWidget>(name)->mapTo(shownWindow(), at));
 }
 
 QString SampleToolTipsTest::accessible(QWidget *control, QAccessible::Text text)

@@ -1,11 +1,13 @@
 // A stand-in for the desktop portal's color picker on a private session bus.
-// Usage: stand_in_portal color R G B | cancel | end | silent | refuse [WHY] | nocolor
+// Usage: stand_in_portal color R G B | cancel | end | silent | refuse [WHY] | nocolor | cue
 // (R, G, B from 0 to 1, or anything strtod reads, "nan" and "inf" among them). It answers PickColor
 // with the request path and, a moment later, sends the Response the mode names; "silent" never
-// does. Prints "closed" when the caller closes the request.
+// does, and "cue" waits for a line on its standard input that names the answer as a mode does.
+// Prints "asked" once it has answered PickColor, and "closed" when the caller closes the request.
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -13,6 +15,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace
@@ -50,38 +53,56 @@ public:
                              QLatin1Char('/') +
                              options.value(QStringLiteral("handle_token")).toString();
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+        std::puts("asked");
+        std::fflush(stdout);
         if (mode == QLatin1String("silent"))
             return true;
-        QTimer::singleShot(100, [this, path, mode] {
-            QDBusMessage response = QDBusMessage::createSignal(
-                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            QVariantMap results;
-            uint code = 0;
-            if (mode == QLatin1String("color")) {
-                QDBusArgument color;
-                color.beginStructure();
-                color << component(1) << component(2) << component(3);
-                color.endStructure();
-                results.insert(QStringLiteral("color"), QVariant::fromValue(color));
-            } else if (mode == QLatin1String("cancel")) {
-                code = 1;
-            } else if (mode == QLatin1String("end")) {
-                code = 2;
-            }
-            response << code << results;
-            QDBusConnection::sessionBus().send(response);
-        });
+        if (mode == QLatin1String("cue")) {
+            cuedPath_ = path;
+            return true;
+        }
+        QTimer::singleShot(100, [this, path] { answer(path, mode_); });
         return true;
     }
 
-private:
-    // strtod, which reads "nan", "inf" and "-0" as the C library writes them.
-    double component(int i) const
+    // The answer a line of standard input names, to the request last asked for.
+    void cue(const QByteArray &line)
     {
-        return std::strtod(mode_.value(i).toUtf8().constData(), nullptr);
+        if (!cuedPath_.isEmpty())
+            answer(cuedPath_, QString::fromUtf8(line.trimmed()).split(u' '));
+    }
+
+private:
+    static void answer(const QString &path, const QStringList &mode)
+    {
+        QDBusMessage response = QDBusMessage::createSignal(
+            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        QVariantMap results;
+        uint code = 0;
+        const QString kind = mode.value(0);
+        if (kind == QLatin1String("color")) {
+            QDBusArgument color;
+            color.beginStructure();
+            color << component(mode, 1) << component(mode, 2) << component(mode, 3);
+            color.endStructure();
+            results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+        } else if (kind == QLatin1String("cancel")) {
+            code = 1;
+        } else if (kind == QLatin1String("end")) {
+            code = 2;
+        }
+        response << code << results;
+        QDBusConnection::sessionBus().send(response);
+    }
+
+    // strtod, which reads "nan", "inf" and "-0" as the C library writes them.
+    static double component(const QStringList &mode, int i)
+    {
+        return std::strtod(mode.value(i).toUtf8().constData(), nullptr);
     }
 
     QStringList mode_;
+    QString cuedPath_;
 };
 
 } // namespace
@@ -90,6 +111,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     Portal portal(app.arguments().mid(1));
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char chunk[256];
+        const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(chunk, got);
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
+            portal.cue(pending.left(end));
+    });
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                    QDBusConnection::SubPath) ||

@@ -19,7 +19,8 @@ constexpr int SwatchHeightLines = 2;
 } // namespace
 
 ColorEntryDialog::ColorEntryDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       line_(new TextField(this)), swatch_(new Label(this)), reading_(new QLabel(this))
 {
     setObjectName(QStringLiteral("colorEntryDialog"));

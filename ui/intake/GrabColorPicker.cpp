@@ -2,13 +2,13 @@
 
 #include "ui/intake/Loupe.h"
 #include "ui/intake/PointerGrab.h"
+#include "ui/intake/PointerPosition.h"
 
 #include <utility>
 
 #include <QColor>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -65,63 +65,59 @@ void GrabColorPicker::start()
     helper_->show();
     tryGrab(GrabTries);
     QTimer::singleShot(StillDelayMs, this, [this, attempt = ++attempt_] {
-        if (active_ && attempt == attempt_)
+        if (!active_ || attempt != attempt_)
+            return;
+        // A key or click may have needed the still first.
+        if (shown_.isEmpty())
             takeStill();
+        if (!aim_)
+            aimAt(pointerAt(QCursor::pos()));
     });
 }
 
 void GrabColorPicker::takeStill()
 {
-    stills_.clear();
-    for (QScreen *screen : QGuiApplication::screens())
-        stills_.push_back({screen->geometry(), screen->grabWindow(0).toImage()});
-    aimAt(QCursor::pos());
-}
-
-QImage GrabColorPicker::pixelsAround(QPoint at) const
-{
-    for (const ScreenStill &still : stills_) {
-        if (!still.geometry.contains(at))
-            continue;
-        const qreal ratio = still.image.devicePixelRatio();
-        const QPoint pixel = ((at - still.geometry.topLeft()) * ratio);
-        // Past the screen's edge the copy is black.
-        QImage around = still.image.copy(pixel.x() - Loupe::Radius, pixel.y() - Loupe::Radius,
-                                         Loupe::Side, Loupe::Side);
-        around.setDevicePixelRatio(1);
-        return around;
+    shown_ = {};
+    for (QScreen *screen : QGuiApplication::screens()) {
+        shown_.addMonitor(screen->geometry().topLeft(), screen->devicePixelRatio(),
+                          screen->grabWindow(0).toImage());
     }
-    return {};
 }
 
-void GrabColorPicker::aimAt(QPoint at)
+bool GrabColorPicker::haveStill()
 {
-    const QImage around = pixelsAround(at);
-    if (around.isNull() || !loupe_)
+    // Before the still that waits for a closing menu, the screen as it is now.
+    if (shown_.isEmpty())
+        takeStill();
+    return !shown_.isEmpty();
+}
+
+QPoint GrabColorPicker::pointerAt(QPointF logical) const
+{
+    // The server's own answer also sees every move asked for so far, where a
+    // queued motion event may still tell of a place the pointer has left.
+    QWindow *window = helper_ ? helper_->windowHandle() : nullptr;
+    return pointerPixel(window).value_or(shown_.pixelAt(logical));
+}
+
+void GrabColorPicker::aimAt(QPoint pixel)
+{
+    aim_ = shown_.nearestShown(pixel);
+    if (!loupe_)
         return;
-    loupe_->showAt(at, around);
+    loupe_->showAt(shown_.logicalOf(*aim_).toPoint(), shown_.around(*aim_, Loupe::Radius));
     Q_EMIT aimed(loupe_->centreColor());
 }
 
-void GrabColorPicker::pickAt(QPoint at)
+void GrabColorPicker::take(QPoint pixel)
 {
-    const QImage around = pixelsAround(at);
+    if (!haveStill()) {
+        report(QStringLiteral("the screen could not be read"));
+        return;
+    }
+    const QColor color = shown_.colorAt(shown_.nearestShown(pixel));
     release();
-    if (!around.isNull()) {
-        Q_EMIT picked(around.pixelColor(Loupe::Radius, Loupe::Radius));
-        return;
-    }
-    // Before the still, the screen as it is now.
-    QScreen *screen = QGuiApplication::screenAt(at);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QPoint local = at - screen->geometry().topLeft();
-    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    if (pixel.isNull()) {
-        Q_EMIT nothingPicked(QStringLiteral("the screen could not be read"));
-        return;
-    }
-    Q_EMIT picked(pixel.pixelColor(0, 0));
+    Q_EMIT picked(color);
 }
 
 void GrabColorPicker::tryGrab(int triesLeft)
@@ -156,7 +152,8 @@ void GrabColorPicker::cancel()
 void GrabColorPicker::release()
 {
     active_ = false;
-    stills_.clear();
+    shown_ = {};
+    aim_.reset();
     if (std::exchange(ownsPointer_, false))
         ungrabPointer();
     if (!helper_)
@@ -190,11 +187,13 @@ bool GrabColorPicker::eventFilter(QObject *watched, QEvent *event)
             report(QStringLiteral("cancelled"));
             return true;
         }
-        pickAt(mouse->globalPosition().toPoint());
+        take(pointerAt(mouse->globalPosition()));
         return true;
     }
     case QEvent::MouseMove:
-        aimAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        // Before the still there is nothing to show.
+        if (!shown_.isEmpty())
+            aimAt(pointerAt(static_cast<QMouseEvent *>(event)->globalPosition()));
         return true;
     case QEvent::KeyPress:
         keyPressed(*static_cast<QKeyEvent *>(event));
@@ -219,7 +218,8 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        pickAt(QCursor::pos());
+        // What the loupe shows; before it shows anything, the pixel under the pointer.
+        take(aim_ ? *aim_ : pointerAt(QCursor::pos()));
         return;
     case Qt::Key_Left:
         move = {-step, 0};
@@ -236,9 +236,13 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     default:
         return;
     }
-    const QPoint at = QCursor::pos() + move;
-    QCursor::setPos(at);
-    aimAt(at);
+    if (!haveStill())
+        return;
+    const QPoint from = aim_ ? *aim_ : pointerAt(QCursor::pos());
+    aimAt(shown_.moved(from, move));
+    QWindow *window = helper_ ? helper_->windowHandle() : nullptr;
+    if (!movePointerTo(window, *aim_))
+        QCursor::setPos(shown_.logicalOf(*aim_).toPoint());
 }
 
 } // namespace velumo

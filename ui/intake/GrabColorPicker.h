@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ui/intake/ColorPickMethod.h"
+#include "ui/intake/ShownPixels.h"
 
-#include <vector>
+#include <optional>
 
-#include <QImage>
 #include <QPointer>
-#include <QRect>
 
 class QKeyEvent;
 class QWidget;
@@ -21,9 +20,11 @@ class Loupe;
 // the pixel under the pointer as the screen shows it, Esc or a right click
 // cancels. To aim, a loupe beside the pointer magnifies a still of the screen
 // taken as the pick starts (so neither the loupe nor the previewing swatch is
-// ever read), the arrow keys move the pointer one pixel (Shift: ten), and
-// Enter or Space takes the pixel under it. A pointer that another client
-// holds ends the pick at once.
+// ever read), the arrow keys move the pointer one device pixel (Shift: ten),
+// and Enter or Space takes the pixel the loupe shows in its middle. The aim
+// is a device pixel some monitor shows, at any device pixel ratio: a pointer
+// off every monitor aims at the nearest pixel shown. A pointer that another
+// client holds ends the pick at once.
 class GrabColorPicker : public ColorPickMethod
 {
     Q_OBJECT
@@ -44,10 +45,13 @@ private:
     void release();
     void report(const QString &why);
     void takeStill();
-    void aimAt(QPoint at);
-    void pickAt(QPoint at);
+    bool haveStill();
+    // The device pixel under the pointer; logical: where Qt saw it, for a
+    // platform that cannot say better.
+    QPoint pointerAt(QPointF logical) const;
+    void aimAt(QPoint pixel);
+    void take(QPoint pixel);
     void keyPressed(const QKeyEvent &key);
-    QImage pixelsAround(QPoint at) const;
 
     // Owned by the owner window, which may delete it first; by this without one.
     QPointer<QWidget> helper_;
@@ -55,12 +59,10 @@ private:
     bool active_ = false;
     // Tells the still of the current pick from one that a cancel outlived.
     unsigned attempt_ = 0;
-    struct ScreenStill {
-        QRect geometry;
-        QImage image;
-    };
-    std::vector<ScreenStill> stills_;
-    QPointer<Loupe> loupe_; // the helper's
+    ShownPixels shown_;
+    // The device pixel the loupe shows in its middle, once it shows one.
+    std::optional<QPoint> aim_;
+    QPointer<Loupe> loupe_;    // the helper's
     bool ownsPointer_ = false; // grabbed on the server itself, not through Qt
 };
 

@@ -11,6 +11,9 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 namespace velumo
 {
@@ -58,9 +61,15 @@ QString callError(const QDBusError &error)
 
 } // namespace
 
-PortalColorPicker::PortalColorPicker(QDBusConnection bus, QObject *parent)
-    : ColorPickMethod(parent), bus_(std::move(bus))
+PortalColorPicker::PortalColorPicker(QDBusConnection bus, QWidget *owner, QObject *parent)
+    : ColorPickMethod(parent), bus_(std::move(bus)), owner_(owner)
 {
+    // Focus that comes back to the owner, as from a menu just closed, is no
+    // other picker's.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (active_ && (!owner_ || !focus || focus != owner_->window()->windowHandle()))
+            keyboardLeft_ = true;
+    });
 }
 
 void PortalColorPicker::start()
@@ -71,6 +80,7 @@ void PortalColorPicker::start()
         return;
     }
     active_ = true;
+    keyboardLeft_ = false;
     const unsigned attempt = ++attempt_;
     // The portal names the request after our unique name and this token.
     const QString token = QStringLiteral("velumo%1").arg(attempt);
@@ -135,12 +145,12 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
 {
     if (!active_)
         return;
-    if (code == 1) {
+    if (code == 1 && keyboardLeft_) {
         report(QStringLiteral("cancelled"));
         return;
     }
     if (code != 0) {
-        report(QStringLiteral("the desktop portal ended the pick"));
+        report(tr("the desktop's picker closed without a color"));
         return;
     }
     const QVariant color = results.value(QStringLiteral("color"));

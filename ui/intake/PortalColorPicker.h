@@ -3,8 +3,11 @@
 #include "ui/intake/ColorPickMethod.h"
 
 #include <QDBusConnection>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+class QWidget;
 
 namespace velumo
 {
@@ -12,12 +15,17 @@ namespace velumo
 // Picks through the desktop portal's Screenshot.PickColor: the portal shows
 // its own picker and answers later with a Response signal on a request
 // object, which this listens to before it asks, so no early answer is lost.
+// The portal answers "cancelled" both for the user's Esc and for a picker
+// that failed; only the first is reported as cancelled, told apart by the
+// keyboard: a user answers the desktop's picker while it holds the keyboard,
+// so the owner window has lost it meanwhile.
 class PortalColorPicker : public ColorPickMethod
 {
     Q_OBJECT
 
 public:
-    PortalColorPicker(QDBusConnection bus, QObject *parent = nullptr);
+    // owner: the window the pick is asked from.
+    PortalColorPicker(QDBusConnection bus, QWidget *owner, QObject *parent = nullptr);
 
     void start() override;
     void cancel() override;
@@ -32,6 +40,9 @@ private:
     void report(const QString &why);
 
     QDBusConnection bus_;
+    QPointer<QWidget> owner_;
+    // The keyboard went elsewhere than the owner window during the pick.
+    bool keyboardLeft_ = false;
     QString requestPath_;
     // Tells the reply of the current call from one that a cancel outlived.
     unsigned attempt_ = 0;

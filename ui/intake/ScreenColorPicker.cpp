@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,7 +44,12 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
     timer_->setSingleShot(true);
     switch (method_) {
     case Method::Portal:
-        backend_ = new PortalColorPicker(QDBusConnection::sessionBus(), this);
+        backend_ = new PortalColorPicker(QDBusConnection::sessionBus(), owner, this);
+        if (owner) {
+            escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), owner);
+            escape_->setEnabled(false);
+            connect(escape_, &QShortcut::activated, this, &ScreenColorPicker::callOff);
+        }
         break;
     case Method::PointerGrab:
         backend_ = new GrabColorPicker(owner, this);
@@ -72,8 +79,11 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
 
 void ScreenColorPicker::pick()
 {
-    if (picking_)
+    if (picking_) {
+        Q_EMIT alreadyPicking(
+            tr("A pick is already open: take a color, or press Esc to cancel it"));
         return;
+    }
     if (!backend_) {
         Q_EMIT nothingPicked(QStringLiteral("the %1 platform offers no way to pick from the screen")
                                  .arg(QGuiApplication::platformName()));
@@ -81,13 +91,27 @@ void ScreenColorPicker::pick()
     }
     picking_ = true;
     timer_->start(timeLimit_);
+    if (escape_)
+        escape_->setEnabled(true);
     backend_->start();
+}
+
+void ScreenColorPicker::callOff()
+{
+    if (!picking_)
+        return;
+    if (backend_)
+        backend_->cancel();
+    finish();
+    Q_EMIT nothingPicked(tr("cancelled; the desktop's picker was asked to close"));
 }
 
 void ScreenColorPicker::finish()
 {
     picking_ = false;
     timer_->stop();
+    if (escape_)
+        escape_->setEnabled(false);
 }
 
 } // namespace velumo

@@ -170,9 +170,15 @@ BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
                 control->setFont(font);
         }
         // A plain caption's box in its font: what the label's size hint
-        // gives, from one measurement instead of its three.
-        if (row.flags.autoSize)
+        // gives, from one measurement instead of its three; never wider than
+        // designed, where it would run into the control beside it.
+        if (row.flags.autoSize) {
+            const QFont fitted =
+                fittedToWidth(control->font(), text(row.text), scale.scaled(row.width));
+            if (fitted != control->font())
+                control->setFont(fitted);
             control->resize(control->fontMetrics().size(0, text(row.text)));
+        }
         // The stand-in font may wrap one line more than the design's font did;
         // a wrapped label then grows down rather than cut its last line.
         if (row.flags.wordWrap)

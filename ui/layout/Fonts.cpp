@@ -1,8 +1,10 @@
 #include "ui/layout/Fonts.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 namespace velumo
@@ -26,6 +28,14 @@ constexpr StandIn StandIns[] = {
     {"Courier New", "Liberation Mono"},
 };
 
+// Narrower than this reads as another font.
+constexpr int NarrowestStretch = QFont::Condensed;
+
+int textWidth(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).size(0, text).width();
+}
+
 } // namespace
 
 QString standInFamily(const char *family)
@@ -44,6 +54,22 @@ QFont makeFont(const char *family, int pixelSize, bool bold, bool underline)
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+QFont fittedToWidth(const QFont &font, const QString &text, int width)
+{
+    const int natural = textWidth(font, text);
+    if (natural <= width || natural == 0)
+        return font;
+    QFont narrowed = font;
+    // Glyphs are not narrowed in exact proportion: from the estimate, one step at a time.
+    for (int stretch = std::min(99, 100 * width / natural); stretch >= NarrowestStretch;
+         --stretch) {
+        narrowed.setStretch(stretch);
+        if (textWidth(narrowed, text) <= width)
+            break;
+    }
+    return narrowed;
 }
 
 } // namespace velumo

@@ -7,7 +7,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,6 +38,10 @@ void keepOnScreen(QWidget *window)
 
 namespace
 {
+
+// Set on a native window once it has been placed by its frame's corner, or
+// when it is placed in screen pixels instead.
+constexpr char PlacedByFrame[] = "velumoPlacedByFrame";
 
 // Moves the native window itself; Qt learns its new place from the X server.
 void moveX11Window(const QWidget *window, QPoint place)
@@ -77,16 +83,21 @@ protected:
             // event; the native window's show event comes after that, just
             // before the window is mapped.
             window->removeEventFilter(this);
-            if (QWindow *native = window->windowHandle())
+            if (QWindow *native = window->windowHandle()) {
                 native->installEventFilter(this);
-            else
+                // Asked for by the frame's corner, the place would be put
+                // back in logical pixels once the window is mapped.
+                if (movesInScreenPixels(window))
+                    native->setProperty(PlacedByFrame, true);
+            } else {
                 deleteLater();
+            }
         } else if (watched == window->windowHandle()) {
             watched->removeEventFilter(this);
             deleteLater();
-            const double ratio = window->devicePixelRatioF();
-            if (ratio == 1.0 || QGuiApplication::platformName() != QLatin1String("xcb"))
+            if (!movesInScreenPixels(window))
                 return false;
+            const double ratio = window->devicePixelRatioF();
             // At its place, or where keepOnScreen moved it, in the screen's own
             // pixels; a window that something else moved stays where it is.
             const QPoint target = keptOnScreenInScreenPixels(window, ratio);
@@ -97,6 +108,12 @@ protected:
     }
 
 private:
+    static bool movesInScreenPixels(const QWidget *window)
+    {
+        return window->devicePixelRatioF() != 1.0 &&
+               QGuiApplication::platformName() == QLatin1String("xcb");
+    }
+
     QPoint keptOnScreenInScreenPixels(const QWidget *window, double ratio) const
     {
         const QScreen *screen = window->screen();
@@ -111,7 +128,42 @@ private:
     QPoint place_;
 };
 
+// Sees each native window's showing, before Qt maps it.
+class FrameCornerRule : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        const Qt::WindowType type = window->type();
+        if (window->parent() || (type != Qt::Window && type != Qt::Dialog) ||
+            window->property(PlacedByFrame).toBool())
+            return false;
+        // Shown again, a window keeps the place its frame had, which Qt
+        // restores by the client area's corner.
+        window->setProperty(PlacedByFrame, true);
+        // The frame is where Qt has placed it so far, by a frame it may not
+        // know yet: the same place, now asked for by the frame's corner.
+        window->setFramePosition(window->framePosition());
+        return false;
+    }
+};
+
 } // namespace
+
+void installFrameCornerPlacement()
+{
+    static QPointer<FrameCornerRule> rule;
+    if (rule)
+        return;
+    rule = new FrameCornerRule(qApp);
+    qApp->installEventFilter(rule);
+}
 
 void placeAtScreenPixels(QWidget *window, QPoint place)
 {

@@ -68,7 +68,11 @@ QWidget *boxOwner()
 void showErrorBox(const QString &message)
 {
     const QPointer<QWidget> owner = boxOwner();
-    QMessageBox box(QMessageBox::Critical, Application::title(), message, QMessageBox::Ok, owner);
+    // A modal box: a close button, but nothing to minimise or maximise.
+    QMessageBox box(QMessageBox::Critical, Application::title(), message, QMessageBox::Ok, owner,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
     // A typed text is quoted as it is, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

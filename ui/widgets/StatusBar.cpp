@@ -1,5 +1,7 @@
 #include "ui/widgets/StatusBar.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -28,6 +30,8 @@ QString StatusBar::simpleText() const
 void StatusBar::setSimpleText(const QString &text)
 {
     fullText_ = text;
+    // What is shown may be shortened; a screen reader reads it all.
+    text_->setAccessibleName(text);
     showFitted();
 }
 
@@ -53,13 +57,23 @@ void StatusBar::showFitted()
         quoted = quoted.mid(1, quoted.size() - 2);
     if (quoted.endsWith(QChar(0x2026)))
         quoted.chop(1);
-    const int width = room - metrics.horizontalAdvance(before + after);
-    QString shortened = metrics.elidedText(quoted + QChar(0x2026), Qt::ElideRight, qMax(width, 0));
-    if (shortened.isEmpty())
-        shortened = QChar(0x2026);
-    if (isolated)
-        shortened = isolate + shortened + popIsolate;
-    text_->setText(before + shortened + after);
+    // Measured as a whole: a quote in another script is drawn in a fallback
+    // font, and the parts measured apart can add up to less than the line.
+    QString shown;
+    for (int width = room - metrics.horizontalAdvance(before + after);;) {
+        QString shortened =
+            metrics.elidedText(quoted + QChar(0x2026), Qt::ElideRight, std::max(width, 0));
+        if (shortened.isEmpty())
+            shortened = QChar(0x2026);
+        if (isolated)
+            shortened = isolate + shortened + popIsolate;
+        shown = before + shortened + after;
+        const int over = metrics.horizontalAdvance(shown) - room;
+        if (over <= 0 || width <= 0)
+            break;
+        width -= over;
+    }
+    text_->setText(shown);
     text_->setToolTip(fullText_);
 }
 
@@ -76,7 +90,27 @@ void StatusBar::resizeEvent(QResizeEvent *event)
 {
     QStatusBar::resizeEvent(event);
     text_->setGeometry(rect().adjusted(2, 0, -2, 0));
+    // A resize of its own to hold a line may reach it only when it is shown.
+    if (height() != heldHeight_) {
+        laidOutHeight_ = height();
+        heldHeight_ = 0;
+        holdALine(font());
+    }
     showFitted();
+}
+
+void StatusBar::holdALine(const QFont &font)
+{
+    // A pixel above and below the line, so descenders stay clear of the window's edge.
+    const int wanted = std::max(laidOutHeight_, QFontMetrics(font).height() + 2);
+    const int growth = wanted - height();
+    if (laidOutHeight_ == 0 || growth == 0)
+        return;
+    heldHeight_ = wanted;
+    QWidget *area = parentWidget();
+    if (area && !isWindow() && geometry().bottom() >= area->height() - 1)
+        area->setFixedHeight(area->height() + growth);
+    resize(width(), wanted);
 }
 
 bool StatusBar::event(QEvent *event)
@@ -84,9 +118,18 @@ bool StatusBar::event(QEvent *event)
     // Qt hands this one to event() only, never to changeEvent().
     if (event->type() == QEvent::ApplicationFontChange)
         useDesktopFont();
+    // Before its window is first laid out and shown: the desktop's font comes
+    // later, but the window takes the height it needs at once, and is not
+    // resized under the window manager's or the user's hands.
+    if (event->type() == QEvent::Polish && !desktopFontSet_) {
+        laidOutHeight_ = height();
+        holdALine(QApplication::font(this));
+    }
     const bool handled = QStatusBar::event(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        holdALine(font());
         showFitted();
+    }
     return handled;
 }
 
