@@ -40,7 +40,7 @@ QString helpLanguageFolder(const QStringList &uiLanguages)
 
 QString helpLanguageFolder()
 {
-    return helpLanguageFolder(QLocale().uiLanguages());
+    return helpLanguageFolder(QLocale::system().uiLanguages());
 }
 
 } // namespace velumo

@@ -12,8 +12,8 @@ namespace velumo
 // wanted first ("de-DE", "fr", "en-US"...).
 QString helpLanguageFolder(const QStringList &uiLanguages);
 
-// The same for the languages of the program's locale, which Qt takes from LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG.
+// The same for the user's languages, which Qt takes from LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG: the languages the program's catalogues are picked from, so help and program agree.
 QString helpLanguageFolder();
 
 } // namespace velumo
