@@ -216,7 +216,7 @@ const QuotedTexts &quotedTexts(const QString &language)
         QStringLiteral("Ayuda de Velumo: "),
         QStringLiteral("«"),
         QStringLiteral("»"),
-        {QStringLiteral("Solo generar el color"), QStringLiteral("Código para la etiqueta <BODY>"),
+        {QStringLiteral("Solo generar el color"), QStringLiteral("Código para <BODY>"),
          QStringLiteral("Código para CSS")},
         QStringLiteral("conjunto CSS completo"),
         {QStringLiteral("Alt+G"), QStringLiteral("Alt+S"), QStringLiteral("Alt+B"),
