@@ -490,7 +490,8 @@ void HelpPagesTest::pagesQuoteTheProgramsTexts()
           << inQuotes(quoted.completeCssSet);
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text));
-    // The specified caption's misspelling stays in the English pages only.
+    // The English caption's misspelling is quoted as the English pages show it, and carried into
+    // no translation.
     QCOMPARE(all.contains(QStringLiteral("generare")), language.isEmpty());
     // The list's CSS entries are CSS, never translated.
     for (std::string_view entry : CssListEntries) {
