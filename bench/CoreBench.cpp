@@ -225,6 +225,25 @@ std::string wordsToTheLimit()
     return text;
 }
 
+// Mixes nested as deep as the reader follows, each in a polar space whose
+// result leaves sRGB: every level converts, fixes hues and is mapped at the end.
+std::string deepestMix()
+{
+    std::string text = "color(display-p3 1 0 0)";
+    for (int i = 0; i < 16; ++i)
+        text = "color-mix(in oklch longer hue, " + text + " 30%, lab(50 100 -80))";
+    return text;
+}
+
+// Math nested as deep as the reader follows, padded to the longest text.
+std::string deepestCalcToTheLimit()
+{
+    std::string inner = "0.5";
+    for (int i = 0; i < 30; ++i)
+        inner = "calc(" + inner + " * 1)";
+    return paddedToTheLimit("rgb(" + inner + " 0 0)");
+}
+
 BENCHMARK_CAPTURE(BM_ParseCssColor, hex, std::string("#12ab9f"));
 BENCHMARK_CAPTURE(BM_ParseCssColor, rgb, std::string("rgb(255 128 0 / 0.5)"));
 BENCHMARK_CAPTURE(BM_ParseCssColor, oklch_in_gamut, std::string("oklch(70% 0.1 200)"));
@@ -234,6 +253,18 @@ BENCHMARK_CAPTURE(BM_ParseCssColor, long_color_mapped, longWideGamutColor);
 BENCHMARK_CAPTURE(BM_ParseCssColor, long_color_mapped_4k, paddedToTheLimit(longWideGamutColor));
 BENCHMARK_CAPTURE(BM_ParseCssColor, several_colors_4k, severalColorsToTheLimit());
 BENCHMARK_CAPTURE(BM_ParseCssColor, words_4k, wordsToTheLimit());
+BENCHMARK_CAPTURE(BM_ParseCssColor, calc_rgb, std::string("rgb(calc(255 / 3) 128 200)"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, mix_srgb, std::string("color-mix(in srgb, red 80%, white)"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, mix_oklch_mapped,
+                  std::string("color-mix(in oklch longer hue, color(display-p3 1 0 0) 30%, "
+                              "lab(50 100 -80))"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, relative_oklch_calc,
+                  std::string("oklch(from #3366cc calc(l * 0.8) c calc(h + 180))"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, relative_of_mix_mapped,
+                  std::string("lch(from color-mix(in lab, oklch(0.7 0.3 30), color(rec2020 0 1 0) "
+                              "40%) l calc(c * 1.5) calc(h - 90) / calc(alpha * 0.5))"));
+BENCHMARK_CAPTURE(BM_ParseCssColor, mix_nested_16, deepestMix());
+BENCHMARK_CAPTURE(BM_ParseCssColor, calc_nested_4k, deepestCalcToTheLimit());
 
 struct AllocCase {
     std::string name;

@@ -55,14 +55,22 @@ std::optional<double> percentOrNumber(const Token &token, bool legacy, double pe
     return std::nullopt;
 }
 
-std::optional<bool> alphaBelowOne(const Arguments &args) noexcept
+std::optional<double> alphaOf(const Arguments &args) noexcept
 {
     if (args.count < 4)
-        return false;
+        return 1.0;
     const auto alpha = percentOrNumber(*args.values[3], args.legacy, 0.01);
     if (!alpha)
         return std::nullopt;
-    return !(*alpha >= 1);
+    return *alpha > 0 ? std::min(*alpha, 1.0) : 0.0;
+}
+
+std::array<bool, 4> noneOf(const Arguments &args) noexcept
+{
+    std::array<bool, 4> none{};
+    for (std::size_t i = 0; i < args.count; ++i)
+        none[i] = isNone(*args.values[i]);
+    return none;
 }
 
 std::optional<double> hueDegrees(const Token &token, bool legacy) noexcept

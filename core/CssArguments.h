@@ -31,8 +31,12 @@ bool isNone(const Token &token) noexcept;
 std::optional<double> percentOrNumber(const Token &token, bool legacy,
                                       double percentScale) noexcept;
 
-/// Whether the alpha, if any, is below 1; nullopt when it is no alpha.
-std::optional<bool> alphaBelowOne(const Arguments &args) noexcept;
+/// The alpha clamped to 0..1 (1 when there is none, NaN read as 0); nullopt
+/// when it is no alpha.
+std::optional<double> alphaOf(const Arguments &args) noexcept;
+
+/// Which of the components and the alpha are none.
+std::array<bool, 4> noneOf(const Arguments &args) noexcept;
 
 /// A hue in [0, 360) from a number (degrees) or an angle in deg, grad, rad or
 /// turn; none (0) too in space syntax.

@@ -28,15 +28,6 @@ std::array<double, 3> hslPercents(double hue, double saturation, double lightnes
 
 } // namespace
 
-std::uint8_t byteFromNumber(double value) noexcept
-{
-    if (!(value > 0))
-        return 0;
-    if (value >= 255)
-        return 255;
-    return static_cast<std::uint8_t>(std::round(value));
-}
-
 std::uint8_t byteFromPercent(double percent) noexcept
 {
     const double value = percent * 255 / 100;

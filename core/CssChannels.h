@@ -1,7 +1,7 @@
 #pragma once
 
-// sRGB channels from the numbers of rgb(), hsl() and hwb(), rounded as
-// browsers round them. Percentages are 0..100, hues in degrees.
+// sRGB channels from the numbers of hsl() and hwb(), rounded as browsers
+// round them. Percentages are 0..100, hues in degrees.
 
 #include "core/Color.h"
 
@@ -9,9 +9,6 @@
 
 namespace velumo::cssparse
 {
-
-/// A channel given on the 0..255 scale: clamped, then rounded half up.
-std::uint8_t byteFromNumber(double value) noexcept;
 
 /// A channel given as a percentage of 255: clamped, then rounded half up.
 std::uint8_t byteFromPercent(double percent) noexcept;

@@ -1,8 +1,10 @@
 #include "core/CssColor.h"
 
 #include "core/CssChars.h"
+#include "core/CssUnescape.h"
 #include "core/CssValue.h"
 
+#include <array>
 #include <optional>
 
 // The whole text around the values: declarations, lists and what is refused
@@ -19,6 +21,7 @@ using cssparse::isName;
 using cssparse::isSpace;
 using cssparse::parseValue;
 using cssparse::trimSpace;
+using cssparse::withoutCommentsAndEscapes;
 
 bool isColor(const CssColorResult &result) noexcept
 {
@@ -99,7 +102,6 @@ TextShape shapeOf(std::string_view text) noexcept
             shape.declaration = true;
         } else if (c == '\\' || (c == '/' && i + 1 < text.size() && text[i + 1] == '*')) {
             shape.commentOrEscape = true;
-            break;
         }
     }
     return shape;
@@ -146,6 +148,18 @@ CssColorResult parseDeclarations(std::string_view text) noexcept
     return *firstRefusal;
 }
 
+// The text once its comments and escapes, if any, are gone.
+CssColorResult parsePlain(std::string_view text, TextShape shape) noexcept
+{
+    if (shape.declaration)
+        return parseDeclarations(text);
+    if (!text.empty() && text.back() == ';')
+        text = trimSpace(text.substr(0, text.size() - 1));
+    if (text.empty())
+        return CssColorError::Empty;
+    return parseValueOrList(text);
+}
+
 } // namespace
 
 CssColorResult parseCssColor(std::string_view text) noexcept
@@ -154,15 +168,11 @@ CssColorResult parseCssColor(std::string_view text) noexcept
         return CssColorError::TooLong;
     text = trimSpace(text);
     const TextShape shape = shapeOf(text);
-    if (shape.commentOrEscape)
-        return CssColorError::Unsupported;
-    if (shape.declaration)
-        return parseDeclarations(text);
-    if (!text.empty() && text.back() == ';')
-        text = trimSpace(text.substr(0, text.size() - 1));
-    if (text.empty())
-        return CssColorError::Empty;
-    return parseValueOrList(text);
+    if (!shape.commentOrEscape)
+        return parsePlain(text, shape);
+    std::array<char, MaxCssColorLength> buffer;
+    const std::string_view plain = trimSpace(withoutCommentsAndEscapes(text, buffer.data()));
+    return parsePlain(plain, shapeOf(plain));
 }
 
 } // namespace velumo

@@ -1,8 +1,8 @@
 #pragma once
 
-// CSS color texts: reading every form of CSS Color 4 a web author may paste,
-// and writing a color back as hex, rgb() or hsl() text. Plain C++ with no Qt;
-// texts are UTF-8.
+// CSS color texts: reading every form of CSS Color 4 and 5 a web author may
+// paste, and writing a color back as hex, rgb(), hsl() or oklch() text. Plain
+// C++ with no Qt; texts are UTF-8.
 //
 // Accepted: the named colors and transparent (case-insensitive), #rgb, #rgba,
 // #rrggbb, #rrggbbaa, rgb()/rgba() and hsl()/hsla() in comma and space syntax,
@@ -12,20 +12,29 @@
 // closing ')' is missing at the very end is closed, as CSS does at the end of a
 // value. A color outside sRGB is brought into it by CSS Color 4's gamut mapping.
 //
+// With them, as CSS Values 4 and CSS Color 5 define them: the math functions
+// (calc(), min(), max(), clamp(), round(), mod(), rem(), abs(), sign(), the
+// trigonometric ones, pow(), sqrt(), hypot(), log(), exp(), progress(), and
+// e, pi, infinity, NaN) in every numeric place, color-mix() in every
+// interpolation space, relative colors (rgb(from ...) and the like),
+// alpha(from ...) and contrast-color(), nested in one another up to a bound.
+//
 // A declaration ("color: #abc;", "--brand: red !important") gives its value;
 // of several declarations, the one whose value is a color.
 //
-// Refused by design (CssColorError::Unsupported): currentcolor, system colors
-// (Canvas, ButtonText, ...), CSS-wide keywords (inherit, initial, ...),
-// color-mix(), light-dark() and the like, math functions (calc(), min(), ...)
-// and var(), env(), attr() anywhere, relative colors (rgb(from ...)), CSS
-// comments and backslash escapes. None has one fixed sRGB value without a page
-// around it.
+// CSS comments and backslash escapes are read as a style sheet reads them.
+//
+// Refused by design (CssColorError::Unsupported), as only a page gives them a
+// color: currentcolor, system colors (Canvas, ButtonText, ...), CSS-wide
+// keywords (inherit, initial, ...), light-dark(), var(), env() and attr()
+// anywhere, lengths relative to a font or the viewport (em, vw, ...); and
+// device-cmyk(), which has no one sRGB color. cssPageNeed says which it is.
 
 #include "core/ColorText.h" // cssHex
 #include "core/CssColorResult.h"
 #include "core/CssColorWriters.h" // cssRgb, cssHsl
 #include "core/CssNamedColors.h"  // cssColorName
+#include "core/CssPageNeed.h"     // cssPageNeed
 
 #include <string_view>
 

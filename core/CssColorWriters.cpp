@@ -1,6 +1,8 @@
 #include "core/CssColorWriters.h"
 
+#include "core/ColorSpaces.h"
 #include "core/CssChannels.h"
+#include "core/Srgb.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +69,38 @@ Rounded roundTo(double value, int decimals, long long wrapAt) noexcept
     return {scaled, decimals};
 }
 
+// The three components rounded to the fewest decimals that serve all three,
+// then to fewer still for each on its own, as long as readsBack holds.
+template <typename ReadsBack>
+std::array<Rounded, 3> fewestDecimals(const std::array<double, 3> &exact,
+                                      const std::array<long long, 3> &wrapAt, ReadsBack readsBack)
+{
+    const auto roundAll = [&](int decimals) {
+        return std::array<Rounded, 3>{roundTo(exact[0], decimals, wrapAt[0]),
+                                      roundTo(exact[1], decimals, wrapAt[1]),
+                                      roundTo(exact[2], decimals, wrapAt[2])};
+    };
+    int decimals = 0;
+    while (decimals < maxDecimals && !readsBack(roundAll(decimals)))
+        ++decimals;
+    auto parts = roundAll(decimals);
+    for (bool shortened = true; shortened;) {
+        shortened = false;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (int fewer = 0; fewer < parts[i].decimals; ++fewer) {
+                auto trial = parts;
+                trial[i] = roundTo(exact[i], fewer, wrapAt[i]);
+                if (readsBack(trial)) {
+                    parts = trial;
+                    shortened = true;
+                    break;
+                }
+            }
+        }
+    }
+    return parts;
+}
+
 } // namespace
 
 std::string cssRgb(Rgb color)
@@ -100,33 +134,9 @@ std::string cssHsl(Rgb color)
             sixths = static_cast<double>(r - g) / range + 4;
         exact[0] = cssparse::normalizeHue(sixths * 60);
     }
-    const auto roundAll = [&](int decimals) {
-        return std::array<Rounded, 3>{roundTo(exact[0], decimals, 360),
-                                      roundTo(exact[1], decimals, 0),
-                                      roundTo(exact[2], decimals, 0)};
-    };
-    const auto readsBack = [&](const std::array<Rounded, 3> &parts) {
-        return cssparse::hslToRgb(parts[0].value(), parts[1].value(), parts[2].value()) == color;
-    };
-    // The fewest decimals that serve all three, then fewer still for each on its own.
-    int decimals = 0;
-    while (decimals < maxDecimals && !readsBack(roundAll(decimals)))
-        ++decimals;
-    auto parts = roundAll(decimals);
-    for (bool shortened = true; shortened;) {
-        shortened = false;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            for (int fewer = 0; fewer < parts[i].decimals; ++fewer) {
-                auto trial = parts;
-                trial[i] = roundTo(exact[i], fewer, i == 0 ? 360 : 0);
-                if (readsBack(trial)) {
-                    parts = trial;
-                    shortened = true;
-                    break;
-                }
-            }
-        }
-    }
+    const auto parts = fewestDecimals(exact, {360, 0, 0}, [&](const std::array<Rounded, 3> &p) {
+        return cssparse::hslToRgb(p[0].value(), p[1].value(), p[2].value()) == color;
+    });
     std::string out = "hsl(";
     appendDecimal(out, parts[0].scaled, parts[0].decimals);
     out += ' ';
@@ -134,6 +144,37 @@ std::string cssHsl(Rgb color)
     out += "% ";
     appendDecimal(out, parts[2].scaled, parts[2].decimals);
     out += "%)";
+    return out;
+}
+
+std::string cssOklch(Rgb color)
+{
+    const Components linear{linearFromSrgb8(color.red), linearFromSrgb8(color.green),
+                            linearFromSrgb8(color.blue)};
+    const Components lab = oklabFromLinearSrgb(linear);
+    const double chroma = std::hypot(lab[1], lab[2]);
+    const double hue =
+        cssparse::normalizeHue(std::atan2(lab[2], lab[1]) * 180 / 3.14159265358979323846);
+    // Read back as the reader reads oklch(). The text must lie in sRGB (but
+    // for rounding noise): a browser that clips rather than gamut maps would
+    // show another color for one outside it.
+    auto parts = fewestDecimals({std::clamp(lab[0], 0.0, 1.0), chroma, hue}, {0, 0, 360},
+                                [&](const std::array<Rounded, 3> &p) {
+                                    const SrgbInGamut srgb =
+                                        mapIntoSrgb(ColorSpace::Oklch,
+                                                    {p[0].value(), p[1].value(), p[2].value()});
+                                    return !srgb.mapped && rgbFromSrgb(srgb.srgb) == color;
+                                });
+    // A gray's hue says nothing; 0 rather than whatever rounding left.
+    if (parts[1].scaled == 0)
+        parts[2] = {0, 0};
+    std::string out = "oklch(";
+    appendDecimal(out, parts[0].scaled, parts[0].decimals);
+    out += ' ';
+    appendDecimal(out, parts[1].scaled, parts[1].decimals);
+    out += ' ';
+    appendDecimal(out, parts[2].scaled, parts[2].decimals);
+    out += ')';
     return out;
 }
 

@@ -2,7 +2,8 @@
 
 // A color function, from its name and the text between its parentheses.
 
-#include "core/CssColorResult.h"
+#include "core/CssColorMix.h"
+#include "core/CssResolvedColor.h"
 
 #include <string_view>
 
@@ -10,8 +11,11 @@ namespace velumo::cssparse
 {
 
 /// The color of name(arguments): one of the color functions by name,
-/// regardless of case; a function refused by design, or a relative color
-/// (from ...), is Unsupported.
-CssColorResult parseFunction(std::string_view name, std::string_view arguments) noexcept;
+/// regardless of case, a relative color (from ...), alpha(from ...) or
+/// color-mix(). Colors nested in the arguments are read by readNested, one
+/// level deeper; a function that needs a page (var(), light-dark(), ...) is
+/// Unsupported.
+ColorRead parseFunction(std::string_view name, std::string_view arguments, int depth,
+                        NestedColorReader readNested) noexcept;
 
 } // namespace velumo::cssparse

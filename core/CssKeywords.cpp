@@ -66,16 +66,13 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
     "windowtext",
 }};
 
-// Functions that give a color only a page (or a mix of colors) can give.
-constexpr std::array<std::string_view, 29> unsupportedFunctions{{
-    "color-mix", "light-dark", "device-cmyk", "contrast-color",
-    "calc",      "min",        "max",         "clamp",
-    "round",     "mod",        "rem",         "abs",
-    "sign",      "sin",        "cos",         "tan",
-    "asin",      "acos",       "atan",        "atan2",
-    "pow",       "sqrt",       "hypot",       "log",
-    "exp",       "var",        "env",         "attr",
-    "progress",
+// Functions that give a color only a page can give, or no single color.
+constexpr std::array<std::string_view, 5> unsupportedFunctions{{
+    "light-dark",
+    "device-cmyk",
+    "var",
+    "env",
+    "attr",
 }};
 
 constexpr std::array<std::string_view, unsupportedKeywords.size()> sortedUnsupportedKeywords = [] {

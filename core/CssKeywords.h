@@ -12,8 +12,8 @@ namespace velumo::cssparse
 /// (Canvas, ButtonText, ...), regardless of case.
 bool isRefusedKeyword(std::string_view word) noexcept;
 
-/// A function that mixes colors or depends on the page: color-mix(),
-/// light-dark(), the math functions (calc(), min(), ...), var(), env(), attr().
+/// A function that depends on the page or gives no single color:
+/// light-dark(), device-cmyk(), var(), env(), attr().
 bool isRefusedFunction(std::string_view name) noexcept;
 
 } // namespace velumo::cssparse

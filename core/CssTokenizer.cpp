@@ -1,12 +1,7 @@
 #include "core/CssTokenizer.h"
 
-#include "core/CssChars.h"
 #include "core/CssKeywords.h"
-
-#include <algorithm>
-#include <charconv>
-#include <limits>
-#include <system_error>
+#include "core/CssLexer.h"
 
 namespace velumo::cssparse
 {
@@ -14,132 +9,80 @@ namespace velumo::cssparse
 namespace
 {
 
-// The value of digits from_chars finds out of range: infinite when the number is
-// large, zero when it is tiny. The digits have no sign.
-double outOfRangeValue(std::string_view digits) noexcept
+// The token a math function's value stands as; angles in degrees.
+std::optional<Token> tokenOf(const Numeric &value) noexcept
 {
-    std::size_t pos = 0;
-    long long magnitude = 0; // decimal digits before the point, or minus zeros after it
-    while (pos < digits.size() && digits[pos] == '0')
-        ++pos;
-    bool nonZero = false;
-    while (pos < digits.size() && isDigit(digits[pos])) {
-        ++magnitude;
-        nonZero = true;
-        ++pos;
+    switch (value.type) {
+    case NumericType::Number:
+        return Token{TokenKind::Number, value.value, {}};
+    case NumericType::Percentage:
+        return Token{TokenKind::Percentage, value.value, {}};
+    case NumericType::Angle:
+        return Token{TokenKind::Dimension, value.value, "deg"};
+    case NumericType::Length:
+        break;
     }
-    if (pos < digits.size() && digits[pos] == '.') {
-        ++pos;
-        while (pos < digits.size() && isDigit(digits[pos])) {
-            if (digits[pos] != '0')
-                nonZero = true;
-            if (!nonZero)
-                --magnitude;
-            ++pos;
-        }
-    }
-    long long exponent = 0;
-    bool negativeExponent = false;
-    if (pos < digits.size() && (digits[pos] == 'e' || digits[pos] == 'E')) {
-        ++pos;
-        if (pos < digits.size() && (digits[pos] == '+' || digits[pos] == '-'))
-            negativeExponent = digits[pos++] == '-';
-        for (; pos < digits.size(); ++pos)
-            exponent = std::min(exponent * 10 + (digits[pos] - '0'), 1'000'000'000LL);
-    }
-    magnitude += negativeExponent ? -exponent : exponent;
-    return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-}
-
-// Reads a CSS number at text[pos], which the caller has seen starts one.
-std::optional<double> scanNumber(std::string_view text, std::size_t &pos) noexcept
-{
-    bool negative = false;
-    if (text[pos] == '+' || text[pos] == '-')
-        negative = text[pos++] == '-';
-    const std::size_t start = pos;
-    while (pos < text.size() && isDigit(text[pos]))
-        ++pos;
-    if (pos + 1 < text.size() && text[pos] == '.' && isDigit(text[pos + 1])) {
-        pos += 2;
-        while (pos < text.size() && isDigit(text[pos]))
-            ++pos;
-    }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t next = pos + 1;
-        if (next < text.size() && (text[next] == '+' || text[next] == '-'))
-            ++next;
-        if (next < text.size() && isDigit(text[next])) {
-            pos = next;
-            while (pos < text.size() && isDigit(text[pos]))
-                ++pos;
-        }
-    }
-    const std::string_view digits = text.substr(start, pos - start);
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = outOfRangeValue(digits);
-    else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
-        return std::nullopt;
-    return negative ? -value : value;
-}
-
-bool startsNumber(std::string_view text, std::size_t pos) noexcept
-{
-    const auto at = [&](std::size_t i) {
-        return i < text.size() ? text[i] : '\0';
-    };
-    std::size_t i = pos;
-    if (at(i) == '+' || at(i) == '-')
-        ++i;
-    return isDigit(at(i)) || (at(i) == '.' && isDigit(at(i + 1)));
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<CssColorError> tokenize(std::string_view text, TokenList &tokens) noexcept
+std::optional<CssColorError> tokenize(std::string_view text, TokenList &tokens,
+                                      const ChannelKeywords *keywords) noexcept
 {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (isSpace(c)) {
-            ++pos;
-            continue;
-        }
+    Lexer lexer(text);
+    for (;;) {
+        const LexToken lexed = lexer.next();
         Token token;
-        if (c == ',') {
+        switch (lexed.kind) {
+        case LexKind::End:
+            return std::nullopt;
+        case LexKind::Number:
+            token = {TokenKind::Number, lexed.value, {}};
+            break;
+        case LexKind::Percentage:
+            token = {TokenKind::Percentage, lexed.value, {}};
+            break;
+        case LexKind::Dimension:
+            token = {TokenKind::Dimension, lexed.value, lexed.name};
+            break;
+        case LexKind::Ident:
+            if (const double *channel = keywords ? keywords->find(lexed.name) : nullptr)
+                token = {TokenKind::Number, *channel, {}};
+            else
+                token = {TokenKind::Ident, 0, lexed.name};
+            break;
+        case LexKind::Comma:
             token.kind = TokenKind::Comma;
-            ++pos;
-        } else if (c == '/') {
-            token.kind = TokenKind::Slash;
-            ++pos;
-        } else if (startsNumber(text, pos)) {
-            const auto value = scanNumber(text, pos);
-            if (!value)
+            break;
+        case LexKind::Delim:
+            if (lexed.delim != '/')
                 return CssColorError::Invalid;
-            token.value = *value;
-            if (pos < text.size() && text[pos] == '%') {
-                token.kind = TokenKind::Percentage;
-                ++pos;
-            } else if (startsName(text, pos)) {
-                token.kind = TokenKind::Dimension;
-                token.name = scanName(text, pos);
-            }
-        } else if (startsName(text, pos)) {
-            token.kind = TokenKind::Ident;
-            token.name = scanName(text, pos);
-            if (pos < text.size() && text[pos] == '(')
-                return isRefusedFunction(token.name) ? CssColorError::Unsupported
+            token.kind = TokenKind::Slash;
+            break;
+        case LexKind::Function: {
+            if (!isMathFunction(lexed.name))
+                return isRefusedFunction(lexed.name) ? CssColorError::Unsupported
                                                      : CssColorError::Invalid;
-        } else {
+            const MathResult value = evaluateMath(lexed.name, lexer, keywords);
+            if (const auto *error = std::get_if<CssColorError>(&value))
+                return *error;
+            const Numeric &numeric = *std::get_if<Numeric>(&value);
+            if (numeric.needsPage)
+                return CssColorError::Unsupported;
+            const auto math = tokenOf(numeric);
+            if (!math)
+                return CssColorError::Invalid;
+            token = *math;
+            break;
+        }
+        default:
             return CssColorError::Invalid;
         }
         if (tokens.size == maxTokens)
             return CssColorError::Invalid;
         tokens.items[tokens.size++] = token;
     }
-    return std::nullopt;
 }
 
 } // namespace velumo::cssparse

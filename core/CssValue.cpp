@@ -4,6 +4,7 @@
 #include "core/CssFunctions.h"
 #include "core/CssKeywords.h"
 #include "core/CssNamedColors.h"
+#include "core/CssResolvedColor.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,11 @@ namespace velumo::cssparse
 namespace
 {
 
-CssColorResult parseHex(std::string_view digits) noexcept
+// Colors nest in color-mix() and relative colors; deeper than this, a text is
+// refused, so that its recursion stays bounded.
+constexpr int maxNesting = 16;
+
+ColorRead parseHex(std::string_view digits) noexcept
 {
     std::array<int, 8> values{};
     if (digits.size() > values.size())
@@ -24,38 +29,43 @@ CssColorResult parseHex(std::string_view digits) noexcept
         if (values[i] < 0)
             return CssColorError::Invalid;
     }
-    const auto byte = [&](std::size_t i) -> std::uint8_t {
+    const auto byte = [&](std::size_t i) -> double {
         if (digits.size() <= 4)
-            return static_cast<std::uint8_t>(values[i] * 17);
-        return static_cast<std::uint8_t>(values[2 * i] * 16 + values[2 * i + 1]);
+            return values[i] * 17;
+        return values[2 * i] * 16 + values[2 * i + 1];
     };
-    switch (digits.size()) {
-    case 3:
-    case 6:
-        return ParsedCssColor{{byte(0), byte(1), byte(2)}, false};
-    case 4:
-    case 8:
-        return ParsedCssColor{{byte(0), byte(1), byte(2)}, byte(3) < 255};
-    default:
+    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
         return CssColorError::Invalid;
-    }
+    const bool alpha = digits.size() == 4 || digits.size() == 8;
+    return ResolvedColor{{ColorModel::Rgb, ColorSpace::Srgb},
+                         {byte(0) / 255, byte(1) / 255, byte(2) / 255},
+                         alpha ? byte(3) / 255 : 1.0,
+                         {}};
 }
 
-} // namespace
-
-CssColorResult parseValue(std::string_view text) noexcept
+ResolvedColor srgbColor(Rgb rgb, double alpha) noexcept
 {
+    return {{ColorModel::Rgb, ColorSpace::Srgb},
+            {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0},
+            alpha,
+            {}};
+}
+
+ColorRead readColor(std::string_view text, int depth) noexcept
+{
+    if (depth > maxNesting)
+        return CssColorError::Invalid;
     if (text.empty())
-        return CssColorError::Empty;
+        return CssColorError::Invalid;
     if (text.front() == '#')
         return parseHex(text.substr(1));
 
     const std::size_t paren = text.find('(');
     if (paren == std::string_view::npos) {
         if (const auto named = namedColor(text))
-            return ParsedCssColor{*named, false};
+            return srgbColor(*named, 1);
         if (equalsLower(text, "transparent"))
-            return ParsedCssColor{{0, 0, 0}, true};
+            return srgbColor({0, 0, 0}, 0);
         if (isRefusedKeyword(text))
             return CssColorError::Unsupported;
         return CssColorError::Invalid;
@@ -67,7 +77,19 @@ CssColorResult parseValue(std::string_view text) noexcept
     // CSS closes a function left open at the end of a value.
     if (!arguments.empty() && arguments.back() == ')')
         arguments.remove_suffix(1);
-    return parseFunction(name, arguments);
+    return parseFunction(name, arguments, depth, readColor);
+}
+
+} // namespace
+
+CssColorResult parseValue(std::string_view text) noexcept
+{
+    if (text.empty())
+        return CssColorError::Empty;
+    const ColorRead color = readColor(text, 0);
+    if (const auto *error = std::get_if<CssColorError>(&color))
+        return *error;
+    return finished(*std::get_if<ResolvedColor>(&color));
 }
 
 } // namespace velumo::cssparse

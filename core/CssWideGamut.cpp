@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -26,8 +27,9 @@ std::optional<double> component(const Token &token, double fullScale) noexcept
         value = token.value * fullScale / 100;
     else if (!isNone(token))
         return std::nullopt;
-    // Bounded so that the conversions meet no infinity; far past any gamut still.
-    return std::clamp(value, -1e6, 1e6);
+    // Bounded so that the conversions meet no infinity; far past any gamut
+    // still. NaN resolves to 0.
+    return std::isnan(value) ? 0.0 : std::clamp(value, -1e6, 1e6);
 }
 
 struct ComponentScales {
@@ -66,6 +68,30 @@ constexpr std::array<NamedSpace, 9> predefinedSpaces{{
     {"xyz-d65", ColorSpace::XyzD65},
 }};
 
+// The arguments from token first on, in the space, brought into sRGB.
+template <typename ComponentsOf>
+ColorRead mappedColor(ColorSpace space, const TokenList &tokens, std::size_t first,
+                      ComponentsOf componentsOf) noexcept
+{
+    const auto args = splitArguments(tokens, first);
+    if (!args || args->legacy)
+        return CssColorError::Invalid;
+    const auto alpha = alphaOf(*args);
+    const std::optional<Components> components = componentsOf(*args);
+    if (!alpha || !components)
+        return CssColorError::Invalid;
+    return ResolvedColor{{ColorModel::Space, space}, *components, *alpha, noneOf(*args)};
+}
+
+ColorRead labForm(ColorSpace space, const TokenList &tokens, ComponentScales scales,
+                  bool polar) noexcept
+{
+    return mappedColor(space, tokens, 0,
+                       [&](const Arguments &args) { return labComponents(args, scales, polar); });
+}
+
+} // namespace
+
 std::optional<ColorSpace> predefinedSpace(const Token &token) noexcept
 {
     if (token.kind != TokenKind::Ident)
@@ -76,56 +102,27 @@ std::optional<ColorSpace> predefinedSpace(const Token &token) noexcept
     return std::nullopt;
 }
 
-// The arguments from token first on, in the space, brought into sRGB.
-template <typename ComponentsOf>
-CssColorResult mappedColor(ColorSpace space, const TokenList &tokens, std::size_t first,
-                           ComponentsOf componentsOf) noexcept
-{
-    const auto args = splitArguments(tokens, first);
-    if (!args || args->legacy)
-        return CssColorError::Invalid;
-    const auto alphaDropped = alphaBelowOne(*args);
-    if (!alphaDropped)
-        return CssColorError::Invalid;
-    const std::optional<Components> components = componentsOf(*args);
-    if (!components)
-        return CssColorError::Invalid;
-    const SrgbInGamut srgb = mapIntoSrgb(space, *components);
-    ParsedCssColor color{rgbFromSrgb(srgb.srgb), *alphaDropped};
-    color.gamutMapped = srgb.mapped;
-    return color;
-}
-
-CssColorResult labForm(ColorSpace space, const TokenList &tokens, ComponentScales scales,
-                       bool polar) noexcept
-{
-    return mappedColor(space, tokens, 0,
-                       [&](const Arguments &args) { return labComponents(args, scales, polar); });
-}
-
-} // namespace
-
-CssColorResult labFunction(const TokenList &arguments) noexcept
+ColorRead labFunction(const TokenList &arguments) noexcept
 {
     return labForm(ColorSpace::Lab, arguments, {100, 125, 125}, false);
 }
 
-CssColorResult lchFunction(const TokenList &arguments) noexcept
+ColorRead lchFunction(const TokenList &arguments) noexcept
 {
     return labForm(ColorSpace::Lch, arguments, {100, 150, 0}, true);
 }
 
-CssColorResult oklabFunction(const TokenList &arguments) noexcept
+ColorRead oklabFunction(const TokenList &arguments) noexcept
 {
     return labForm(ColorSpace::Oklab, arguments, {1, 0.4, 0.4}, false);
 }
 
-CssColorResult oklchFunction(const TokenList &arguments) noexcept
+ColorRead oklchFunction(const TokenList &arguments) noexcept
 {
     return labForm(ColorSpace::Oklch, arguments, {1, 0.4, 0}, true);
 }
 
-CssColorResult colorFunction(const TokenList &arguments) noexcept
+ColorRead colorFunction(const TokenList &arguments) noexcept
 {
     const auto space = arguments.size > 0 ? predefinedSpace(arguments.items[0]) : std::nullopt;
     if (!space)

@@ -605,27 +605,41 @@ std::vector<Case> makeCases()
              "Highlight",
              "GrayText",
              "AccentColor",
-             "color-mix(in srgb, red, blue)",
              "light-dark(red, blue)",
+             "var(--x)",
+             "rgb(var(--x) 0 0)",
+             "color(srgb var(--r) 0 0)",
+             "color-mix(in srgb, currentcolor, red)",
+             "rgb(from var(--x) r g b)",
+         })
+        m.byDesign(text);
+
+    // Math, comments and escapes: the browser gives these as rgb() too.
+    for (const char *text : {
              "rgb(calc(10) 0 0)",
              "rgb(calc(255 / 2) 0 0)",
              "hsl(calc(120) 50% 50%)",
              "hwb(0 min(10%, 20%) 20%)",
              "rgb(1 2 3 / calc(0.5))",
-             "rgb(from red r g b)",
-             "hsl(from #123 h s l)",
              "rgb(1/**/2 3)",
              "/* a */red",
              "r\\65 d",
              "\\72 ed",
-             "var(--x)",
-             "rgb(var(--x) 0 0)",
+         })
+        m.add(text);
+
+    // Mixes and relative colors: the browser keeps them as color(srgb ...) and
+    // the like, so only whether each is a color is compared here (their values
+    // are checked against the web-platform-tests' table).
+    for (const char *text : {
+             "color-mix(in srgb, red, blue)",
+             "rgb(from red r g b)",
+             "hsl(from #123 h s l)",
              "oklch(from red l c h)",
              "color(from red srgb r g b)",
              "lab(calc(50) 0 0)",
-             "color(srgb var(--r) 0 0)",
          })
-        m.byDesign(text);
+        m.wide(text);
 
     // The forms outside sRGB, with their edges and refusals.
     for (const char *text : {

@@ -195,11 +195,14 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"CurrentColor", CssColorError::Unsupported},
         {"inherit", CssColorError::Unsupported},
         {"Canvas", CssColorError::Unsupported},
-        {"color-mix(in srgb, red, blue)", CssColorError::Unsupported},
-        {"oklch(from red l c h)", CssColorError::Unsupported},
         {"color(srgb var(--r) 0 0)", CssColorError::Unsupported},
-        {"lab(calc(50) 0 0)", CssColorError::Unsupported},
         {"color: var(--accent)", CssColorError::Unsupported},
+        {"color-mix(in srgb, currentcolor, red)", CssColorError::Unsupported},
+        {"oklch(from var(--brand) l c h)", CssColorError::Unsupported},
+        {"rgb(calc(100 * (1em / 1px)) 0 0)", CssColorError::Unsupported},
+        {"hsl(calc(10vw / 1px) 100% 50%)", CssColorError::Unsupported},
+        {"light-dark(white, black)", CssColorError::Unsupported},
+        {"color-mix(in srgb, ButtonText, red)", CssColorError::Unsupported},
         // more than one color
         {"red blue", CssColorError::SeveralColors},
         {"#fff, #000", CssColorError::SeveralColors},
@@ -207,11 +210,6 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"color: red; background-color: blue;", CssColorError::SeveralColors},
         {"--a: red; --b: var(--a)", CssColorError::SeveralColors},
         {"background: red blue", CssColorError::SeveralColors},
-        {"rgb(calc(10) 0 0)", CssColorError::Unsupported},
-        {"hsl(120 min(10%, 20%) 50%)", CssColorError::Unsupported},
-        {"rgb(from red r g b)", CssColorError::Unsupported},
-        {"rgb(1 /* two */ 2 3)", CssColorError::Unsupported},
-        {"r\\65 d", CssColorError::Unsupported},
         {"var(--accent)", CssColorError::Unsupported},
         // not colors
         {"garbage", CssColorError::Invalid},
@@ -260,6 +258,34 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"color(cmyk 1 0 0)", CssColorError::Invalid},
         {"color(display-p3 1deg 0 0)", CssColorError::Invalid},
         {"color(--custom 1 0 0)", CssColorError::Invalid},
+        // math, mixes and relative colors that are no colors
+        {"calc(1)", CssColorError::Invalid},
+        {"rgb(calc() 0 0)", CssColorError::Invalid},
+        {"rgb(calc(10px) 0 0)", CssColorError::Invalid},
+        {"rgb(calc(10 +5) 0 0)", CssColorError::Invalid},
+        {"rgb(calc(10 - 5%) 0 0)", CssColorError::Invalid},
+        {"rgb(calc(2 * 3%) calc(2% * 3%) 0)", CssColorError::Invalid},
+        {"hsl(calc(10deg * 2deg) 100% 50%)", CssColorError::Invalid},
+        {"rgb(calc(none) 0 0)", CssColorError::Invalid},
+        {"rgb(round(sideways, 10) 0 0)", CssColorError::Invalid},
+        {"rgb(sqrt(4%) 0 0)", CssColorError::Invalid},
+        {"rgb(10, calc(20%), 30)", CssColorError::Invalid},
+        {"color-mix(in srgb)", CssColorError::Invalid},
+        {"color-mix()", CssColorError::Invalid},
+        {"color-mix(in srgb, red, blue, lime)", CssColorError::Invalid},
+        {"color-mix(in srgb, red 110%, blue)", CssColorError::Invalid},
+        {"color-mix(in srgb, red -1%, blue)", CssColorError::Invalid},
+        {"color-mix(in srgb longer hue, red, blue)", CssColorError::Invalid},
+        {"color-mix(in cmyk, red, blue)", CssColorError::Invalid},
+        {"color-mix(in srgb red, blue)", CssColorError::Invalid},
+        {"color-mix(in srgb, red 10% 20%, blue)", CssColorError::Invalid},
+        {"rgb(from red red g b)", CssColorError::Invalid},
+        {"lch(from red l c 10%)", CssColorError::Invalid},
+        {"color(from red srgb x y z)", CssColorError::Invalid},
+        {"color(from red cmyk r g b)", CssColorError::Invalid},
+        {"rgb(from garbage r g b)", CssColorError::Invalid},
+        {"alpha(red / 0.5)", CssColorError::Invalid},
+        {"alpha(from red 0.5)", CssColorError::Invalid},
         // declarations that give no color
         {"color: ;", CssColorError::Empty},
         {"color: garbage;", CssColorError::Invalid},
@@ -273,6 +299,104 @@ TEST(ParseCssColor, RefusesWithTheReason)
     for (const auto &c : cases)
         EXPECT_EQ(parseCssColor(c.text), CssColorResult{c.error}) << c.text;
     EXPECT_EQ(parseCssColor(std::string_view("red\0", 4)), CssColorResult{CssColorError::Invalid});
+}
+
+TEST(CssPageNeed, NamesWhatOnlyAPageGives)
+{
+    const struct {
+        const char *text;
+        CssPageNeed need;
+    } cases[] = {
+        {"currentColor", CssPageNeed::CurrentColor},
+        {"color-mix(in srgb, currentcolor 40%, red)", CssPageNeed::CurrentColor},
+        {"Canvas", CssPageNeed::SystemColor},
+        {"rgb(from ButtonText r g b)", CssPageNeed::SystemColor},
+        {"inherit", CssPageNeed::WideKeyword},
+        {"color: revert-layer", CssPageNeed::WideKeyword},
+        {"rgb(var(--r) 0 0)", CssPageNeed::Variable},
+        {"oklch(from #3366cc calc(l * var(--k)) c h)", CssPageNeed::Variable},
+        {"env(--accent)", CssPageNeed::Environment},
+        {"rgb(attr(data-r type(<number>)) 0 0)", CssPageNeed::Attribute},
+        {"light-dark(white, black)", CssPageNeed::LightDark},
+        {"device-cmyk(0 0 0 1)", CssPageNeed::OtherFunction},
+        {"rgb(calc(100 * (1em / 1px)) 0 0)", CssPageNeed::RelativeLength},
+        {"hsl(calc(2vmax / 1px) 50% 50%)", CssPageNeed::RelativeLength},
+        {"red", CssPageNeed::None},
+        {"rgb(calc(100 * (1cm / 1px)) 0 0)", CssPageNeed::None},
+        {"garbage(", CssPageNeed::None},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(cssPageNeed(c.text), c.need) << c.text;
+        if (c.need != CssPageNeed::None) {
+            EXPECT_EQ(parseCssColor(c.text), CssColorResult{CssColorError::Unsupported}) << c.text;
+        }
+    }
+}
+
+// What a mix or a relative color loses on the way to one opaque sRGB color is
+// said as for any other color; the colors are Chromium's, brought into sRGB
+// by colorjs.io.
+TEST(ParseCssColor, MixesAndRelativeColorsSayWhatTheyLose)
+{
+    const struct {
+        const char *text;
+        Rgb rgb;
+        bool alphaDropped;
+        bool gamutMapped;
+    } cases[] = {
+        {"color-mix(in srgb, red, blue)", {128, 0, 128}, false, false},
+        {"color-mix(in srgb, red 40%, blue 40%)", {128, 0, 128}, true, false},
+        {"color-mix(in srgb, transparent, blue)", {0, 0, 255}, true, false},
+        {"color-mix(in oklch, #3366cc 80%, white)", {90, 134, 217}, false, false},
+        {"color-mix(in oklch, color(display-p3 0 1 0), lime)", {0, 255, 0}, false, true},
+        {"rgb(from #3366cc r g b / 0.5)", {51, 102, 204}, true, false},
+        {"rgb(from color(display-p3 0 1 0) r g b)", {0, 251, 41}, false, true},
+        {"oklch(from #3366cc calc(l * 0.8) c h)", {21, 69, 168}, false, false},
+        {"alpha(from #3366cc80 / 1)", {51, 102, 204}, false, false},
+        {"alpha(from #3366cc / 50%)", {51, 102, 204}, true, false},
+    };
+    for (const auto &c : cases) {
+        const auto color = parsed(c.text);
+        EXPECT_EQ(color.rgb, c.rgb) << c.text;
+        EXPECT_EQ(color.alphaDropped, c.alphaDropped) << c.text;
+        EXPECT_EQ(color.gamutMapped, c.gamutMapped) << c.text;
+    }
+}
+
+// Colors nest in one another, and math in math, only so deep: past that a
+// text is refused, whatever its length, so that reading it stays bounded.
+TEST(ParseCssColor, NestingIsBounded)
+{
+    const auto nestedMix = [](int depth) {
+        std::string text = "red";
+        for (int i = 0; i < depth; ++i)
+            text = "color-mix(in srgb, " + text + ", red)";
+        return text;
+    };
+    EXPECT_EQ(parsed(nestedMix(16)).rgb, (Rgb{255, 0, 0}));
+    EXPECT_EQ(parseCssColor(nestedMix(17)), CssColorResult{CssColorError::Invalid});
+    std::string relative = "red";
+    for (int i = 0; i < 40; ++i)
+        relative = "rgb(from " + relative + " r g b)";
+    EXPECT_EQ(parseCssColor(relative), CssColorResult{CssColorError::Invalid});
+
+    const auto nestedCalc = [](int depth) {
+        std::string text = "1";
+        for (int i = 0; i < depth; ++i)
+            text = "calc((" + text + "))";
+        return "rgb(" + text + " 0 0)";
+    };
+    EXPECT_EQ(parsed(nestedCalc(16)).rgb, (Rgb{1, 0, 0}));
+    EXPECT_EQ(parseCssColor(nestedCalc(17)), CssColorResult{CssColorError::Invalid});
+    // Opened and never closed, to the limit of the text.
+    std::string open = "rgb(";
+    while (open.size() + 5 <= MaxCssColorLength)
+        open += "calc(";
+    EXPECT_EQ(parseCssColor(open), CssColorResult{CssColorError::Invalid});
+    std::string openMix = "";
+    while (openMix.size() + 20 <= MaxCssColorLength)
+        openMix += "color-mix(in srgb, ";
+    EXPECT_EQ(parseCssColor(openMix), CssColorResult{CssColorError::Invalid});
 }
 
 TEST(ParseCssColor, LengthBound)
@@ -323,22 +447,28 @@ TEST(CssColorText, Formats)
 {
     const struct {
         Rgb rgb;
-        const char *hex, *rgbText, *hsl;
+        const char *hex, *rgbText, *hsl, *oklch;
     } cases[] = {
-        {{0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)"},
-        {{255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)"},
-        {{255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)"},
-        {{102, 51, 153}, "#663399", "rgb(102 51 153)", "hsl(270 50% 40%)"},
+        {{0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "oklch(0 0 0)"},
+        {{255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)", "oklch(1 0 0)"},
+        // Fewer decimals would leave sRGB, where a browser that clips shows another red.
+        {{255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)", "oklch(0.628 0.25768 29.23)"},
+        {{102, 51, 153},
+         "#663399",
+         "rgb(102 51 153)",
+         "hsl(270 50% 40%)",
+         "oklch(0.44 0.16 303.4)"},
         // 128 is 50.196%, but 50% gives 127.5, which rounds up to 128.
-        {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)"},
+        {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)", "oklch(0.6 0 0)"},
         // 127 is 49.804%; 50% is too much, 49.8% gives 126.99.
-        {{127, 127, 127}, "#7F7F7F", "rgb(127 127 127)", "hsl(0 0% 49.8%)"},
-        {{0, 0, 1}, "#000001", "rgb(0 0 1)", "hsl(240 100% 0.2%)"},
+        {{127, 127, 127}, "#7F7F7F", "rgb(127 127 127)", "hsl(0 0% 49.8%)", "oklch(0.596 0 0)"},
+        {{0, 0, 1}, "#000001", "rgb(0 0 1)", "hsl(240 100% 0.2%)", "oklch(0.03 0.02 264)"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cssHex(c.rgb), c.hex);
         EXPECT_EQ(cssRgb(c.rgb), c.rgbText);
         EXPECT_EQ(cssHsl(c.rgb), c.hsl);
+        EXPECT_EQ(cssOklch(c.rgb), c.oklch);
     }
 }
 
@@ -390,14 +520,41 @@ TEST(CssColorText, EveryColorReadsBack)
     EXPECT_EQ(std::accumulate(namedCount.begin(), namedCount.end(), 0), 139);
 }
 
+// oklch() takes a gamut mapping and a search per color, so a lattice through
+// the cube stands for all of it: every edge and face, and steps of 5 between.
+TEST(CssColorText, OklchReadsBackInsideSrgb)
+{
+    std::vector<std::uint8_t> steps;
+    for (int v = 0; v < 256; v += 5)
+        steps.push_back(static_cast<std::uint8_t>(v));
+    steps.insert(steps.end(), {1, 254, 128, 127});
+    std::size_t longest = 0;
+    int failures = 0;
+    for (const std::uint8_t r : steps)
+        for (const std::uint8_t g : steps)
+            for (const std::uint8_t b : steps) {
+                const Rgb color{r, g, b};
+                const std::string text = cssOklch(color);
+                longest = std::max(longest, text.size());
+                const auto result = parseCssColor(text);
+                const auto *got = std::get_if<ParsedCssColor>(&result);
+                if ((!got || got->rgb != color || got->gamutMapped) && ++failures <= 10)
+                    ADD_FAILURE() << text << " does not read back as " << color;
+            }
+    // "oklch(0.9999 0.37137 359.99)" is 28 characters; not the dozens a double prints.
+    EXPECT_LE(longest, 32u);
+}
+
 // Random texts from CSS-like pieces: whatever is accepted must also read back
 // through its rgb() text, and under the sanitizers nothing may go wrong.
 TEST(ParseCssColor, RandomTextsKeepTheirColor)
 {
     static const char *const pieces[] = {
-        "rgb(", "rgba(", "hsl(",  "hwb(", "#",        "f",     "0",    "1",   "9",  ".",  "e",
-        "E",    "-",     "+",     "%",    "deg",      "turn",  "none", " ",   ",",  "/",  ")",
-        "(",    "red",   "calc(", "\t",   "\xc3\xa9", "1e400", "255",  "50%", "/*", "\\",
+        "rgb(",  "rgba(", "hsl(",     "hwb(",  "#",   "f",        "0",          "1",
+        "9",     ".",     "e",        "E",     "-",   "+",        "%",          "deg",
+        "turn",  "none",  " ",        ",",     "/",   ")",        "(",          "red",
+        "calc(", "\t",    "\xc3\xa9", "1e400", "255", "50%",      "/*",         "\\",
+        "from ", "r",     "alpha",    " * ",   " + ", "in oklch", "color-mix(", "min(",
     };
     std::mt19937 rng(7);
     for (int i = 0; i < 200000; ++i) {

@@ -123,7 +123,7 @@ void EditMenuTest::editMenuStandsBetweenFileAndHelp()
         give << action->text();
     QCOMPARE(give, (QStringList{"Background", "Plain Text", "Normal Link", "Visited Link",
                                 "Active Link", "Hover Link"}));
-    QCOMPARE(menu("copyColorMenu")->actions().size(), 4);
+    QCOMPARE(menu("copyColorMenu")->actions().size(), 5);
 }
 
 void EditMenuTest::pasteGoesThroughTheMixer_data()
@@ -384,17 +384,19 @@ void EditMenuTest::copyColorAsWritesEachFormAndPastesBack_data()
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
-    QTest::addColumn<QStringList>("texts"); // hex, rgb, hsl, name ("" for none)
+    QTest::addColumn<QStringList>("texts"); // hex, rgb, hsl, oklch, name ("" for none)
     QTest::newRow("tomato") << 255 << 99 << 71
                             << QStringList{"#FF6347", "rgb(255 99 71)", "hsl(9 100% 64%)",
-                                           "tomato"};
+                                           "oklch(0.696 0.1955 32.3)", "tomato"};
     QTest::newRow("no name") << 51 << 102 << 153
-                             << QStringList{"#336699", "rgb(51 102 153)", "hsl(210 50% 40%)", ""};
+                             << QStringList{"#336699", "rgb(51 102 153)", "hsl(210 50% 40%)",
+                                            "oklch(0.5 0.099 250.4)", ""};
     QTest::newRow("two names") << 0 << 255 << 255
                                << QStringList{"#00FFFF", "rgb(0 255 255)", "hsl(180 100% 50%)",
-                                              "aqua"};
+                                              "oklch(0.9054 0.15455 194.77)", "aqua"};
     QTest::newRow("black") << 0 << 0 << 0
-                           << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "black"};
+                           << QStringList{"#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "oklch(0 0 0)",
+                                          "black"};
 }
 
 void EditMenuTest::copyColorAsWritesEachFormAndPastesBack()
@@ -404,8 +406,8 @@ void EditMenuTest::copyColorAsWritesEachFormAndPastesBack()
     QFETCH(int, blue);
     QFETCH(QStringList, texts);
     const char *const actions[] = {"copyHexAction", "copyRgbAction", "copyHslAction",
-                                   "copyNameAction"};
-    for (int form = 0; form < 4; ++form) {
+                                   "copyOklchAction", "copyNameAction"};
+    for (int form = 0; form < 5; ++form) {
         mix(red, green, blue);
         QMenu *copyMenu = menu("copyColorMenu");
         copyMenu->popup(window_->mapToGlobal(QPoint(10, 10)));

@@ -15,6 +15,8 @@ std::optional<QString> colorFormText(ColorForm form, Rgb rgb)
         return QString::fromStdString(cssRgb(rgb));
     case ColorForm::Hsl:
         return QString::fromStdString(cssHsl(rgb));
+    case ColorForm::Oklch:
+        return QString::fromStdString(cssOklch(rgb));
     case ColorForm::Name:
         if (const auto name = cssColorName(rgb))
             return QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size()));

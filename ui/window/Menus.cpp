@@ -60,6 +60,7 @@ constexpr CopyEntry CopyEntries[] = {
     {ColorForm::Hex, "copyHexAction", "#RRGGBB"},
     {ColorForm::Rgb, "copyRgbAction", "rgb(r g b)"},
     {ColorForm::Hsl, "copyHslAction", "hsl(h s% l%)"},
+    {ColorForm::Oklch, "copyOklchAction", "oklch(l c h)"},
     {ColorForm::Name, "copyNameAction", "CSS name"},
 };
 static_assert(std::size(CopyEntries) == ColorForms.size());
