@@ -12,7 +12,7 @@
         <translation>Weitere Informationen finden Sie auf der Website von Velumo: %1</translation>
     </message>
     <message>
-        <source>For more information see Velumo's help: Help, Contents or F1.</source>
+        <source>For more information see Velumo&apos;s help: Help, Contents or F1.</source>
         <translation>Weitere Informationen finden Sie in der Hilfe von Velumo: Hilfe, Inhalt oder F1.</translation>
     </message>
     <message>
@@ -65,15 +65,15 @@
         <translation>Mischt eine Farbe und schreibt ihren HTML- und CSS-Code für Webseiten.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
     <name>velumo::ErrorBoundary</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist kein gültiger Ganzzahlwert</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Ganzzahlwert</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
         <translation>Velumo-Hilfe</translation>
     </message>
     <message>
-        <source>This help file is not part of Velumo's help.</source>
+        <source>This help file is not part of Velumo&apos;s help.</source>
         <translation>Diese Hilfedatei gehört nicht zur Hilfe von Velumo.</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@
         <translation>das Desktop-Portal hat ohne Farbe geantwortet</translation>
     </message>
     <message>
-        <source>the desktop's picker closed without a color</source>
+        <source>the desktop&apos;s picker closed without a color</source>
         <translation>die Farbauswahl der Arbeitsumgebung wurde ohne Farbe geschlossen</translation>
     </message>
 </context>
@@ -589,7 +589,7 @@
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <source>Changes "BGCOLOR" or "background-color" property</source>
+        <source>Changes &quot;BGCOLOR&quot; or &quot;background-color&quot; property</source>
         <translation>Ändert die Eigenschaft „BGCOLOR“ oder „background-color“</translation>
     </message>
     <message>
@@ -597,7 +597,7 @@
         <translation>Einfacher Text</translation>
     </message>
     <message>
-        <source>Changes plain text color ("TEXT" or "color")</source>
+        <source>Changes plain text color (&quot;TEXT&quot; or &quot;color&quot;)</source>
         <translation>Ändert die Farbe des einfachen Textes („TEXT“ oder „color“)</translation>
     </message>
     <message>
@@ -605,7 +605,7 @@
         <translation>Normaler Link</translation>
     </message>
     <message>
-        <source>Changes "LINK" or "A:LINK" color property</source>
+        <source>Changes &quot;LINK&quot; or &quot;A:LINK&quot; color property</source>
         <translation>Ändert die Farbeigenschaft „LINK“ oder „A:LINK“</translation>
     </message>
     <message>
@@ -613,7 +613,7 @@
         <translation>Besuchter Link</translation>
     </message>
     <message>
-        <source>Changes "VLINK" or "A:VISITED" color property</source>
+        <source>Changes &quot;VLINK&quot; or &quot;A:VISITED&quot; color property</source>
         <translation>Ändert die Farbeigenschaft „VLINK“ oder „A:VISITED“</translation>
     </message>
     <message>
@@ -621,7 +621,7 @@
         <translation>Aktiver Link</translation>
     </message>
     <message>
-        <source>Changes "ALINK" or "A:ACTIVE" color property</source>
+        <source>Changes &quot;ALINK&quot; or &quot;A:ACTIVE&quot; color property</source>
         <translation>Ändert die Farbeigenschaft „ALINK“ oder „A:ACTIVE“</translation>
     </message>
     <message>
@@ -629,7 +629,7 @@
         <translation>Hover-Link</translation>
     </message>
     <message>
-        <source>Changes "A:HOVER" color property</source>
+        <source>Changes &quot;A:HOVER&quot; color property</source>
         <translation>Ändert die Farbeigenschaft „A:HOVER“</translation>
     </message>
 </context>
@@ -729,7 +729,7 @@
         <translation>Aufnahme läuft: Farbe nehmen oder mit Esc abbrechen</translation>
     </message>
     <message>
-        <source>cancelled; the desktop's picker was asked to close</source>
+        <source>cancelled; the desktop&apos;s picker was asked to close</source>
         <translation>abgebrochen; die Farbauswahl der Arbeitsumgebung wurde zum Schließen aufgefordert</translation>
     </message>
 </context>

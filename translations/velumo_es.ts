@@ -12,7 +12,7 @@
         <translation>Para más información, visite el sitio web de Velumo: %1</translation>
     </message>
     <message>
-        <source>For more information see Velumo's help: Help, Contents or F1.</source>
+        <source>For more information see Velumo&apos;s help: Help, Contents or F1.</source>
         <translation>Para más información, consulte la ayuda de Velumo: Ayuda, Contenido o F1.</translation>
     </message>
     <message>
@@ -65,15 +65,15 @@
         <translation>Mezcla un color y escribe su código HTML y CSS para páginas web.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>
     <name>velumo::ErrorBoundary</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un valor entero válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
         <translation>Ayuda de Velumo</translation>
     </message>
     <message>
-        <source>This help file is not part of Velumo's help.</source>
+        <source>This help file is not part of Velumo&apos;s help.</source>
         <translation>Este archivo de ayuda no forma parte de la ayuda de Velumo.</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@
         <translation>el portal de escritorio ha respondido sin color</translation>
     </message>
     <message>
-        <source>the desktop's picker closed without a color</source>
+        <source>the desktop&apos;s picker closed without a color</source>
         <translation>el selector del escritorio se ha cerrado sin color</translation>
     </message>
 </context>
@@ -589,7 +589,7 @@
         <translation>Fondo</translation>
     </message>
     <message>
-        <source>Changes "BGCOLOR" or "background-color" property</source>
+        <source>Changes &quot;BGCOLOR&quot; or &quot;background-color&quot; property</source>
         <translation>Cambia la propiedad «BGCOLOR» o «background-color»</translation>
     </message>
     <message>
@@ -597,7 +597,7 @@
         <translation>Texto normal</translation>
     </message>
     <message>
-        <source>Changes plain text color ("TEXT" or "color")</source>
+        <source>Changes plain text color (&quot;TEXT&quot; or &quot;color&quot;)</source>
         <translation>Cambia el color del texto normal («TEXT» o «color»)</translation>
     </message>
     <message>
@@ -605,7 +605,7 @@
         <translation>Enlace normal</translation>
     </message>
     <message>
-        <source>Changes "LINK" or "A:LINK" color property</source>
+        <source>Changes &quot;LINK&quot; or &quot;A:LINK&quot; color property</source>
         <translation>Cambia la propiedad de color «LINK» o «A:LINK»</translation>
     </message>
     <message>
@@ -613,7 +613,7 @@
         <translation>Enlace visitado</translation>
     </message>
     <message>
-        <source>Changes "VLINK" or "A:VISITED" color property</source>
+        <source>Changes &quot;VLINK&quot; or &quot;A:VISITED&quot; color property</source>
         <translation>Cambia la propiedad de color «VLINK» o «A:VISITED»</translation>
     </message>
     <message>
@@ -621,7 +621,7 @@
         <translation>Enlace activo</translation>
     </message>
     <message>
-        <source>Changes "ALINK" or "A:ACTIVE" color property</source>
+        <source>Changes &quot;ALINK&quot; or &quot;A:ACTIVE&quot; color property</source>
         <translation>Cambia la propiedad de color «ALINK» o «A:ACTIVE»</translation>
     </message>
     <message>
@@ -629,7 +629,7 @@
         <translation>Enlace señalado</translation>
     </message>
     <message>
-        <source>Changes "A:HOVER" color property</source>
+        <source>Changes &quot;A:HOVER&quot; color property</source>
         <translation>Cambia la propiedad de color «A:HOVER»</translation>
     </message>
 </context>
@@ -729,7 +729,7 @@
         <translation>Captura ya abierta: tome un color o pulse Esc para cancelar</translation>
     </message>
     <message>
-        <source>cancelled; the desktop's picker was asked to close</source>
+        <source>cancelled; the desktop&apos;s picker was asked to close</source>
         <translation>cancelado; se ha pedido al selector del escritorio que se cierre</translation>
     </message>
 </context>

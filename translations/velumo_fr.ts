@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>For more information visit the Velumo web site: %1</source>
-        <translation>Pour en savoir plus, consultez le site web de Velumo : %1</translation>
+        <translation>Pour en savoir plus, consultez le site web de Velumo&#xa0;: %1</translation>
     </message>
     <message>
-        <source>For more information see Velumo's help: Help, Contents or F1.</source>
-        <translation>Pour en savoir plus, consultez l'aide de Velumo : Aide, Sommaire ou F1.</translation>
+        <source>For more information see Velumo&apos;s help: Help, Contents or F1.</source>
+        <translation>Pour en savoir plus, consultez l&apos;aide de Velumo&#xa0;: Aide, Sommaire ou F1.</translation>
     </message>
     <message>
         <source>Velumo is a little program which helps you to write HTML code concerning color. Use it to get simple hexadecimal or named color value or to generate &lt;BODY&gt; tag color settings or various CSS color strings.</source>
-        <translation>Velumo est un petit programme qui aide à écrire le code HTML des couleurs : une valeur hexadécimale ou nommée, les couleurs d'une balise &lt;BODY&gt; ou diverses chaînes de couleur CSS.</translation>
+        <translation>Velumo est un petit programme qui aide à écrire le code HTML des couleurs&#xa0;: une valeur hexadécimale ou nommée, les couleurs d&apos;une balise &lt;BODY&gt; ou diverses chaînes de couleur CSS.</translation>
     </message>
     <message>
         <source>© 2026 Velumo developers</source>
@@ -32,11 +32,11 @@
     <name>velumo::CodeArea</name>
     <message>
         <source>Nothing dropped: the output area holds at most %1 characters, and with this text it would hold %2.</source>
-        <translation>Rien n'a été déposé : la zone de sortie contient au plus %1 caractères, et avec ce texte elle en contiendrait %2.</translation>
+        <translation>Rien n&apos;a été déposé&#xa0;: la zone de sortie contient au plus %1 caractères, et avec ce texte elle en contiendrait %2.</translation>
     </message>
     <message>
         <source>Nothing pasted: the output area holds at most %1 characters, and with this text it would hold %2.</source>
-        <translation>Rien n'a été collé : la zone de sortie contient au plus %1 caractères, et avec ce texte elle en contiendrait %2.</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: la zone de sortie contient au plus %1 caractères, et avec ce texte elle en contiendrait %2.</translation>
     </message>
 </context>
 <context>
@@ -65,15 +65,15 @@
         <translation>Mélange une couleur et écrit son code HTML et CSS pour les pages web.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>velumo::ErrorBoundary</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' n'est pas une valeur entière valide</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur entière valide</translation>
     </message>
 </context>
 <context>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>the screen could not be read</source>
-        <translation>l'écran n'a pas pu être lu</translation>
+        <translation>l&apos;écran n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>the mouse pointer could not be taken for picking</source>
-        <translation>le pointeur de la souris n'a pas pu être pris pour le prélèvement</translation>
+        <translation>le pointeur de la souris n&apos;a pas pu être pris pour le prélèvement</translation>
     </message>
     <message>
         <source>cancelled</source>
@@ -121,20 +121,20 @@
         <translation>Aide de Velumo</translation>
     </message>
     <message>
-        <source>This help file is not part of Velumo's help.</source>
-        <translation>Ce fichier d'aide ne fait pas partie de l'aide de Velumo.</translation>
+        <source>This help file is not part of Velumo&apos;s help.</source>
+        <translation>Ce fichier d&apos;aide ne fait pas partie de l&apos;aide de Velumo.</translation>
     </message>
     <message>
         <source>The help file was not found.</source>
-        <translation>Le fichier d'aide est introuvable.</translation>
+        <translation>Le fichier d&apos;aide est introuvable.</translation>
     </message>
     <message>
         <source>Only pages of this help are opened here; this link was not followed: %1</source>
-        <translation>Seules les pages de cette aide s'ouvrent ici ; ce lien n'a pas été suivi : %1</translation>
+        <translation>Seules les pages de cette aide s&apos;ouvrent ici&#xa0;; ce lien n&apos;a pas été suivi&#xa0;: %1</translation>
     </message>
     <message>
         <source>This help page is missing: %1</source>
-        <translation>Cette page d'aide est absente : %1</translation>
+        <translation>Cette page d&apos;aide est absente&#xa0;: %1</translation>
     </message>
     <message>
         <source>Velumo works as usual without its help.</source>
@@ -145,19 +145,19 @@
     <name>velumo::MainWindow</name>
     <message>
         <source>Took %1 again: %2</source>
-        <translation>%1 reprise : %2</translation>
+        <translation>%1 reprise&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing picked: %1</source>
-        <translation>Rien n'a été prélevé : %1</translation>
+        <translation>Rien n&apos;a été prélevé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Picking: click or press Enter to take a color, Esc cancels</source>
-        <translation>Prélever : clic ou Entrée, Échap pour annuler</translation>
+        <translation>Prélever&#xa0;: clic ou Entrée, Échap pour annuler</translation>
     </message>
     <message>
         <source>Nothing copied: the color has no CSS name</source>
-        <translation>Rien n'a été copié : la couleur n'a pas de nom CSS</translation>
+        <translation>Rien n&apos;a été copié&#xa0;: la couleur n&apos;a pas de nom CSS</translation>
     </message>
     <message>
         <source>Copied %1</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>The sample page and the swatch show their colors as seen with %1; the generated code keeps the colors themselves.</source>
-        <translation>La page d'exemple et l'échantillon montrent leurs couleurs telles que vues avec une %1 ; le code généré garde les couleurs elles-mêmes.</translation>
+        <translation>La page d&apos;exemple et l&apos;échantillon montrent leurs couleurs telles que vues avec une %1&#xa0;; le code généré garde les couleurs elles-mêmes.</translation>
     </message>
     <message>
         <source>complete CSS set</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>The code Generate Code writes, to edit by hand or copy to the clipboard.</source>
-        <translation>Le code qu'écrit « Générer le code », à modifier à la main ou à copier dans le presse-papiers.</translation>
+        <translation>Le code qu&apos;écrit «&#xa0;Générer le code&#xa0;», à modifier à la main ou à copier dans le presse-papiers.</translation>
     </message>
     <message>
         <source>&amp;Generate Code</source>
@@ -193,15 +193,15 @@
     </message>
     <message>
         <source>Writes the code of the chosen option into the generated code area.</source>
-        <translation>Écrit le code de l'option choisie dans la zone du code généré.</translation>
+        <translation>Écrit le code de l&apos;option choisie dans la zone du code généré.</translation>
     </message>
     <message>
         <source>Page background sample</source>
-        <translation>Exemple d'arrière-plan de la page</translation>
+        <translation>Exemple d&apos;arrière-plan de la page</translation>
     </message>
     <message>
         <source>The background of the sample page. A double-click gives it the swatch color.</source>
-        <translation>L'arrière-plan de la page d'exemple. Un double-clic lui donne la couleur de l'échantillon.</translation>
+        <translation>L&apos;arrière-plan de la page d&apos;exemple. Un double-clic lui donne la couleur de l&apos;échantillon.</translation>
     </message>
     <message>
         <source>Normal Link</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>The color of a link not yet visited. A double-click gives it the swatch color.</source>
-        <translation>La couleur d'un lien pas encore visité. Un double-clic lui donne la couleur de l'échantillon.</translation>
+        <translation>La couleur d&apos;un lien pas encore visité. Un double-clic lui donne la couleur de l&apos;échantillon.</translation>
     </message>
     <message>
         <source>Visited Link</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>The color of a visited link. A double-click gives it the swatch color.</source>
-        <translation>La couleur d'un lien visité. Un double-clic lui donne la couleur de l'échantillon.</translation>
+        <translation>La couleur d&apos;un lien visité. Un double-clic lui donne la couleur de l&apos;échantillon.</translation>
     </message>
     <message>
         <source>Active Link</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>The color of a link while it is clicked. A double-click gives it the swatch color.</source>
-        <translation>La couleur d'un lien pendant qu'on clique dessus. Un double-clic lui donne la couleur de l'échantillon.</translation>
+        <translation>La couleur d&apos;un lien pendant qu&apos;on clique dessus. Un double-clic lui donne la couleur de l&apos;échantillon.</translation>
     </message>
     <message>
         <source>Hover Link</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>The color of a link under the mouse pointer. A double-click gives it the swatch color.</source>
-        <translation>La couleur d'un lien sous le pointeur de la souris. Un double-clic lui donne la couleur de l'échantillon.</translation>
+        <translation>La couleur d&apos;un lien sous le pointeur de la souris. Un double-clic lui donne la couleur de l&apos;échantillon.</translation>
     </message>
     <message>
         <source>Plain Text</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>The color of the text of the sample page. A double-click gives it the swatch color.</source>
-        <translation>La couleur du texte de la page d'exemple. Un double-clic lui donne la couleur de l'échantillon.</translation>
+        <translation>La couleur du texte de la page d&apos;exemple. Un double-clic lui donne la couleur de l&apos;échantillon.</translation>
     </message>
     <message>
         <source>&amp;Simply generare color</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Generate an HTML BODY tag with the colors of the sample page.</source>
-        <translation>Générer une balise HTML BODY avec les couleurs de la page d'exemple.</translation>
+        <translation>Générer une balise HTML BODY avec les couleurs de la page d&apos;exemple.</translation>
     </message>
     <message>
         <source>Code for &amp;CSS</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Generate CSS: the rule set of the sample page, or one property with the mixed color.</source>
-        <translation>Générer du CSS : l'ensemble de règles de la page d'exemple, ou une propriété avec la couleur mélangée.</translation>
+        <translation>Générer du CSS&#xa0;: l&apos;ensemble de règles de la page d&apos;exemple, ou une propriété avec la couleur mélangée.</translation>
     </message>
     <message>
         <source>CSS code</source>
@@ -293,19 +293,19 @@
     </message>
     <message>
         <source>The complete rule set of the sample page, or the property to write with the mixed color.</source>
-        <translation>L'ensemble de règles complet de la page d'exemple, ou la propriété à écrire avec la couleur mélangée.</translation>
+        <translation>L&apos;ensemble de règles complet de la page d&apos;exemple, ou la propriété à écrire avec la couleur mélangée.</translation>
     </message>
     <message>
         <source>Red:</source>
-        <translation>R :</translation>
+        <translation>R&#xa0;:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>V :</translation>
+        <translation>V&#xa0;:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>B :</translation>
+        <translation>B&#xa0;:</translation>
     </message>
     <message>
         <source>Red slider</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Pick Color from Screen</source>
-        <translation>Prélever une couleur à l'écran</translation>
+        <translation>Prélever une couleur à l&apos;écran</translation>
     </message>
     <message>
         <source>Recent Colors</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Give Swatch Color To</source>
-        <translation>Appliquer la couleur de l'échantillon à</translation>
+        <translation>Appliquer la couleur de l&apos;échantillon à</translation>
     </message>
     <message>
         <source>Make Readable</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Make Swatch Readable on Background</source>
-        <translation>Rendre l'échantillon lisible sur le fond</translation>
+        <translation>Rendre l&apos;échantillon lisible sur le fond</translation>
     </message>
     <message>
         <source>All Texts</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>No colors yet</source>
-        <translation>Aucune couleur pour l'instant</translation>
+        <translation>Aucune couleur pour l&apos;instant</translation>
     </message>
     <message>
         <source>&amp;Normal vision</source>
@@ -497,14 +497,14 @@
     <message>
         <source>&amp;%1 %</source>
         <comment>a severity, in percent</comment>
-        <translation>&amp;%1 %</translation>
+        <translation>&amp;%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>velumo::PortalColorPicker</name>
     <message>
         <source>no desktop portal is running</source>
-        <translation>aucun portail de bureau n'est lancé</translation>
+        <translation>aucun portail de bureau n&apos;est lancé</translation>
     </message>
     <message>
         <source>the desktop portal cannot pick colors</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>the desktop portal did not answer</source>
-        <translation>le portail de bureau n'a pas répondu</translation>
+        <translation>le portail de bureau n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>the desktop portal refused (%1)</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>there is no session bus to reach the desktop portal</source>
-        <translation>aucun bus de session ne permet d'atteindre le portail de bureau</translation>
+        <translation>aucun bus de session ne permet d&apos;atteindre le portail de bureau</translation>
     </message>
     <message>
         <source>cancelled</source>
@@ -531,51 +531,51 @@
         <translation>le portail de bureau a répondu sans couleur</translation>
     </message>
     <message>
-        <source>the desktop's picker closed without a color</source>
-        <translation>le sélecteur du bureau s'est fermé sans couleur</translation>
+        <source>the desktop&apos;s picker closed without a color</source>
+        <translation>le sélecteur du bureau s&apos;est fermé sans couleur</translation>
     </message>
 </context>
 <context>
     <name>velumo::ReadableColors</name>
     <message>
         <source>%1: %2 passes %3 for every vision, %4</source>
-        <translation>%1 : %2 réussit %3 pour toute vision, %4</translation>
+        <translation>%1&#xa0;: %2 réussit %3 pour toute vision, %4</translation>
     </message>
     <message>
         <source>%1: no color passes %2 for every vision</source>
-        <translation>%1 : aucune couleur ne réussit %2 pour toute vision</translation>
+        <translation>%1&#xa0;: aucune couleur ne réussit %2 pour toute vision</translation>
     </message>
     <message>
         <source>%1: %2 → %3, %4 for every vision</source>
-        <translation>%1 : %2 → %3, %4 pour toute vision</translation>
+        <translation>%1&#xa0;: %2 → %3, %4 pour toute vision</translation>
     </message>
     <message>
         <source>%1: %2 passes %3, %4 on %5</source>
-        <translation>%1 : %2 réussit %3, %4 sur %5</translation>
+        <translation>%1&#xa0;: %2 réussit %3, %4 sur %5</translation>
     </message>
     <message>
         <source>%1: no color passes %2 on %3</source>
-        <translation>%1 : aucune couleur ne réussit %2 sur %3</translation>
+        <translation>%1&#xa0;: aucune couleur ne réussit %2 sur %3</translation>
     </message>
     <message>
         <source>%1: %2 → %3, %4 on %5</source>
-        <translation>%1 : %2 → %3, %4 sur %5</translation>
+        <translation>%1&#xa0;: %2 → %3, %4 sur %5</translation>
     </message>
     <message>
         <source>All Texts: no color passes %1 for every vision</source>
-        <translation>Tous les textes : aucune couleur ne réussit %1 pour toute vision</translation>
+        <translation>Tous les textes&#xa0;: aucune couleur ne réussit %1 pour toute vision</translation>
     </message>
     <message>
         <source>All Texts: no color passes %1 on %2</source>
-        <translation>Tous les textes : aucune couleur ne réussit %1 sur %2</translation>
+        <translation>Tous les textes&#xa0;: aucune couleur ne réussit %1 sur %2</translation>
     </message>
     <message>
         <source>All Texts: %1 changed, %2 passed %3 for every vision</source>
-        <translation>Tous les textes : %1 modifiés, %2 conformes %3 pour toute vision</translation>
+        <translation>Tous les textes&#xa0;: %1 modifiés, %2 conformes %3 pour toute vision</translation>
     </message>
     <message>
         <source>All Texts: %1 changed, %2 passed %3 on %4</source>
-        <translation>Tous les textes : %1 modifiés, %2 conformes %3 sur %4</translation>
+        <translation>Tous les textes&#xa0;: %1 modifiés, %2 conformes %3 sur %4</translation>
     </message>
     <message>
         <source>Swatch</source>
@@ -589,48 +589,48 @@
         <translation>Arrière-plan</translation>
     </message>
     <message>
-        <source>Changes "BGCOLOR" or "background-color" property</source>
-        <translation>Modifie la propriété « BGCOLOR » ou « background-color »</translation>
+        <source>Changes &quot;BGCOLOR&quot; or &quot;background-color&quot; property</source>
+        <translation>Modifie la propriété «&#xa0;BGCOLOR&#xa0;» ou «&#xa0;background-color&#xa0;»</translation>
     </message>
     <message>
         <source>Plain Text</source>
         <translation>Texte simple</translation>
     </message>
     <message>
-        <source>Changes plain text color ("TEXT" or "color")</source>
-        <translation>Modifie la couleur du texte simple (« TEXT » ou « color »)</translation>
+        <source>Changes plain text color (&quot;TEXT&quot; or &quot;color&quot;)</source>
+        <translation>Modifie la couleur du texte simple («&#xa0;TEXT&#xa0;» ou «&#xa0;color&#xa0;»)</translation>
     </message>
     <message>
         <source>Normal Link</source>
         <translation>Lien normal</translation>
     </message>
     <message>
-        <source>Changes "LINK" or "A:LINK" color property</source>
-        <translation>Modifie la propriété de couleur « LINK » ou « A:LINK »</translation>
+        <source>Changes &quot;LINK&quot; or &quot;A:LINK&quot; color property</source>
+        <translation>Modifie la propriété de couleur «&#xa0;LINK&#xa0;» ou «&#xa0;A:LINK&#xa0;»</translation>
     </message>
     <message>
         <source>Visited Link</source>
         <translation>Lien visité</translation>
     </message>
     <message>
-        <source>Changes "VLINK" or "A:VISITED" color property</source>
-        <translation>Modifie la propriété de couleur « VLINK » ou « A:VISITED »</translation>
+        <source>Changes &quot;VLINK&quot; or &quot;A:VISITED&quot; color property</source>
+        <translation>Modifie la propriété de couleur «&#xa0;VLINK&#xa0;» ou «&#xa0;A:VISITED&#xa0;»</translation>
     </message>
     <message>
         <source>Active Link</source>
         <translation>Lien actif</translation>
     </message>
     <message>
-        <source>Changes "ALINK" or "A:ACTIVE" color property</source>
-        <translation>Modifie la propriété de couleur « ALINK » ou « A:ACTIVE »</translation>
+        <source>Changes &quot;ALINK&quot; or &quot;A:ACTIVE&quot; color property</source>
+        <translation>Modifie la propriété de couleur «&#xa0;ALINK&#xa0;» ou «&#xa0;A:ACTIVE&#xa0;»</translation>
     </message>
     <message>
         <source>Hover Link</source>
         <translation>Lien survolé</translation>
     </message>
     <message>
-        <source>Changes "A:HOVER" color property</source>
-        <translation>Modifie la propriété de couleur « A:HOVER »</translation>
+        <source>Changes &quot;A:HOVER&quot; color property</source>
+        <translation>Modifie la propriété de couleur «&#xa0;A:HOVER&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -654,7 +654,7 @@
     <message>
         <source>%1: %2</source>
         <comment>an element and its color</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Swatch</source>
@@ -666,15 +666,15 @@
     </message>
     <message>
         <source>Contrast on %1: %2</source>
-        <translation>Contraste sur %1 : %2</translation>
+        <translation>Contraste sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Normal text: %1</source>
-        <translation>Texte normal : %1</translation>
+        <translation>Texte normal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Large text: %1</source>
-        <translation>Grand texte : %1</translation>
+        <translation>Grand texte&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 for every color vision</source>
@@ -687,15 +687,15 @@
     </message>
     <message>
         <source>Nearest passing %1: %2, %3</source>
-        <translation>Couleur la plus proche réussissant %1 : %2, %3</translation>
+        <translation>Couleur la plus proche réussissant %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>As seen with %1: %2</source>
-        <translation>Vu avec une %1 : %2</translation>
+        <translation>Vu avec une %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>As seen with %1: %2, contrast %3</source>
-        <translation>Vu avec une %1 : %2, contraste %3</translation>
+        <translation>Vu avec une %1&#xa0;: %2, contraste %3</translation>
     </message>
     <message>
         <source>Looks like the plain text but for its underline</source>
@@ -718,19 +718,19 @@
     <name>velumo::ScreenColorPicker</name>
     <message>
         <source>no color came within %1 seconds</source>
-        <translation>aucune couleur en %1 secondes</translation>
+        <translation>aucune couleur en %1&#xa0;secondes</translation>
     </message>
     <message>
         <source>the %1 platform offers no way to pick from the screen</source>
-        <translation>la plateforme %1 ne permet pas de prélever à l'écran</translation>
+        <translation>la plateforme %1 ne permet pas de prélever à l&apos;écran</translation>
     </message>
     <message>
         <source>A pick is already open: take a color, or press Esc to cancel it</source>
-        <translation>Déjà en cours : prenez une couleur, ou Échap pour annuler</translation>
+        <translation>Déjà en cours&#xa0;: prenez une couleur, ou Échap pour annuler</translation>
     </message>
     <message>
-        <source>cancelled; the desktop's picker was asked to close</source>
-        <translation>annulé ; le sélecteur du bureau a été invité à se fermer</translation>
+        <source>cancelled; the desktop&apos;s picker was asked to close</source>
+        <translation>annulé&#xa0;; le sélecteur du bureau a été invité à se fermer</translation>
     </message>
 </context>
 <context>
@@ -802,22 +802,22 @@
     <message>
         <source>%1 %2 %</source>
         <comment>an anomaly and its severity in percent</comment>
-        <translation>%1 %2 %</translation>
+        <translation>%1 %2&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>velumo::TakenColor</name>
     <message>
         <source>Dropped %1: %2</source>
-        <translation>%1 déposée : %2</translation>
+        <translation>%1 déposée&#xa0;: %2</translation>
     </message>
     <message>
         <source>Dropped a color%1: %2</source>
-        <translation>Une couleur déposée%1 : %2</translation>
+        <translation>Une couleur déposée%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing dropped: %1</source>
-        <translation>Rien n'a été déposé : %1</translation>
+        <translation>Rien n&apos;a été déposé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the drop holds no color</source>
@@ -829,15 +829,15 @@
     </message>
     <message>
         <source>Entered %1: %2</source>
-        <translation>%1 saisie : %2</translation>
+        <translation>%1 saisie&#xa0;: %2</translation>
     </message>
     <message>
         <source>Entered a color%1: %2</source>
-        <translation>Une couleur saisie%1 : %2</translation>
+        <translation>Une couleur saisie%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing entered: %1</source>
-        <translation>Rien n'a été saisi : %1</translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: %1</translation>
     </message>
     <message>
         <source>the line holds no color</source>
@@ -849,15 +849,15 @@
     </message>
     <message>
         <source>Pasted %1: %2</source>
-        <translation>%1 collée : %2</translation>
+        <translation>%1 collée&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pasted a color%1: %2</source>
-        <translation>Une couleur collée%1 : %2</translation>
+        <translation>Une couleur collée%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing pasted: %1</source>
-        <translation>Rien n'a été collé : %1</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the clipboard holds no color</source>
@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>%1 has no color without a page around it</source>
-        <translation>%1 n'a pas de couleur hors d'une page</translation>
+        <translation>%1 n&apos;a pas de couleur hors d&apos;une page</translation>
     </message>
     <message>
         <source>%1 holds several colors</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>%1 is not a CSS color</source>
-        <translation>%1 n'est pas une couleur CSS</translation>
+        <translation>%1 n&apos;est pas une couleur CSS</translation>
     </message>
     <message>
         <source>Picked %1</source>
