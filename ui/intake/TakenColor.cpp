@@ -4,6 +4,9 @@
 #include "ui/widgets/ClipboardReader.h"
 #include "ui/widgets/QtColor.h"
 
+#include <array>
+#include <cstddef>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QMimeData>
@@ -17,34 +20,59 @@ namespace
 // Long enough for any color a person writes, short enough for the status bar.
 constexpr qsizetype MaxQuoted = 40;
 
-// The phrases of one way of taking a color in, whole, as languages word them differently.
+// The phrases of one way of taking a color in, each a whole sentence, as
+// languages word them and place the changes made differently.
 struct IntakeWords {
-    const char *taken;      // "Pasted %1: %2": the color as written, then its rgb()
-    const char *takenColor; // "Pasted a color%1: %2": a color offered as a color, not as text
-    const char *nothing;    // "Nothing pasted: %1": why
-    const char *empty;      // why, when the source holds no text
-    const char *tooLong;    // why, when it holds a text far too long for a color
+    // "Pasted %1: %2": the color as written, then its rgb(), one sentence for
+    // each set of changes made to take it in (see changesMade()).
+    std::array<const char *, 4> taken;
+    // "Pasted a color without its transparency: %1": a translucent color
+    // offered as a color, not as text; its rgb().
+    const char *takenColor;
+    const char *nothing; // "Nothing pasted: %1": why
+    const char *empty;   // why, when the source holds no text
+    const char *tooLong; // why, when it holds a text far too long for a color
 };
 
 // clang-format off
 constexpr IntakeWords Drop{
-    QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped %1: %2"),
-    QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped a color%1: %2"),
+    {QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped %1: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped %1 without its transparency: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped %1, mapped into sRGB: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor",
+                       "Dropped %1 without its transparency, mapped into sRGB: %2")},
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped a color without its transparency: %1"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "Nothing dropped: %1"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "the drop holds no color"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "the drop holds a text far too long for a color")};
 constexpr IntakeWords Entry{
-    QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered %1: %2"),
-    QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered a color%1: %2"),
+    {QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered %1: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered %1 without its transparency: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered %1, mapped into sRGB: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor",
+                       "Entered %1 without its transparency, mapped into sRGB: %2")},
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered a color without its transparency: %1"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "Nothing entered: %1"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "the line holds no color"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "the line holds a text far too long for a color")};
 constexpr IntakeWords Paste{
-    QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted %1: %2"),
-    QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted a color%1: %2"),
+    {QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted %1: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted %1 without its transparency: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted %1, mapped into sRGB: %2"),
+     QT_TRANSLATE_NOOP("velumo::TakenColor",
+                       "Pasted %1 without its transparency, mapped into sRGB: %2")},
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted a color without its transparency: %1"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "Nothing pasted: %1"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "the clipboard holds no color"),
     QT_TRANSLATE_NOOP("velumo::TakenColor", "the clipboard holds a text far too long for a color")};
+
+// The reading of a color that needed changes: its rgb(), then what was changed,
+// indexed as IntakeWords::taken (the color as read needs no words of its own).
+constexpr std::array<const char *, 4> ChangedReadings{
+    nullptr,
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "%1 without its transparency"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "%1, mapped into sRGB"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "%1 without its transparency, mapped into sRGB")};
 // clang-format on
 
 const IntakeWords &words(Intake intake)
@@ -70,16 +98,11 @@ QString rgbText(Rgb rgb)
     return QString::fromStdString(cssRgb(rgb));
 }
 
-// What was given up to take the color in, as it follows the color in the
-// status bar and in the reading alike: " without its transparency, mapped into sRGB".
-QString changesMade(const ParsedCssColor &color)
+// What was given up to take the color in, as an index into the sentences
+// that name it: none, the transparency, the gamut, both.
+std::size_t changesMade(const ParsedCssColor &color)
 {
-    QString changes;
-    if (color.alphaDropped)
-        changes += QCoreApplication::translate("velumo::TakenColor", " without its transparency");
-    if (color.gamutMapped)
-        changes += QCoreApplication::translate("velumo::TakenColor", ", mapped into sRGB");
-    return changes;
+    return (color.alphaDropped ? 1U : 0U) | (color.gamutMapped ? 2U : 0U);
 }
 
 // Why a text gave no color, as it follows "Nothing pasted: ".
@@ -117,8 +140,8 @@ TakenColor colorFromText(const QString &text, Intake intake)
     const CssColorResult result = parseCssColor(utf8);
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
         const QString written = quotedForStatus(text).mid(1).chopped(1);
-        return {parsed->rgb, translated(words(intake).taken)
-                                 .arg(written + changesMade(*parsed), rgbText(parsed->rgb))};
+        return {parsed->rgb, translated(words(intake).taken.at(changesMade(*parsed)))
+                                 .arg(written, rgbText(parsed->rgb))};
     }
     return {std::nullopt, translated(words(intake).nothing)
                               .arg(refusal(text, std::get<CssColorError>(result), intake))};
@@ -131,11 +154,9 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
         const QColor color = offered.color().toRgb();
         if (color.isValid()) {
             const Rgb rgb = fromQColor(color);
-            const QString hex = hexText(rgb);
             if (color.alpha() < 255)
-                return {rgb, translated(words(intake).takenColor)
-                                 .arg(changesMade({rgb, true}), rgbText(rgb))};
-            return {rgb, translated(words(intake).taken).arg(hex, rgbText(rgb))};
+                return {rgb, translated(words(intake).takenColor).arg(rgbText(rgb))};
+            return {rgb, translated(words(intake).taken.front()).arg(hexText(rgb), rgbText(rgb))};
         }
     }
     if (offered.hasText())
@@ -162,7 +183,10 @@ QString hexText(Rgb rgb)
 
 QString colorReading(const ParsedCssColor &parsed)
 {
-    return rgbText(parsed.rgb) + changesMade(parsed);
+    const std::size_t changes = changesMade(parsed);
+    if (changes == 0)
+        return rgbText(parsed.rgb);
+    return translated(ChangedReadings.at(changes)).arg(rgbText(parsed.rgb));
 }
 
 ColorReading readColorText(const QString &text)
