@@ -812,10 +812,6 @@
         <translation>%1 abgelegt: %2</translation>
     </message>
     <message>
-        <source>Dropped a color%1: %2</source>
-        <translation>Eine Farbe abgelegt%1: %2</translation>
-    </message>
-    <message>
         <source>Nothing dropped: %1</source>
         <translation>Nichts abgelegt: %1</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>Entered %1: %2</source>
         <translation>%1 eingegeben: %2</translation>
-    </message>
-    <message>
-        <source>Entered a color%1: %2</source>
-        <translation>Eine Farbe eingegeben%1: %2</translation>
     </message>
     <message>
         <source>Nothing entered: %1</source>
@@ -852,10 +844,6 @@
         <translation>%1 eingefügt: %2</translation>
     </message>
     <message>
-        <source>Pasted a color%1: %2</source>
-        <translation>Eine Farbe eingefügt%1: %2</translation>
-    </message>
-    <message>
         <source>Nothing pasted: %1</source>
         <translation>Nichts eingefügt: %1</translation>
     </message>
@@ -866,14 +854,6 @@
     <message>
         <source>the clipboard holds a text far too long for a color</source>
         <translation>die Zwischenablage enthält einen viel zu langen Text für eine Farbe</translation>
-    </message>
-    <message>
-        <source> without its transparency</source>
-        <translation> ohne Transparenz</translation>
-    </message>
-    <message>
-        <source>, mapped into sRGB</source>
-        <translation>, in sRGB abgebildet</translation>
     </message>
     <message>
         <source>%1 has no color without a page around it</source>
@@ -890,6 +870,66 @@
     <message>
         <source>Picked %1</source>
         <translation>%1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>Dropped %1 without its transparency: %2</source>
+        <translation>%1 ohne Transparenz abgelegt: %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1, mapped into sRGB: %2</source>
+        <translation>%1 abgelegt und in sRGB abgebildet: %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>%1 ohne Transparenz abgelegt, in sRGB abgebildet: %2</translation>
+    </message>
+    <message>
+        <source>Dropped a color without its transparency: %1</source>
+        <translation>Eine Farbe ohne Transparenz abgelegt: %1</translation>
+    </message>
+    <message>
+        <source>Entered %1 without its transparency: %2</source>
+        <translation>%1 ohne Transparenz eingegeben: %2</translation>
+    </message>
+    <message>
+        <source>Entered %1, mapped into sRGB: %2</source>
+        <translation>%1 eingegeben und in sRGB abgebildet: %2</translation>
+    </message>
+    <message>
+        <source>Entered %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>%1 ohne Transparenz eingegeben, in sRGB abgebildet: %2</translation>
+    </message>
+    <message>
+        <source>Entered a color without its transparency: %1</source>
+        <translation>Eine Farbe ohne Transparenz eingegeben: %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1 without its transparency: %2</source>
+        <translation>%1 ohne Transparenz eingefügt: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1, mapped into sRGB: %2</source>
+        <translation>%1 eingefügt und in sRGB abgebildet: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>%1 ohne Transparenz eingefügt, in sRGB abgebildet: %2</translation>
+    </message>
+    <message>
+        <source>Pasted a color without its transparency: %1</source>
+        <translation>Eine Farbe ohne Transparenz eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>%1 without its transparency</source>
+        <translation>%1 ohne Transparenz</translation>
+    </message>
+    <message>
+        <source>%1, mapped into sRGB</source>
+        <translation>%1, in sRGB abgebildet</translation>
+    </message>
+    <message>
+        <source>%1 without its transparency, mapped into sRGB</source>
+        <translation>%1 ohne Transparenz, in sRGB abgebildet</translation>
     </message>
 </context>
 </TS>

@@ -812,10 +812,6 @@
         <translation>Soltado %1: %2</translation>
     </message>
     <message>
-        <source>Dropped a color%1: %2</source>
-        <translation>Soltado un color%1: %2</translation>
-    </message>
-    <message>
         <source>Nothing dropped: %1</source>
         <translation>No se ha soltado nada: %1</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>Entered %1: %2</source>
         <translation>Introducido %1: %2</translation>
-    </message>
-    <message>
-        <source>Entered a color%1: %2</source>
-        <translation>Introducido un color%1: %2</translation>
     </message>
     <message>
         <source>Nothing entered: %1</source>
@@ -852,10 +844,6 @@
         <translation>Pegado %1: %2</translation>
     </message>
     <message>
-        <source>Pasted a color%1: %2</source>
-        <translation>Pegado un color%1: %2</translation>
-    </message>
-    <message>
         <source>Nothing pasted: %1</source>
         <translation>No se ha pegado nada: %1</translation>
     </message>
@@ -866,14 +854,6 @@
     <message>
         <source>the clipboard holds a text far too long for a color</source>
         <translation>el portapapeles contiene un texto demasiado largo para un color</translation>
-    </message>
-    <message>
-        <source> without its transparency</source>
-        <translation> sin su transparencia</translation>
-    </message>
-    <message>
-        <source>, mapped into sRGB</source>
-        <translation>, ajustado a sRGB</translation>
     </message>
     <message>
         <source>%1 has no color without a page around it</source>
@@ -890,6 +870,66 @@
     <message>
         <source>Picked %1</source>
         <translation>Tomado %1</translation>
+    </message>
+    <message>
+        <source>Dropped %1 without its transparency: %2</source>
+        <translation>Soltado %1 sin su transparencia: %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1, mapped into sRGB: %2</source>
+        <translation>Soltado %1 y ajustado a sRGB: %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>Soltado %1 sin su transparencia y ajustado a sRGB: %2</translation>
+    </message>
+    <message>
+        <source>Dropped a color without its transparency: %1</source>
+        <translation>Soltado un color sin su transparencia: %1</translation>
+    </message>
+    <message>
+        <source>Entered %1 without its transparency: %2</source>
+        <translation>Introducido %1 sin su transparencia: %2</translation>
+    </message>
+    <message>
+        <source>Entered %1, mapped into sRGB: %2</source>
+        <translation>Introducido %1 y ajustado a sRGB: %2</translation>
+    </message>
+    <message>
+        <source>Entered %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>Introducido %1 sin su transparencia y ajustado a sRGB: %2</translation>
+    </message>
+    <message>
+        <source>Entered a color without its transparency: %1</source>
+        <translation>Introducido un color sin su transparencia: %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1 without its transparency: %2</source>
+        <translation>Pegado %1 sin su transparencia: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1, mapped into sRGB: %2</source>
+        <translation>Pegado %1 y ajustado a sRGB: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>Pegado %1 sin su transparencia y ajustado a sRGB: %2</translation>
+    </message>
+    <message>
+        <source>Pasted a color without its transparency: %1</source>
+        <translation>Pegado un color sin su transparencia: %1</translation>
+    </message>
+    <message>
+        <source>%1 without its transparency</source>
+        <translation>%1 sin su transparencia</translation>
+    </message>
+    <message>
+        <source>%1, mapped into sRGB</source>
+        <translation>%1, ajustado a sRGB</translation>
+    </message>
+    <message>
+        <source>%1 without its transparency, mapped into sRGB</source>
+        <translation>%1 sin su transparencia, ajustado a sRGB</translation>
     </message>
 </context>
 </TS>

@@ -812,10 +812,6 @@
         <translation>%1 déposée&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Dropped a color%1: %2</source>
-        <translation>Une couleur déposée%1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Nothing dropped: %1</source>
         <translation>Rien n&apos;a été déposé&#xa0;: %1</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>Entered %1: %2</source>
         <translation>%1 saisie&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Entered a color%1: %2</source>
-        <translation>Une couleur saisie%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing entered: %1</source>
@@ -852,10 +844,6 @@
         <translation>%1 collée&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Pasted a color%1: %2</source>
-        <translation>Une couleur collée%1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Nothing pasted: %1</source>
         <translation>Rien n&apos;a été collé&#xa0;: %1</translation>
     </message>
@@ -866,14 +854,6 @@
     <message>
         <source>the clipboard holds a text far too long for a color</source>
         <translation>le presse-papiers contient un texte bien trop long pour une couleur</translation>
-    </message>
-    <message>
-        <source> without its transparency</source>
-        <translation> sans sa transparence</translation>
-    </message>
-    <message>
-        <source>, mapped into sRGB</source>
-        <translation>, ramenée dans sRGB</translation>
     </message>
     <message>
         <source>%1 has no color without a page around it</source>
@@ -890,6 +870,66 @@
     <message>
         <source>Picked %1</source>
         <translation>%1 prélevée</translation>
+    </message>
+    <message>
+        <source>Dropped %1 without its transparency: %2</source>
+        <translation>%1 déposée sans sa transparence&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1, mapped into sRGB: %2</source>
+        <translation>%1 déposée et ramenée dans sRGB&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>%1 déposée sans sa transparence, ramenée dans sRGB&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Dropped a color without its transparency: %1</source>
+        <translation>Une couleur déposée sans sa transparence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Entered %1 without its transparency: %2</source>
+        <translation>%1 saisie sans sa transparence&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Entered %1, mapped into sRGB: %2</source>
+        <translation>%1 saisie et ramenée dans sRGB&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Entered %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>%1 saisie sans sa transparence, ramenée dans sRGB&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Entered a color without its transparency: %1</source>
+        <translation>Une couleur saisie sans sa transparence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1 without its transparency: %2</source>
+        <translation>%1 collée sans sa transparence&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1, mapped into sRGB: %2</source>
+        <translation>%1 collée et ramenée dans sRGB&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1 without its transparency, mapped into sRGB: %2</source>
+        <translation>%1 collée sans sa transparence, ramenée dans sRGB&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Pasted a color without its transparency: %1</source>
+        <translation>Une couleur collée sans sa transparence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 without its transparency</source>
+        <translation>%1 sans sa transparence</translation>
+    </message>
+    <message>
+        <source>%1, mapped into sRGB</source>
+        <translation>%1, ramenée dans sRGB</translation>
+    </message>
+    <message>
+        <source>%1 without its transparency, mapped into sRGB</source>
+        <translation>%1 sans sa transparence, ramenée dans sRGB</translation>
     </message>
 </context>
 </TS>
