@@ -6,6 +6,7 @@
 // Every benchmark checks that the area did what is timed, and reports an error instead of a
 // figure when it did not.
 
+#include "bench/FindControl.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/CodeArea.h"
 #include "ui/widgets/StatusBar.h"
@@ -27,13 +28,7 @@ using namespace velumo;
 namespace
 {
 
-template <class T> T *find(QWidget *window, const char *name)
-{
-    auto *w = window->findChild<T *>(QString::fromLatin1(name));
-    if (w == nullptr)
-        qFatal("no control %s of the expected kind", name);
-    return w;
-}
+using bench::find;
 
 enum class Shape { Digits, Words, Lines };
 

@@ -6,6 +6,7 @@
 // was rewritten, the swatch was painted, the code was written and copied) and
 // reports an error instead of a figure when it did not.
 
+#include "bench/FindControl.h"
 #include "core/Color.h"
 #include "core/VisionSimulation.h"
 #include "ui/AboutBox.h"
@@ -36,13 +37,7 @@ using namespace velumo;
 namespace
 {
 
-template <class T> T *find(QWidget *window, const char *name)
-{
-    auto *w = window->findChild<T *>(QString::fromLatin1(name));
-    if (w == nullptr)
-        qFatal("no control %s of the expected kind", name);
-    return w;
-}
+using bench::find;
 
 // Counts the paint events a widget receives.
 class paintCounter : public QObject
