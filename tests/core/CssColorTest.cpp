@@ -318,6 +318,8 @@ TEST(CssPageNeed, NamesWhatOnlyAPageGives)
         {"env(--accent)", CssPageNeed::Environment},
         {"rgb(attr(data-r type(<number>)) 0 0)", CssPageNeed::Attribute},
         {"light-dark(white, black)", CssPageNeed::LightDark},
+        {"alpha(from green / calc(sibling-index() * 0.2))", CssPageNeed::TreePosition},
+        {"rgb(sibling-count() 0 0)", CssPageNeed::TreePosition},
         {"device-cmyk(0 0 0 1)", CssPageNeed::OtherFunction},
         {"rgb(calc(100 * (1em / 1px)) 0 0)", CssPageNeed::RelativeLength},
         {"hsl(calc(2vmax / 1px) 50% 50%)", CssPageNeed::RelativeLength},
