@@ -79,8 +79,11 @@ QString unreadableRuns(const QTextBrowser *browser)
     for (const TextRun &run : textRuns(browser)) {
         const double ratio = contrastRatio(fromQColor(run.color), fromQColor(run.background));
         const std::string measure = contrastRatioText(ratio);
-        // A sample of a failing pair names its own contrast, and then it must be that contrast.
-        if (passesAA(ratio, TextSize::Normal) || run.text.contains(QLatin1String(measure.c_str())))
+        // A sample of a failing pair names its own contrast, and then it must be that contrast,
+        // with a decimal point or, in the languages that write one, a decimal comma.
+        const QString named = QString::fromStdString(measure);
+        if (passesAA(ratio, TextSize::Normal) || run.text.contains(named) ||
+            run.text.contains(QString(named).replace(QLatin1Char('.'), QLatin1Char(','))))
             continue;
         failures += QStringLiteral("\n  %1 on %2 (%3): %4")
                         .arg(run.color.name(), run.background.name(),
@@ -103,7 +106,7 @@ private slots:
     void openPageFollowsAPaletteChange();
 
 private:
-    HelpViewer *openPage(const QString &page);
+    HelpViewer *openPage(const QString &page, const QString &language = {});
 
     QPalette light_;
     std::unique_ptr<QWidget> owner_;
@@ -121,31 +124,36 @@ void HelpContrastTest::cleanup()
     QApplication::setPalette(light_);
 }
 
-HelpViewer *HelpContrastTest::openPage(const QString &page)
+HelpViewer *HelpContrastTest::openPage(const QString &page, const QString &language)
 {
     owner_ = std::make_unique<QWidget>();
     HelpViewer *viewer = HelpViewer::forOwner(owner_.get());
-    viewer->browser()->setSource(helpPageUrl(page), QTextDocument::HtmlResource);
+    viewer->browser()->setSource(helpPageUrl(page, language), QTextDocument::HtmlResource);
     return viewer;
 }
 
 void HelpContrastTest::everyTextOfEveryPageIsReadable_data()
 {
     QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
     for (const NamedPalette &palette : desktopPalettes(QApplication::palette())) {
-        for (const QString &page : helpPages())
-            QTest::addRow("%s, %s", qPrintable(palette.name), qPrintable(page))
-                << palette.palette << page;
+        for (const QString &language : helpLanguages) {
+            for (const QString &page : helpPages(language))
+                QTest::addRow("%s, %s", qPrintable(palette.name),
+                              qPrintable(helpFolder(language) + page))
+                    << palette.palette << language << page;
+        }
     }
 }
 
 void HelpContrastTest::everyTextOfEveryPageIsReadable()
 {
     QFETCH(QPalette, palette);
+    QFETCH(QString, language);
     QFETCH(QString, page);
     QApplication::setPalette(palette);
-    const QTextBrowser *browser = openPage(page)->browser();
+    const QTextBrowser *browser = openPage(page, language)->browser();
     QCOMPARE(pageName(browser), page);
 
     const QList<TextRun> runs = textRuns(browser);

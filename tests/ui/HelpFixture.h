@@ -20,9 +20,27 @@ inline const QString helpSourceDir = QStringLiteral(VELUMO_HELP_SOURCE_DIR);
 // Where the program has its pages built in.
 inline const QString helpResourceDir = QStringLiteral(":/velumo/help");
 
-inline QUrl helpPageUrl(const QString &page)
+// The languages the help is written in, by their page set's folder: English at the top ("").
+inline const QStringList helpLanguages{QString(), QStringLiteral("de"), QStringLiteral("fr"),
+                                       QStringLiteral("es")};
+
+// A language's folder inside the help, with its slash: "" for English, "de/" for German.
+inline QString helpFolder(const QString &language)
 {
-    return QUrl(QStringLiteral("qrc:/velumo/help/") + page);
+    return language.isEmpty() ? QString() : language + QLatin1Char('/');
+}
+
+// A data column "language" with a row for every language of the help.
+inline void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : helpLanguages)
+        QTest::newRow(language.isEmpty() ? "en" : qPrintable(language)) << language;
+}
+
+inline QUrl helpPageUrl(const QString &page, const QString &language = {})
+{
+    return QUrl(QStringLiteral("qrc:/velumo/help/") + helpFolder(language) + page);
 }
 
 inline QString readAll(const QString &path)
@@ -33,16 +51,17 @@ inline QString readAll(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// A built-in page's text.
-inline QString helpPage(const QString &page)
+// A built-in page's text, as its language's set holds it.
+inline QString helpPage(const QString &page, const QString &language = {})
 {
-    return readAll(helpResourceDir + QLatin1Char('/') + page);
+    return readAll(helpResourceDir + QLatin1Char('/') + helpFolder(language) + page);
 }
 
-// The names of the built-in pages.
-inline QStringList helpPages()
+// The names of the pages a language's set holds.
+inline QStringList helpPages(const QString &language = {})
 {
-    return QDir(helpResourceDir).entryList({QStringLiteral("*.html")}, QDir::Files);
+    return QDir(helpResourceDir + QLatin1Char('/') + language)
+        .entryList({QStringLiteral("*.html")}, QDir::Files);
 }
 
 inline void writeFile(const QString &path, const QByteArray &content)

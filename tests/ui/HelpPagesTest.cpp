@@ -31,15 +31,23 @@ class HelpPagesTest : public QObject
 private slots:
     void initTestCase();
     void builtInHelpIsTheSourceFolder();
+    void everyPageIsLinkedFromContentsAndRefersOnlyInside_data() { addLanguageRows(); }
     void everyPageIsLinkedFromContentsAndRefersOnlyInside();
+    void everyLinkOfEveryPageOpensItsPage_data() { addLanguageRows(); }
     void everyLinkOfEveryPageOpensItsPage();
+    void everyPageRendersWithoutNestedTables_data() { addLanguageRows(); }
     void everyPageRendersWithoutNestedTables();
     void everyPageFitsTheViewersWidth_data();
     void everyPageFitsTheViewersWidth();
+    void generatingPageShowsWhatTheProgramWrites_data() { addLanguageRows(); }
     void generatingPageShowsWhatTheProgramWrites();
+    void pagesQuoteTheProgramsTexts_data() { addLanguageRows(); }
     void pagesQuoteTheProgramsTexts();
+    void keyboardPageNamesTheMenuTitles_data() { addLanguageRows(); }
     void keyboardPageNamesTheMenuTitles();
+    void contrastExampleIsWhatTheProgramMeasures_data() { addLanguageRows(); }
     void contrastExampleIsWhatTheProgramMeasures();
+    void readableExampleIsWhatTheProgramSuggests_data() { addLanguageRows(); }
     void readableExampleIsWhatTheProgramSuggests();
 };
 
@@ -86,6 +94,190 @@ bool hasNestedTables(const QTextFrame *frame)
     return false;
 }
 
+// What a language's pages quote of the program's texts, in the words the program shows in that
+// language. English quotes the program's own texts; where the program has them at hand, the
+// English row takes them from it.
+struct QuotedTexts {
+    QString titlePrefix;
+    QString openQuote;
+    QString closeQuote;
+    QStringList options;
+    QString completeCssSet;
+    QStringList keys;
+    QStringList captions;
+    QStringList statusTexts;
+    QString notAnInteger; // of the field text "x"
+    QStringList menuTitles;
+    QString menuTitlesSentence;
+    QString contrastOn;
+    QString normalText;
+    QString largeText;
+    QString pass;
+    QString fail;
+    QString nearestPassing;
+    QString madeReadable;
+    QString activeLink;
+    QString pale;
+};
+
+const QuotedTexts &quotedTexts(const QString &language)
+{
+    static const QuotedTexts english{
+        QStringLiteral("Velumo Help: "),
+        QStringLiteral("\""),
+        QStringLiteral("\""),
+        {QStringLiteral("Simply generare color"), QStringLiteral("Code for <BODY> tag"),
+         QStringLiteral("Code for CSS")},
+        QStringLiteral("complete CSS set"),
+        {QStringLiteral("Alt+G"), QStringLiteral("Alt+S"), QStringLiteral("Alt+B"),
+         QStringLiteral("Alt+C")},
+        {QStringLiteral("Give Swatch Color To"), QStringLiteral("Simulate Color Vision")},
+        {std::cbegin(SampleStatusTexts), std::cend(SampleStatusTexts)},
+        QString::fromStdString(strictToInt("x").error().message()) + QLatin1Char('.'),
+        {}, // the window's own
+        QStringLiteral("The menu titles %1, %2, %3 and %4 have no underlined letters"),
+        QStringLiteral("Contrast on Silver: %1"),
+        QStringLiteral("Normal text: AA %1, AAA %2"),
+        QStringLiteral("Large text: AA %1, AAA %2"),
+        QStringLiteral("pass"),
+        QStringLiteral("fail"),
+        QStringLiteral("Nearest passing AA: %1, %2"),
+        QStringLiteral("%1: %2 → %3, %4 on %5"),
+        QStringLiteral("Active Link"),
+        QStringLiteral("the pale %1"),
+    };
+    static const QuotedTexts german{
+        QStringLiteral("Velumo-Hilfe: "),
+        QStringLiteral("„"),
+        QStringLiteral("“"),
+        {QStringLiteral("Nur die Farbe erzeugen"), QStringLiteral("Code für <BODY>-Tag"),
+         QStringLiteral("Code für CSS")},
+        QStringLiteral("vollständiger CSS-Satz"),
+        {QStringLiteral("Alt+E"), QStringLiteral("Alt+F"), QStringLiteral("Alt+B"),
+         QStringLiteral("Alt+C")},
+        {QStringLiteral("Farbfeldfarbe übertragen auf"), QStringLiteral("Farbsehen simulieren")},
+        {QStringLiteral("Ändert die Eigenschaft „BGCOLOR“ oder „background-color“"),
+         QStringLiteral("Ändert die Farbe des einfachen Textes („TEXT“ oder „color“)"),
+         QStringLiteral("Ändert die Farbeigenschaft „LINK“ oder „A:LINK“"),
+         QStringLiteral("Ändert die Farbeigenschaft „VLINK“ oder „A:VISITED“"),
+         QStringLiteral("Ändert die Farbeigenschaft „ALINK“ oder „A:ACTIVE“"),
+         QStringLiteral("Ändert die Farbeigenschaft „A:HOVER“")},
+        QStringLiteral("'x' ist kein gültiger Ganzzahlwert."),
+        {QStringLiteral("Datei"), QStringLiteral("Bearbeiten"), QStringLiteral("Ansicht"),
+         QStringLiteral("Hilfe")},
+        QStringLiteral("Die Menütitel %1, %2, %3 und %4 haben keine unterstrichenen Buchstaben"),
+        QStringLiteral("Kontrast auf Silver: %1"),
+        QStringLiteral("Normaler Text: AA %1, AAA %2"),
+        QStringLiteral("Großer Text: AA %1, AAA %2"),
+        QStringLiteral("bestanden"),
+        QStringLiteral("nicht bestanden"),
+        QStringLiteral("Nächste Farbe, die AA besteht: %1, %2"),
+        QStringLiteral("%1: %2 → %3, %4 auf %5"),
+        QStringLiteral("Aktiver Link"),
+        QStringLiteral("zum blassen %1"),
+    };
+    static const QuotedTexts french{
+        QStringLiteral("Aide de Velumo\u00a0: "),
+        QStringLiteral("«\u00a0"),
+        QStringLiteral("\u00a0»"),
+        {QStringLiteral("Générer la couleur seule"), QStringLiteral("Code pour la balise <BODY>"),
+         QStringLiteral("Code pour CSS")},
+        QStringLiteral("ensemble CSS complet"),
+        {QStringLiteral("Alt+G"), QStringLiteral("Alt+S"), QStringLiteral("Alt+B"),
+         QStringLiteral("Alt+C")},
+        {QStringLiteral("Appliquer la couleur de l'échantillon à"),
+         QStringLiteral("Simuler la vision des couleurs")},
+        {QStringLiteral(
+             "Modifie la propriété «\u00a0BGCOLOR\u00a0» ou «\u00a0background-color\u00a0»"),
+         QStringLiteral(
+             "Modifie la couleur du texte simple («\u00a0TEXT\u00a0» ou «\u00a0color\u00a0»)"),
+         QStringLiteral(
+             "Modifie la propriété de couleur «\u00a0LINK\u00a0» ou «\u00a0A:LINK\u00a0»"),
+         QStringLiteral(
+             "Modifie la propriété de couleur «\u00a0VLINK\u00a0» ou «\u00a0A:VISITED\u00a0»"),
+         QStringLiteral(
+             "Modifie la propriété de couleur «\u00a0ALINK\u00a0» ou «\u00a0A:ACTIVE\u00a0»"),
+         QStringLiteral("Modifie la propriété de couleur «\u00a0A:HOVER\u00a0»")},
+        QStringLiteral("'x' n'est pas une valeur entière valide."),
+        {QStringLiteral("Fichier"), QStringLiteral("Édition"), QStringLiteral("Affichage"),
+         QStringLiteral("Aide")},
+        QStringLiteral("Les titres de menu %1, %2, %3 et %4 n'ont pas de lettre soulignée"),
+        QStringLiteral("Contraste sur Silver\u00a0: %1"),
+        QStringLiteral("Texte normal\u00a0: AA %1, AAA %2"),
+        QStringLiteral("Grand texte\u00a0: AA %1, AAA %2"),
+        QStringLiteral("réussi"),
+        QStringLiteral("échoué"),
+        QStringLiteral("Couleur la plus proche réussissant AA\u00a0: %1, %2"),
+        QStringLiteral("%1\u00a0: %2 → %3, %4 sur %5"),
+        QStringLiteral("Lien actif"),
+        QStringLiteral("le pâle %1"),
+    };
+    static const QuotedTexts spanish{
+        QStringLiteral("Ayuda de Velumo: "),
+        QStringLiteral("«"),
+        QStringLiteral("»"),
+        {QStringLiteral("Solo generar el color"), QStringLiteral("Código para <BODY>"),
+         QStringLiteral("Código para CSS")},
+        QStringLiteral("conjunto CSS completo"),
+        {QStringLiteral("Alt+G"), QStringLiteral("Alt+S"), QStringLiteral("Alt+B"),
+         QStringLiteral("Alt+C")},
+        {QStringLiteral("Aplicar el color de la muestra a"),
+         QStringLiteral("Simular visión del color")},
+        {QStringLiteral("Cambia la propiedad «BGCOLOR» o «background-color»"),
+         QStringLiteral("Cambia el color del texto normal («TEXT» o «color»)"),
+         QStringLiteral("Cambia la propiedad de color «LINK» o «A:LINK»"),
+         QStringLiteral("Cambia la propiedad de color «VLINK» o «A:VISITED»"),
+         QStringLiteral("Cambia la propiedad de color «ALINK» o «A:ACTIVE»"),
+         QStringLiteral("Cambia la propiedad de color «A:HOVER»")},
+        QStringLiteral("'x' no es un valor entero válido."),
+        {QStringLiteral("Archivo"), QStringLiteral("Editar"), QStringLiteral("Ver"),
+         QStringLiteral("Ayuda")},
+        QStringLiteral("Los títulos de menú %1, %2, %3 y %4 no tienen letras subrayadas"),
+        QStringLiteral("Contraste sobre Silver: %1"),
+        QStringLiteral("Texto normal: AA %1, AAA %2"),
+        QStringLiteral("Texto grande: AA %1, AAA %2"),
+        QStringLiteral("superado"),
+        QStringLiteral("no superado"),
+        QStringLiteral("Color más cercano que supera AA: %1, %2"),
+        QStringLiteral("%1: %2 → %3, %4 sobre %5"),
+        QStringLiteral("Enlace activo"),
+        QStringLiteral("el pálido %1"),
+    };
+    if (language == QLatin1String("de"))
+        return german;
+    if (language == QLatin1String("fr"))
+        return french;
+    if (language == QLatin1String("es"))
+        return spanish;
+    return english;
+}
+
+// A contrast ratio as the program writes it, with the language's decimal separator.
+QString ratioText(double ratio, const QString &language)
+{
+    const QLocale locale(language.isEmpty() ? QStringLiteral("en") : language);
+    return QString::fromStdString(contrastRatioText(ratio))
+        .replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
+// A page of a language as the viewer shows it, as plain text. Its no-break spaces stay, for the
+// French texts have them where the program writes them.
+QString shownPage(const QString &page, const QString &language)
+{
+    QTextDocument document;
+    document.setHtml(helpPage(page, language));
+    return document.toRawText()
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+// Whether a file of the help is there for a language's set: its own, or the shared English one.
+bool inHelpFor(const QString &language, const QString &file)
+{
+    return QFileInfo(helpResourceDir + QLatin1Char('/') + helpFolder(language) + file).isFile() ||
+           QFileInfo(helpResourceDir + QLatin1Char('/') + file).isFile();
+}
+
 } // namespace
 
 void HelpPagesTest::initTestCase()
@@ -114,28 +306,32 @@ void HelpPagesTest::builtInHelpIsTheSourceFolder()
 
 void HelpPagesTest::everyPageIsLinkedFromContentsAndRefersOnlyInside()
 {
-    QStringList topics = helpPages();
+    QFETCH(QString, language);
+    const QuotedTexts &quoted = quotedTexts(language);
+    QStringList topics = helpPages(language);
     topics.removeAll(QStringLiteral("contents.html"));
     QVERIFY(topics.size() >= 5);
-    const QString contents = helpPage(QStringLiteral("contents.html"));
+    const QString contents = helpPage(QStringLiteral("contents.html"), language);
     QVERIFY(!contents.isEmpty());
     const QStringList hrefs = links(contents);
     const QSet<QString> linked(hrefs.cbegin(), hrefs.cend());
     for (const QString &topic : topics)
         QVERIFY2(linked.contains(topic), qPrintable(topic + " is not on the contents page"));
 
-    for (const QString &page : helpPages()) {
-        const QString html = helpPage(page);
+    for (const QString &page : helpPages(language)) {
+        const QString html = helpPage(page, language);
         QVERIFY2(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive), qPrintable(page));
-        QVERIFY2(html.contains(QStringLiteral("<title>Velumo Help: ")), qPrintable(page));
+        QVERIFY2(html.contains(QStringLiteral("<title>") + quoted.titlePrefix), qPrintable(page));
         for (const QString &href : references(html)) {
             const QString target = href.section(QLatin1Char('#'), 0, 0);
             QVERIFY2(!href.contains(QLatin1Char(':')), qPrintable(page + ": " + href));
-            const QString resource = helpResourceDir + QLatin1Char('/') + target;
-            QVERIFY2(target.isEmpty() || QFileInfo(resource).isFile(),
+            // A page refers only to files beside it, so its links stay in its language's set.
+            QVERIFY2(!target.contains(QLatin1Char('/')), qPrintable(page + ": " + href));
+            QVERIFY2(target.isEmpty() || inHelpFor(language, target),
                      qPrintable(page + ": " + href));
             if (target.endsWith(QLatin1String(".png")) || target.endsWith(QLatin1String(".svg")))
-                QVERIFY2(!QImage(resource).isNull(), qPrintable(page + ": " + href));
+                QVERIFY2(!QImage(helpResourceDir + QLatin1Char('/') + target).isNull(),
+                         qPrintable(page + ": " + href));
         }
     }
 }
@@ -143,6 +339,7 @@ void HelpPagesTest::everyPageIsLinkedFromContentsAndRefersOnlyInside()
 // Each link clicked in the viewer shows its page, so none is refused or missing.
 void HelpPagesTest::everyLinkOfEveryPageOpensItsPage()
 {
+    QFETCH(QString, language);
     QWidget owner;
     owner.show();
     QVERIFY(showHelpContents(&owner, builtInHelpFile()));
@@ -150,8 +347,8 @@ void HelpPagesTest::everyLinkOfEveryPageOpensItsPage()
     QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
     QTextBrowser *browser = viewer->browser();
     int clicked = 0;
-    for (const QString &page : helpPages()) {
-        const QUrl url = helpPageUrl(page);
+    for (const QString &page : helpPages(language)) {
+        const QUrl url = helpPageUrl(page, language);
         // Each anchor's position, found on the page as shown.
         QList<std::pair<int, QString>> anchors;
         browser->setSource(url);
@@ -172,28 +369,29 @@ void HelpPagesTest::everyLinkOfEveryPageOpensItsPage()
             const QString where = page + ": " + href;
             QCOMPARE(browser->source(), url.resolved(QUrl(href)));
             QVERIFY2(viewer->note().isEmpty(), qPrintable(where + ": " + viewer->note()));
-            QVERIFY2(viewer->windowTitle().startsWith(QStringLiteral("Velumo Help: ")),
+            QVERIFY2(viewer->windowTitle().startsWith(quotedTexts(language).titlePrefix),
                      qPrintable(where));
             ++clicked;
         }
     }
-    QVERIFY(clicked >= helpPages().size());
+    QVERIFY(clicked >= helpPages(language).size());
 }
 
 void HelpPagesTest::everyPageRendersWithoutNestedTables()
 {
+    QFETCH(QString, language);
     QWidget owner;
     owner.show();
     QVERIFY(showHelpContents(&owner, builtInHelpFile()));
     HelpViewer *viewer = HelpViewer::existingFor(&owner);
     QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
     QTextBrowser *browser = viewer->browser();
-    for (const QString &page : helpPages()) {
-        browser->setSource(helpPageUrl(page));
+    for (const QString &page : helpPages(language)) {
+        browser->setSource(helpPageUrl(page, language));
         QTextDocument *shown = browser->document();
         QVERIFY2(shown->toPlainText().size() > 100, qPrintable(page));
         QVERIFY2(!shown->toPlainText().contains(QStringLiteral("<p>")), qPrintable(page));
-        QCOMPARE(viewer->windowTitle(), helpPage(page)
+        QCOMPARE(viewer->windowTitle(), helpPage(page, language)
                                             .section(QStringLiteral("<title>"), 1, 1)
                                             .section(QStringLiteral("</title>"), 0, 0));
         // Its style sheet is applied: the main heading takes its color.
@@ -210,14 +408,18 @@ void HelpPagesTest::everyPageRendersWithoutNestedTables()
 
 void HelpPagesTest::everyPageFitsTheViewersWidth_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
-    for (const QString &page : helpPages())
-        QTest::newRow(qPrintable(page)) << page;
+    for (const QString &language : helpLanguages) {
+        for (const QString &page : helpPages(language))
+            QTest::addRow("%s", qPrintable(helpFolder(language) + page)) << language << page;
+    }
 }
 
 // At the viewer's own size nothing needs a horizontal scroll bar: long code wraps.
 void HelpPagesTest::everyPageFitsTheViewersWidth()
 {
+    QFETCH(QString, language);
     QFETCH(QString, page);
     QWidget owner;
     owner.show();
@@ -225,16 +427,18 @@ void HelpPagesTest::everyPageFitsTheViewersWidth()
     HelpViewer *viewer = HelpViewer::existingFor(&owner);
     QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
     QTextBrowser *browser = viewer->browser();
-    browser->setSource(helpPageUrl(page));
+    browser->setSource(helpPageUrl(page, language));
     QCoreApplication::processEvents();
     QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
 }
 
-// The help quotes what the program writes; it must stay what the program really writes.
+// The help quotes what the program writes; it must stay what the program really writes, in
+// every language, for generated code is never translated.
 void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
 {
+    QFETCH(QString, language);
     QTextDocument page;
-    page.setHtml(helpPage(QStringLiteral("generating.html")));
+    page.setHtml(helpPage(QStringLiteral("generating.html"), language));
     const QString shown = page.toPlainText();
     auto quoted = [&](const std::string &code) {
         return shown.contains(QString::fromStdString(code));
@@ -269,78 +473,70 @@ void HelpPagesTest::generatingPageShowsWhatTheProgramWrites()
 
 void HelpPagesTest::pagesQuoteTheProgramsTexts()
 {
+    QFETCH(QString, language);
+    const QuotedTexts &quoted = quotedTexts(language);
     QString all;
-    for (const QString &page : helpPages()) {
-        QTextDocument document;
-        document.setHtml(helpPage(page));
-        all += document.toPlainText();
-    }
-    const Converted<std::int32_t> x = strictToInt("x");
-    QVERIFY2(!x, "x converted");
-    QVERIFY(all.contains(QString::fromStdString(x.error().message()) + QLatin1Char('.')));
-    const QStringList texts{
-        QStringLiteral("\"Simply generare color\""),
-        QStringLiteral("\"Code for <BODY> tag\""),
-        QStringLiteral("\"Code for CSS\""),
-        QStringLiteral("$FF"),
-        QStringLiteral("0xA"),
-        QStringLiteral("Alt+G"),
-        QStringLiteral("Alt+S"),
-        QStringLiteral("Alt+B"),
-        QStringLiteral("Alt+C"),
-        QStringLiteral("Alt+X"),
-        QStringLiteral("F1"),
-        QStringLiteral("F10"),
-        QStringLiteral("Give Swatch Color To"),
-        QStringLiteral("Simulate Color Vision"),
+    for (const QString &page : helpPages(language))
+        all += shownPage(page, language);
+    QVERIFY(all.contains(quoted.notAnInteger));
+    const auto inQuotes = [&](const QString &text) {
+        return quoted.openQuote + text + quoted.closeQuote;
     };
+    QStringList texts{QStringLiteral("$FF"), QStringLiteral("0xA"), QStringLiteral("Alt+X"),
+                      QStringLiteral("F1"), QStringLiteral("F10")};
+    for (const QString &option : quoted.options)
+        texts << inQuotes(option);
+    texts << quoted.keys << quoted.captions << quoted.statusTexts
+          << inQuotes(quoted.completeCssSet);
     for (const QString &text : texts)
         QVERIFY2(all.contains(text), qPrintable(text));
-    for (const QString &text : SampleStatusTexts)
-        QVERIFY2(all.contains(text), qPrintable(text));
-    for (std::string_view entry : CssListEntries)
-        QVERIFY(all.contains(QLatin1Char('"') + QString::fromUtf8(entry.data(), entry.size()) +
-                             QLatin1Char('"')));
+    // The English caption's misspelling is quoted as the English pages show it, and carried into
+    // no translation.
+    QCOMPARE(all.contains(QStringLiteral("generare")), language.isEmpty());
+    // The list's CSS entries are CSS, never translated.
+    for (std::string_view entry : CssListEntries) {
+        if (entry != CssListEntries[0]) {
+            const QString css = QString::fromUtf8(entry.data(), entry.size());
+            QVERIFY2(all.contains(quoted.openQuote + css.trimmed()), qPrintable(css));
+        }
+    }
 }
 
 // The keyboard page names the menu titles as the menu bar shows them, in its order.
 void HelpPagesTest::keyboardPageNamesTheMenuTitles()
 {
-    QTextDocument page;
-    page.setHtml(helpPage(QStringLiteral("keyboard.html")));
-    const QString shown = page.toPlainText().simplified();
-    MainWindow window(120.0);
-    QStringList titles;
-    for (const QAction *title : window.menuBar()->actions())
-        titles << title->text();
+    QFETCH(QString, language);
+    const QuotedTexts &quoted = quotedTexts(language);
+    const QString shown = shownPage(QStringLiteral("keyboard.html"), language).simplified();
+    QStringList titles = quoted.menuTitles;
+    if (language.isEmpty()) {
+        MainWindow window(120.0);
+        for (const QAction *title : window.menuBar()->actions())
+            titles << title->text();
+    }
     QCOMPARE(titles.size(), 4);
     QVERIFY(std::none_of(titles.cbegin(), titles.cend(),
                          [](const QString &t) { return t.contains(QLatin1Char('&')); }));
-    const QString named =
-        QStringLiteral("The menu titles %1, %2, %3 and %4 have no underlined letters")
-            .arg(titles[0], titles[1], titles[2], titles[3]);
+    const QString named = quoted.menuTitlesSentence.arg(titles[0], titles[1], titles[2], titles[3]);
     QVERIFY2(shown.contains(named), qPrintable(named));
 }
 
 void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
 {
-    QTextDocument page;
-    page.setHtml(helpPage(QStringLiteral("samples.html")));
-    const QString shown = page.toPlainText();
+    QFETCH(QString, language);
+    const QuotedTexts &quoted = quotedTexts(language);
+    const QString shown = shownPage(QStringLiteral("samples.html"), language);
     const double ratio =
         contrastRatio(rgbOf(StartSampleColors.link), rgbOf(StartSampleColors.background));
-    const auto verdict = [](bool pass) {
-        return pass ? "pass" : "fail";
+    const auto verdict = [&](bool pass) {
+        return pass ? quoted.pass : quoted.fail;
     };
     const QStringList lines{
-        QStringLiteral("Contrast on Silver: %1")
-            .arg(QString::fromStdString(contrastRatioText(ratio))),
-        QStringLiteral("Normal text: AA %1, AAA %2")
-            .arg(verdict(passesAA(ratio, TextSize::Normal)),
-                 verdict(passesAAA(ratio, TextSize::Normal))),
-        QStringLiteral("Large text: AA %1, AAA %2")
-            .arg(verdict(passesAA(ratio, TextSize::Large)),
-                 verdict(passesAAA(ratio, TextSize::Large))),
+        quoted.contrastOn.arg(ratioText(ratio, language)),
+        quoted.normalText.arg(verdict(passesAA(ratio, TextSize::Normal)),
+                              verdict(passesAAA(ratio, TextSize::Normal))),
+        quoted.largeText.arg(verdict(passesAA(ratio, TextSize::Large)),
+                             verdict(passesAAA(ratio, TextSize::Large))),
     };
     for (const QString &line : lines)
         QVERIFY2(shown.contains(line), qPrintable(line));
@@ -348,9 +544,9 @@ void HelpPagesTest::contrastExampleIsWhatTheProgramMeasures()
 
 void HelpPagesTest::readableExampleIsWhatTheProgramSuggests()
 {
-    QTextDocument page;
-    page.setHtml(helpPage(QStringLiteral("samples.html")));
-    const QString shown = page.toPlainText();
+    QFETCH(QString, language);
+    const QuotedTexts &quoted = quotedTexts(language);
+    const QString shown = shownPage(QStringLiteral("samples.html"), language);
     const auto hex = [](Rgb color) {
         return QString::fromStdString(cssHex(color));
     };
@@ -358,26 +554,23 @@ void HelpPagesTest::readableExampleIsWhatTheProgramSuggests()
     const Rgb silver = rgbOf(StartSampleColors.background);
     const std::optional<Rgb> nearest = nearestReadableColor(red, silver, {});
     QVERIFY(nearest);
-    const QString ratio =
-        QString::fromStdString(contrastRatioText(contrastRatio(*nearest, silver)));
+    const QString ratio = ratioText(contrastRatio(*nearest, silver), language);
     const QStringList lines{
-        QStringLiteral("Nearest passing AA: %1, %2").arg(hex(*nearest), ratio),
-        QStringLiteral("Active Link: %1 → %2, %3 on %4")
-            .arg(hex(red), hex(*nearest), ratio, hex(silver)),
-        QStringLiteral("Active Link, %1")
-            .arg(QString::fromStdString(contrastRatioText(contrastRatio(red, silver)))),
-        QStringLiteral("Active Link, %1").arg(ratio),
+        quoted.nearestPassing.arg(hex(*nearest), ratio),
+        quoted.madeReadable.arg(quoted.activeLink, hex(red), hex(*nearest), ratio, hex(silver)),
+        quoted.activeLink + QStringLiteral(", ") + ratioText(contrastRatio(red, silver), language),
+        quoted.activeLink + QStringLiteral(", ") + ratio,
     };
     for (const QString &line : lines)
         QVERIFY2(shown.contains(line), qPrintable(line));
     // The before and after are drawn in the colors they name.
-    const QString html = helpPage(QStringLiteral("samples.html"));
+    const QString html = helpPage(QStringLiteral("samples.html"), language);
     QVERIFY(html.contains(QStringLiteral("<font color=\"%1\">").arg(hex(*nearest))));
 
     const Rgb blue{0x33, 0x66, 0x99};
     const std::optional<Rgb> light = nearestReadableColor({0, 0, 0}, blue, {});
     QVERIFY(light);
-    QVERIFY(shown.contains(QStringLiteral("the pale %1").arg(hex(*light))));
+    QVERIFY(shown.contains(quoted.pale.arg(hex(*light))));
     QVERIFY(!nearestReadableColor({0, 0, 0}, {255, 0, 0}, {AaRatio, true}));
 }
 

@@ -17,6 +17,40 @@
 
 using namespace velumo;
 
+namespace
+{
+
+// The titles and link texts the navigation tests meet, in each language's words.
+struct PageWords {
+    QString contentsTitle;
+    QString mixing;
+    QString mixingTitle;
+    QString samples;
+    QString keyboard;
+};
+
+PageWords pageWords(const QString &language)
+{
+    if (language == QLatin1String("de"))
+        return {QStringLiteral("Velumo-Hilfe: Inhalt"), QStringLiteral("Eine Farbe mischen"),
+                QStringLiteral("Velumo-Hilfe: Eine Farbe mischen"),
+                QStringLiteral("Die Beispielseite"), QStringLiteral("Arbeiten mit der Tastatur")};
+    if (language == QLatin1String("fr"))
+        return {QStringLiteral("Aide de Velumo\u00a0: Sommaire"),
+                QStringLiteral("Mélanger une couleur"),
+                QStringLiteral("Aide de Velumo\u00a0: Mélanger une couleur"),
+                QStringLiteral("La page d'exemple"), QStringLiteral("Utiliser le clavier")};
+    if (language == QLatin1String("es"))
+        return {QStringLiteral("Ayuda de Velumo: Contenido"), QStringLiteral("Mezclar un color"),
+                QStringLiteral("Ayuda de Velumo: Mezclar un color"),
+                QStringLiteral("La página de ejemplo"), QStringLiteral("Trabajar con el teclado")};
+    return {QStringLiteral("Velumo Help: Contents"), QStringLiteral("Mixing a color"),
+            QStringLiteral("Velumo Help: Mixing a color"), QStringLiteral("The sample page"),
+            QStringLiteral("Working with the keyboard")};
+}
+
+} // namespace
+
 class HelpViewerTest : public QObject
 {
     Q_OBJECT
@@ -33,12 +67,15 @@ private slots:
     void closeHelpClosesViewer();
     void helpFileOutsideTheBuiltInHelpShowsMessage_data();
     void helpFileOutsideTheBuiltInHelpShowsMessage();
+    void linksNavigateAndBackForwardWork_data() { addLanguageRows(); }
     void linksNavigateAndBackForwardWork();
+    void contentsButtonAndKeysNavigate_data() { addLanguageRows(); }
     void contentsButtonAndKeysNavigate();
     void linksOutsideTheHelpAreRefused_data();
     void linksOutsideTheHelpAreRefused();
     void missingTopicGivesNote();
     void resourcesLoadOnlyFromTheHelp();
+    void languageSetsShareTheEnglishFiles();
     void nothingOutsideTheHelpIsRead_data();
     void nothingOutsideTheHelpIsRead();
     void escapeClosesViewer();
@@ -86,13 +123,18 @@ void HelpViewerTest::showMadeUpPage(HelpViewer *viewer, const QString &html)
 void HelpViewerTest::contentsOpensViewerAtContentsPage_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("the program's setting") << builtInHelpFile();
-    QTest::newRow("resource path") << ":/velumo/help/contents.html";
+    QTest::addColumn<QString>("language");
+    QTest::newRow("the program's setting") << builtInHelpFile() << QString();
+    QTest::newRow("resource path") << ":/velumo/help/contents.html" << QString();
+    for (const QString &language : helpLanguages.mid(1))
+        QTest::addRow("%s", qPrintable(language))
+            << helpPageUrl(QStringLiteral("contents.html"), language).toString() << language;
 }
 
 void HelpViewerTest::contentsOpensViewerAtContentsPage()
 {
     QFETCH(QString, file);
+    QFETCH(QString, language);
     QVERIFY(!HelpViewer::existingFor(owner_.get()));
     HelpViewer *viewer = openContents(file);
     QVERIFY(viewer);
@@ -100,8 +142,8 @@ void HelpViewerTest::contentsOpensViewerAtContentsPage()
     QVERIFY(viewer->isWindow());
     QVERIFY(!viewer->isModal());
     QCOMPARE(viewer->parentWidget(), owner_.get());
-    QCOMPARE(viewer->browser()->source(), helpPageUrl(QStringLiteral("contents.html")));
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Contents"));
+    QCOMPARE(viewer->browser()->source(), helpPageUrl(QStringLiteral("contents.html"), language));
+    QCOMPARE(viewer->windowTitle(), pageWords(language).contentsTitle);
     QVERIFY(viewer->note().isEmpty());
 }
 
@@ -203,7 +245,10 @@ void HelpViewerTest::helpFileOutsideTheBuiltInHelpShowsMessage()
 
 void HelpViewerTest::linksNavigateAndBackForwardWork()
 {
-    HelpViewer *viewer = openContents();
+    QFETCH(QString, language);
+    const PageWords words = pageWords(language);
+    HelpViewer *viewer =
+        openContents(helpPageUrl(QStringLiteral("contents.html"), language).toString());
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
     auto *back = viewer->findChild<QPushButton *>(QStringLiteral("backButton"));
@@ -212,45 +257,47 @@ void HelpViewerTest::linksNavigateAndBackForwardWork()
     QVERIFY(forward);
     QVERIFY(!back->isEnabled());
 
-    QVERIFY(clickLink(browser, QStringLiteral("Mixing a color")));
-    QCOMPARE(pageName(browser), QStringLiteral("mixing.html"));
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("Velumo Help: Mixing a color"));
-    QVERIFY(clickLink(browser, QStringLiteral("The sample page")));
-    QCOMPARE(pageName(browser), QStringLiteral("samples.html"));
+    QVERIFY(clickLink(browser, words.mixing));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("mixing.html"), language));
+    QCOMPARE(viewer->windowTitle(), words.mixingTitle);
+    QVERIFY(clickLink(browser, words.samples));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("samples.html"), language));
     QVERIFY(back->isEnabled());
 
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(pageName(browser), QStringLiteral("mixing.html"));
     // Going back must show the page as HTML again, links and all.
-    QVERIFY(browser->document()->find(QStringLiteral("The sample page")).charFormat().isAnchor());
+    QVERIFY(browser->document()->find(words.samples).charFormat().isAnchor());
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(pageName(browser), QStringLiteral("contents.html"));
-    QVERIFY(browser->document()->find(QStringLiteral("Mixing a color")).charFormat().isAnchor());
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("contents.html"), language));
+    QVERIFY(browser->document()->find(words.mixing).charFormat().isAnchor());
     QVERIFY(!back->isEnabled());
     QVERIFY(forward->isEnabled());
 
     QTest::mouseClick(forward, Qt::LeftButton);
-    QCOMPARE(pageName(browser), QStringLiteral("mixing.html"));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("mixing.html"), language));
 }
 
 void HelpViewerTest::contentsButtonAndKeysNavigate()
 {
-    HelpViewer *viewer = openContents();
+    QFETCH(QString, language);
+    HelpViewer *viewer =
+        openContents(helpPageUrl(QStringLiteral("contents.html"), language).toString());
     QVERIFY(viewer);
     QTextBrowser *browser = viewer->browser();
-    QVERIFY(clickLink(browser, QStringLiteral("Working with the keyboard")));
-    QCOMPARE(pageName(browser), QStringLiteral("keyboard.html"));
+    QVERIFY(clickLink(browser, pageWords(language).keyboard));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("keyboard.html"), language));
 
     auto *contents = viewer->findChild<QPushButton *>(QStringLiteral("contentsButton"));
     QVERIFY(contents);
     contents->setFocus(); // the keys must work wherever the focus is in the viewer
     QTest::mouseClick(contents, Qt::LeftButton);
-    QCOMPARE(pageName(browser), QStringLiteral("contents.html"));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("contents.html"), language));
 
     QTest::keySequence(viewer, QKeySequence::Back);
     QCOMPARE(pageName(browser), QStringLiteral("keyboard.html"));
     QTest::keySequence(viewer, QKeySequence::Forward);
-    QCOMPARE(pageName(browser), QStringLiteral("contents.html"));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("contents.html"), language));
 }
 
 void HelpViewerTest::linksOutsideTheHelpAreRefused_data()
@@ -341,6 +388,41 @@ void HelpViewerTest::resourcesLoadOnlyFromTheHelp()
         QCOMPARE(refused.userType(), QMetaType::QImage);
         QCOMPARE(qvariant_cast<QImage>(refused).size(), QSize(1, 1));
     }
+}
+
+// A language's set holds its pages only: the style sheet and the images are the English ones,
+// and nothing outside the help is reached through its folder.
+void HelpViewerTest::languageSetsShareTheEnglishFiles()
+{
+    HelpViewer *viewer =
+        openContents(helpPageUrl(QStringLiteral("contents.html"), QStringLiteral("de")).toString());
+    QVERIFY(viewer);
+    QTextBrowser *browser = viewer->browser();
+    const QByteArray sheet = readAll(helpSourceDir + QStringLiteral("/help.css")).toUtf8();
+    QVERIFY(
+        browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("help.css")))
+            .toByteArray()
+            .startsWith(sheet));
+    const QImage shared(helpSourceDir + QStringLiteral("/loupe.png"));
+    QVERIFY(!shared.isNull());
+    const QImage loaded = qvariant_cast<QImage>(
+        browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("loupe.png"))));
+    QCOMPARE(loaded.size(), shared.size());
+    QCOMPARE(loaded.convertToFormat(QImage::Format_ARGB32),
+             shared.convertToFormat(QImage::Format_ARGB32));
+    // Only one folder down: a path deeper in, or back out, finds nothing to share.
+    for (const char *url :
+         {"qrc:/velumo/help/de/de/loupe.png", "qrc:/velumo/help/de/x/contents.html",
+          "qrc:/velumo/help/de/../../velumo-32.png", "qrc:/velumo/de/velumo-32.png"}) {
+        const QVariant refused =
+            browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(url)));
+        QCOMPARE(qvariant_cast<QImage>(refused).size(), QSize(1, 1));
+    }
+    // A page neither the set nor the English pages hold is named in a note.
+    browser->setHtml(QStringLiteral("<p><a href=\"gone.html\">gone</a></p>"));
+    QVERIFY(clickLink(browser, QStringLiteral("gone")));
+    QCOMPARE(browser->source(), helpPageUrl(QStringLiteral("contents.html"), QStringLiteral("de")));
+    QVERIFY2(viewer->note().contains(QStringLiteral("gone.html")), qPrintable(viewer->note()));
 }
 
 void HelpViewerTest::nothingOutsideTheHelpIsRead_data()

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +50,8 @@ private slots:
     void statusBarKeepsTheDesktopFont();
     void statusTextShowsWhole_data();
     void statusTextShowsWhole();
+    void windowKeepsTheSizeItIsShownAt_data();
+    void windowKeepsTheSizeItIsShownAt();
     void errorBoxStandsOverTheWindowAndGivesTheKeyboardBack();
     void placementKeepsTheFrameOnScreen_data();
     void placementKeepsTheFrameOnScreen();
@@ -379,6 +382,44 @@ void KeysAndPlacementTest::statusTextShowsWhole()
     QCOMPARE(output->geometry(), scale.scaled(QRect(0, 222, 509, 151)));
     QVERIFY(!bar->geometry().intersects(output->geometry()));
     QTRY_VERIFY(window.rect().contains(client->geometry()));
+}
+
+void KeysAndPlacementTest::windowKeepsTheSizeItIsShownAt_data()
+{
+    QTest::addColumn<int>("madeAtDpi");
+    QTest::addColumn<int>("points");
+    // The platform may make the desktop's fonts before it knows the screen:
+    // a font made for a finer one, and a taller font made for a coarser one.
+    QTest::newRow("made at 192 dpi") << 192 << 9;
+    QTest::newRow("made at 72 dpi") << 72 << 14;
+}
+
+// The bar takes the desktop's font once the window is up; the window has the
+// height for its line from the start, and does not jump under the user's eyes.
+void KeysAndPlacementTest::windowKeepsTheSizeItIsShownAt()
+{
+    QFETCH(int, madeAtDpi);
+    QFETCH(int, points);
+    QImage screen(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(madeAtDpi / 0.0254));
+    screen.setDotsPerMeterX(dotsPerMeter);
+    screen.setDotsPerMeterY(dotsPerMeter);
+    QFont desktop = desktopStatusFont_;
+    desktop.setPointSize(points);
+    QApplication::setFont(QFont(desktop, &screen), "QStatusBar");
+    const auto restore =
+        qScopeGuard([this] { QApplication::setFont(desktopStatusFont_, "QStatusBar"); });
+    MainWindow window(120.0);
+    window.show();
+    // The client area: the window follows it at its next layout.
+    QWidget *client = window.centralWidget();
+    const QSize shown = client->size();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<StatusBar *>(QStringLiteral("statusBar"));
+    QTRY_COMPARE(bar->font().pointSize(), points);
+    QCOMPARE(client->size(), shown);
+    const auto *text = bar->findChild<QLabel *>(QStringLiteral("statusText"));
+    QVERIFY(text->contentsRect().height() >= QFontMetrics(text->font()).height());
 }
 
 // Without a window manager to activate windows, nothing is active when the

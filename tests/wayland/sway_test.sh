@@ -48,6 +48,27 @@ decoration_modes() {
     ' "$1"
 }
 
+# Each fixed toplevel of the protocol log that asked for more than one size,
+# with the sizes in order: one whose size changes once it is up jumps on screen.
+resized_windows() {
+    awk '
+        match($0, /get_toplevel\(new id xdg_toplevel@[0-9]+/) {
+            id = substr($0, RSTART, RLENGTH); sub(/.*@/, "", id)
+            window[id] = ++n; sizes[n] = ""; last[n] = ""
+        }
+        match($0, /xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
+            s = substr($0, RSTART, RLENGTH); id = s; sub(/\..*/, "", id); sub(/.*@/, "", id)
+            sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s); title[window[id]] = s
+        }
+        match($0, /xdg_toplevel@[0-9]+\.set_max_size\([0-9]+, [0-9]+\)/) {
+            s = substr($0, RSTART, RLENGTH); id = s; sub(/\..*/, "", id); sub(/.*@/, "", id)
+            sub(/.*\(/, "", s); sub(/\)/, "", s); sub(/, /, "x", s); w = window[id]
+            if (s != "0x0" && s != last[w]) { sizes[w] = sizes[w] " " s; ++count[w]; last[w] = s }
+        }
+        END { for (i = 1; i <= n; ++i) if (count[i] > 1) print title[i] ":" sizes[i] }
+    ' "$1"
+}
+
 for dpi in 120 96; do
     start_sway
     pictures=${VELUMO_DECORATION_PICTURES:-$work/pictures}/sway-$dpi
@@ -73,6 +94,9 @@ for dpi in 120 96; do
     # box, the error box, the help viewer.
     (($(wc -l <"$work/modes.txt") == 5)) || fail "$(wc -l <"$work/modes.txt") windows, want 5"
     grep -v '^2 ' "$work/modes.txt" && fail "a window not decorated server-side"
+
+    resized=$(resized_windows "$work/protocol.log")
+    [[ -z $resized ]] || fail "a fixed window changed its size: $resized"
 
     # Each fixed window floats, the size of its frame.
     while read -r name width height; do

@@ -1,5 +1,6 @@
 #include "ui/help/HelpContents.h"
 
+#include "ui/help/HelpLanguage.h"
 #include "ui/help/HelpViewer.h"
 
 #include <QWidget>
@@ -9,7 +10,8 @@ namespace velumo
 
 QString builtInHelpFile()
 {
-    return QStringLiteral("qrc:/velumo/help/contents.html");
+    return QStringLiteral("qrc:/velumo/help/") + helpLanguageFolder() +
+           QStringLiteral("contents.html");
 }
 
 bool showHelpContents(QWidget *owner, const QString &helpFile)

@@ -7,7 +7,8 @@ class QWidget;
 namespace velumo
 {
 
-// The contents page of the help built into the program, as a resource URL.
+// The contents page of the help built into the program, in the user's language where the help
+// is written in it, else in English, as a resource URL.
 QString builtInHelpFile();
 
 // Shows the contents page of a help file in the owner's help viewer. The viewer belongs to the

@@ -45,17 +45,31 @@ QString helpResourceName(const QUrl &url)
     return QLatin1Char(':') + path;
 }
 
-// The bytes of a file of the built-in help, or nothing when the URL names none.
-std::optional<QByteArray> helpBytes(const QUrl &url)
+// The bytes of a resource, or nothing when there is no such file.
+std::optional<QByteArray> resourceBytes(const QString &name)
 {
-    const QString name = helpResourceName(url);
-    if (name.isEmpty())
-        return std::nullopt;
     const QResource resource(name);
     // A folder of resources has no data.
     if (!resource.isValid() || !resource.data())
         return std::nullopt;
     return resource.uncompressedData();
+}
+
+// The bytes of a file of the built-in help, or nothing when the URL names none. A language's
+// page set holds its pages and shares the rest: any file it lacks, a page not yet translated
+// as much as the style sheet and the images, is the English one at the top of the help.
+std::optional<QByteArray> helpBytes(const QUrl &url)
+{
+    const QString name = helpResourceName(url);
+    if (name.isEmpty())
+        return std::nullopt;
+    if (std::optional<QByteArray> bytes = resourceBytes(name))
+        return bytes;
+    const QString inHelp = name.mid(HelpFolder.size() + 1);
+    const qsizetype slash = inHelp.indexOf(QLatin1Char('/'));
+    if (slash <= 0 || inHelp.indexOf(QLatin1Char('/'), slash + 1) >= 0)
+        return std::nullopt;
+    return resourceBytes(QLatin1Char(':') + HelpFolder + inHelp.mid(slash + 1));
 }
 
 // A help file setting as a URL; ":/..." is the resource path notation.

@@ -102,7 +102,10 @@ void StatusBar::resizeEvent(QResizeEvent *event)
 void StatusBar::holdALine(const QFont &font)
 {
     // A pixel above and below the line, so descenders stay clear of the window's edge.
-    const int wanted = std::max(laidOutHeight_, QFontMetrics(font).height() + 2);
+    // Measured at this bar's resolution, as its own font will be: the desktop's
+    // font before it is the bar's keeps the resolution it was made at, and a
+    // line measured at that one would resize the window once it is up.
+    const int wanted = std::max(laidOutHeight_, QFontMetrics(font, this).height() + 2);
     const int growth = wanted - height();
     if (laidOutHeight_ == 0 || growth == 0)
         return;
