@@ -1,5 +1,6 @@
 #include "ui/intake/TakenColor.h"
 
+#include "ui/intake/PageNeedText.h"
 #include "ui/runtime/ShownText.h"
 #include "ui/widgets/ClipboardReader.h"
 #include "ui/widgets/QtColor.h"
@@ -91,8 +92,8 @@ TakenColor colorFromText(const QString &text, Intake intake)
         return {std::nullopt, nothing(intake) + source(intake) +
                                   QStringLiteral(" holds a text far too long for a color")};
     case CssColorError::Unsupported:
-        return {std::nullopt, nothing(intake) + quotedForStatus(text) +
-                                  QStringLiteral(" has no color without a page around it")};
+        return {std::nullopt,
+                nothing(intake) + pageNeedText(cssPageNeed(utf8)).arg(quotedForStatus(text))};
     case CssColorError::SeveralColors:
         return {std::nullopt,
                 nothing(intake) + quotedForStatus(text) + QStringLiteral(" holds several colors")};
