@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
+#include "ui/runtime/Translations.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace velumo
@@ -48,8 +51,8 @@ constexpr QtOption QtOptions[] = {
 
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Mixes a color and writes its HTML and CSS code for web pages."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "velumo::CommandLine", "Mixes a color and writes its HTML and CSS code for web pages."));
     // Qt's own options are single-dash words such as -platform; read as letters
     // they would spell -h or -v (-platformpluginpath, -reverse).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -59,7 +62,8 @@ void describeOptions(QCommandLineParser &parser)
 
 QString unexpected(const QString &argument)
 {
-    return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(argument);
+    return QCoreApplication::translate("velumo::CommandLine", "Unexpected argument '%1'.")
+        .arg(argument);
 }
 
 [[noreturn]] void refuse(const QString &text)
@@ -69,14 +73,8 @@ QString unexpected(const QString &argument)
     std::exit(EXIT_FAILURE);
 }
 
-} // namespace
-
-void answerOrRefuseArguments(int argc, char *argv[])
+void describeAllOptions(QCommandLineParser &parser)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    QCommandLineParser parser;
     describeOptions(parser);
     // Qt's options are still among the arguments: known here, so that they are
     // no error, and hidden, so that --help does not list them as the program's.
@@ -87,21 +85,38 @@ void answerOrRefuseArguments(int argc, char *argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    const bool parsed = parser.parse(arguments);
-    const bool version = parser.isSet(QStringLiteral("version"));
-    if (!version && !parser.isSet(QStringLiteral("help"))) {
-        if (!parsed)
-            refuse(parser.errorText());
-        if (!parser.positionalArguments().isEmpty())
-            refuse(unexpected(parser.positionalArguments().first()));
-        return;
+}
+
+} // namespace
+
+void answerOrRefuseArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    {
+        QCommandLineParser parser;
+        describeAllOptions(parser);
+        const bool parsed = parser.parse(arguments);
+        if (parsed && parser.positionalArguments().isEmpty() &&
+            !parser.isSet(QStringLiteral("version")) && !parser.isSet(QStringLiteral("help")))
+            return;
     }
-    // The usage line names the program through an application object; this
-    // one opens no display.
+    // The usage line names the program through an application object, and
+    // the catalogues need one too; this one opens no display. The parser's
+    // own texts are translated as it is made, so it is made again.
     const QCoreApplication answering(argc, argv);
-    if (version)
+    installTranslations(QLocale::system().uiLanguages());
+    QCommandLineParser parser;
+    describeAllOptions(parser);
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    parser.showHelp(EXIT_SUCCESS);
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(EXIT_SUCCESS);
+    if (!parsed)
+        refuse(parser.errorText());
+    refuse(unexpected(parser.positionalArguments().first()));
 }
 
 void rejectUnknownArguments(const QCoreApplication &app)

@@ -4,10 +4,12 @@
 #include "ui/ProgramSetup.h"
 #include "ui/runtime/Application.h"
 #include "ui/runtime/GuardedApplication.h"
+#include "ui/runtime/Translations.h"
 
 #include <cstdio>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -24,6 +26,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     velumo::GuardedApplication app(argc, argv);
+    velumo::installTranslations(QLocale::system().uiLanguages());
     velumo::rejectUnknownArguments(app);
     // Lets Wayland match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELUMO_APP_ID));

@@ -68,8 +68,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so shlibdeps cannot see them;
 # without them the program cannot open a window. The fonts stand in for the
-# faces the layout names, and the window sizes are measured with them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
+# faces the layout names, and the window sizes are measured with them. Qt's
+# own texts (the fields' context menus, --help) come translated from Qt's
+# catalogues.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 # Without the Wayland plugin the program still runs on Wayland, through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland")
 

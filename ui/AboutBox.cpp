@@ -31,21 +31,32 @@ AboutBox::AboutBox(double dpi, QWidget *parent)
 {
     const LayoutScale scale = windowLayout(dpi);
     setFont(scale.windowFont());
-    setWindowTitle(QStringLiteral("About Velumo"));
+    setWindowTitle(tr("About Velumo"));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setAutoFillBackground(true);
 
     setFixedSize(scale.scaled(ClientSize.width()), scale.scaled(ClientSize.height()));
-    const BuiltControls built = buildControls(this, controlTable(), scale);
+    const BuiltControls built = buildControls(this, controlTable(), scale, "velumo::AboutBox");
     const Controls controls = controlsOf(built);
+    showHomepage(controls.websiteLabel);
     keepGapBelowDescription(built, controls, scale);
     placeAtScreenPixels(this, ScreenPosition);
 
     okButton_ = controls.okButton;
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::okButtonClicked);
+}
+
+void AboutBox::showHomepage(Label *website)
+{
+    // The address is no text to translate, so the sentence holds its place.
+    if constexpr (sizeof(VELUMO_HOMEPAGE_URL) > 1) {
+        website->setText(website->text().arg(QLatin1String(VELUMO_HOMEPAGE_URL)));
+        website->resize(website->width(),
+                        std::max(website->height(), website->heightForWidth(website->width())));
+    }
 }
 
 void AboutBox::keepGapBelowDescription(const BuiltControls &built, const Controls &controls,

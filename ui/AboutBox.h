@@ -37,6 +37,7 @@ public:
     // The controls the box's own code moves and connects.
     struct Controls {
         Label *descriptionLabel;
+        Label *websiteLabel;
         Label *copyrightLabel;
         QPushButton *okButton;
     };
@@ -49,6 +50,7 @@ protected:
 
 private:
     static Controls controlsOf(const BuiltControls &built);
+    static void showHomepage(Label *website);
     void keepGapBelowDescription(const BuiltControls &built, const Controls &controls,
                                  const LayoutScale &scale);
     void okButtonClicked();

@@ -21,6 +21,7 @@
 #include "ui/window/ReadableColors.h"
 #include "ui/window/SamplePage.h"
 #include "ui/window/SampleToolTips.h"
+#include "ui/window/SimulationNames.h"
 
 #include <utility>
 
@@ -117,8 +118,9 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     connect(menus_, &Menus::copyEntriesShown, this,
             [this] { menus_->showCopyTexts(rgbOf(colors_->mixed())); });
     connect(menus_, &Menus::recentColorChosen, this, [this](Rgb color) {
-        takeColor({color, QStringLiteral("Took %1 again: %2")
-                              .arg(hexText(color), QString::fromStdString(cssRgb(color)))});
+        takeColor(
+            {color,
+             tr("Took %1 again: %2").arg(hexText(color), QString::fromStdString(cssRgb(color)))});
     });
 
     QWidget *swatch = mixer_->swatch();
@@ -136,7 +138,7 @@ void MainWindow::connectComponents(ColorDropTarget *drops)
     connect(picker_, &ScreenColorPicker::alreadyPicking, statusBar_, &StatusBar::setSimpleText);
     connect(picker_, &ScreenColorPicker::nothingPicked, this, [this](const QString &why) {
         mixer_->endPreview();
-        statusBar_->setSimpleText(QStringLiteral("Nothing picked: ") + why);
+        statusBar_->setSimpleText(tr("Nothing picked: %1").arg(why));
     });
 }
 
@@ -205,8 +207,7 @@ void MainWindow::pickColorTriggered()
 {
     // A pick already open says so itself.
     if (!picker_->isPicking()) {
-        statusBar_->setSimpleText(
-            QStringLiteral("Picking: click or press Enter to take a color, Esc cancels"));
+        statusBar_->setSimpleText(tr("Picking: click or press Enter to take a color, Esc cancels"));
     }
     picker_->pick();
 }
@@ -235,11 +236,11 @@ void MainWindow::copyColorAs(ColorForm form)
 {
     const std::optional<QString> text = colorFormText(form, rgbOf(colors_->mixed()));
     if (!text) {
-        statusBar_->setSimpleText(QStringLiteral("Nothing copied: the color has no CSS name"));
+        statusBar_->setSimpleText(tr("Nothing copied: the color has no CSS name"));
         return;
     }
     QApplication::clipboard()->setText(*text);
-    statusBar_->setSimpleText(QStringLiteral("Copied ") + *text);
+    statusBar_->setSimpleText(tr("Copied %1").arg(*text));
 }
 
 void MainWindow::takeColor(const TakenColor &taken)
@@ -272,9 +273,9 @@ void MainWindow::simulationChosen(VisionSimulation simulation)
     if (simulation.deficiency != VisionDeficiency::None) {
         if (!description.isEmpty())
             description += QLatin1Char(' ');
-        description += QStringLiteral("The sample page and the swatch show their colors as seen "
-                                      "with %1; the generated code keeps the colors themselves.")
-                           .arg(QString::fromUtf8(simulationNameInText(simulation)));
+        description += tr("The sample page and the swatch show their colors as seen "
+                          "with %1; the generated code keeps the colors themselves.")
+                           .arg(shownSimulationNameInText(simulation));
     }
     setAccessibleDescription(description);
 }

@@ -38,12 +38,12 @@ fail() { echo "FAIL: $*"; failed=1; }
 [[ $deb == */velumo_${version}_*.deb ]] || fail "file name $(basename "$deb") does not carry the version"
 
 # Computed from the program's libraries, plus the platform plugins Qt loads
-# late and the fonts the window is measured with.
+# late, the fonts the window is measured with and Qt's own translated texts.
 depends=$(dpkg-deb -f "$deb" Depends)
 # One package name per line, versions and alternatives dropped.
 names() { tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sed '/^$/d'; }
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
-    fonts-dejavu-core fonts-liberation2; do
+    fonts-dejavu-core fonts-liberation2 qt6-translations-l10n; do
     names <<<"$depends" | grep -qx "$pkg" || fail "Depends lacks $pkg: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

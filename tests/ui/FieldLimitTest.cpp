@@ -51,7 +51,7 @@ void FieldLimitTest::init()
     host_ = std::make_unique<QWidget>();
     host_->resize(100, 40);
     const BuiltControls built =
-        buildControls(host_.get(), FieldRows, LayoutScale(host_->font(), 120.0));
+        buildControls(host_.get(), FieldRows, LayoutScale(host_->font(), 120.0), "FieldLimitTest");
     field_ = qobject_cast<QLineEdit *>(built.find("field"));
     QVERIFY(field_);
     host_->show();

@@ -24,16 +24,16 @@ ColorEntryDialog::ColorEntryDialog(QWidget *parent)
       line_(new TextField(this)), swatch_(new Label(this)), reading_(new QLabel(this))
 {
     setObjectName(QStringLiteral("colorEntryDialog"));
-    setWindowTitle(QStringLiteral("Enter Color"));
+    setWindowTitle(tr("Enter Color"));
     line_->setObjectName(QStringLiteral("colorEntryLine"));
-    line_->setAccessibleName(QStringLiteral("Color"));
+    line_->setAccessibleName(tr("Color"));
     line_->setMinimumWidth(line_->fontMetrics().averageCharWidth() * LineWidthChars);
     swatch_->setObjectName(QStringLiteral("colorEntrySwatch"));
-    swatch_->setAccessibleName(QStringLiteral("Color read"));
+    swatch_->setAccessibleName(tr("Color read"));
     swatch_->setFrameShape(QFrame::Box);
     swatch_->setMinimumHeight(line_->fontMetrics().height() * SwatchHeightLines);
     reading_->setObjectName(QStringLiteral("colorEntryReading"));
-    reading_->setAccessibleName(QStringLiteral("Reading"));
+    reading_->setAccessibleName(tr("Reading"));
     reading_->setWordWrap(true);
     reading_->setTextFormat(Qt::PlainText);
 

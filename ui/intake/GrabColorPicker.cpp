@@ -56,7 +56,7 @@ void GrabColorPicker::start()
 {
     cancel();
     if (!helper_) {
-        Q_EMIT nothingPicked(QStringLiteral("the window is closing"));
+        Q_EMIT nothingPicked(tr("the window is closing"));
         return;
     }
     active_ = true;
@@ -112,7 +112,7 @@ void GrabColorPicker::aimAt(QPoint pixel)
 void GrabColorPicker::take(QPoint pixel)
 {
     if (!haveStill()) {
-        report(QStringLiteral("the screen could not be read"));
+        report(tr("the screen could not be read"));
         return;
     }
     const QColor color = shown_.colorAt(shown_.nearestShown(pixel));
@@ -137,7 +137,7 @@ void GrabColorPicker::tryGrab(int triesLeft)
     }
     // Another client's grab may last for good: say so now, and take no click meant for us.
     if (grab == PointerGrab::Refused || triesLeft <= 1) {
-        report(QStringLiteral("the mouse pointer could not be taken for picking"));
+        report(tr("the mouse pointer could not be taken for picking"));
         return;
     }
     QTimer::singleShot(GrabRetryMs, this, [this, triesLeft] { tryGrab(triesLeft - 1); });
@@ -184,7 +184,7 @@ bool GrabColorPicker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton) {
-            report(QStringLiteral("cancelled"));
+            report(tr("cancelled"));
             return true;
         }
         take(pointerAt(mouse->globalPosition()));
@@ -213,7 +213,7 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     QPoint move;
     switch (key.key()) {
     case Qt::Key_Escape:
-        report(QStringLiteral("cancelled"));
+        report(tr("cancelled"));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -43,18 +44,22 @@ QString callError(const QDBusError &error)
 {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
-        return QStringLiteral("no desktop portal is running");
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "no desktop portal is running");
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QStringLiteral("the desktop portal cannot pick colors");
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "the desktop portal cannot pick colors");
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QStringLiteral("the desktop portal did not answer");
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "the desktop portal did not answer");
     default:
         // The portal's words are outside text like any other.
-        return QStringLiteral("the desktop portal refused (%1)")
+        return QCoreApplication::translate("velumo::PortalColorPicker",
+                                           "the desktop portal refused (%1)")
             .arg(shownAsGiven(error.message(), MaxQuoted));
     }
 }
@@ -76,7 +81,7 @@ void PortalColorPicker::start()
 {
     cancel();
     if (!bus_.isConnected()) {
-        Q_EMIT nothingPicked(QStringLiteral("there is no session bus to reach the desktop portal"));
+        Q_EMIT nothingPicked(tr("there is no session bus to reach the desktop portal"));
         return;
     }
     active_ = true;
@@ -146,7 +151,7 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
     if (!active_)
         return;
     if (code == 1 && keyboardLeft_) {
-        report(QStringLiteral("cancelled"));
+        report(tr("cancelled"));
         return;
     }
     if (code != 0) {
@@ -155,12 +160,12 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
     }
     const QVariant color = results.value(QStringLiteral("color"));
     if (!color.canConvert<QDBusArgument>()) {
-        report(QStringLiteral("the desktop portal answered without a color"));
+        report(tr("the desktop portal answered without a color"));
         return;
     }
     const auto argument = color.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)")) {
-        report(QStringLiteral("the desktop portal answered without a color"));
+        report(tr("the desktop portal answered without a color"));
         return;
     }
     double red = 0;
@@ -170,7 +175,7 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
     argument >> red >> green >> blue;
     argument.endStructure();
     if (!isChannel(red) || !isChannel(green) || !isChannel(blue)) {
-        report(QStringLiteral("the desktop portal answered without a color"));
+        report(tr("the desktop portal answered without a color"));
         return;
     }
     stopListening();

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLocale>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
@@ -72,8 +73,9 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
         if (backend_)
             backend_->cancel();
         finish();
-        Q_EMIT nothingPicked(QStringLiteral("no color came within %1 seconds")
-                                 .arg(static_cast<double>(timeLimit_.count()) / 1000.0));
+        Q_EMIT nothingPicked(
+            tr("no color came within %1 seconds")
+                .arg(QLocale().toString(static_cast<double>(timeLimit_.count()) / 1000.0)));
     });
 }
 
@@ -85,7 +87,7 @@ void ScreenColorPicker::pick()
         return;
     }
     if (!backend_) {
-        Q_EMIT nothingPicked(QStringLiteral("the %1 platform offers no way to pick from the screen")
+        Q_EMIT nothingPicked(tr("the %1 platform offers no way to pick from the screen")
                                  .arg(QGuiApplication::platformName()));
         return;
     }

@@ -6,6 +6,7 @@
 #include "ui/widgets/QtColor.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMimeData>
 
 namespace velumo
@@ -17,38 +18,52 @@ namespace
 // Long enough for any color a person writes, short enough for the status bar.
 constexpr qsizetype MaxQuoted = 40;
 
+// The phrases of one way of taking a color in, whole, as languages word them differently.
 struct IntakeWords {
-    const char *verb;
-    const char *nothing;
-    const char *source;
+    const char *taken;      // "Pasted %1: %2": the color as written, then its rgb()
+    const char *takenColor; // "Pasted a color%1: %2": a color offered as a color, not as text
+    const char *nothing;    // "Nothing pasted: %1": why
+    const char *empty;      // why, when the source holds no text
+    const char *tooLong;    // why, when it holds a text far too long for a color
 };
 
-IntakeWords words(Intake intake)
+// clang-format off
+constexpr IntakeWords Drop{
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped %1: %2"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Dropped a color%1: %2"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Nothing dropped: %1"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "the drop holds no color"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "the drop holds a text far too long for a color")};
+constexpr IntakeWords Entry{
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered %1: %2"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Entered a color%1: %2"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Nothing entered: %1"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "the line holds no color"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "the line holds a text far too long for a color")};
+constexpr IntakeWords Paste{
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted %1: %2"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Pasted a color%1: %2"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "Nothing pasted: %1"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "the clipboard holds no color"),
+    QT_TRANSLATE_NOOP("velumo::TakenColor", "the clipboard holds a text far too long for a color")};
+// clang-format on
+
+const IntakeWords &words(Intake intake)
 {
     switch (intake) {
     case Intake::Drop:
-        return {"Dropped", "Nothing dropped: ", "the drop"};
+        return Drop;
     case Intake::Entry:
-        return {"Entered", "Nothing entered: ", "the line"};
+        return Entry;
     case Intake::Paste:
         break;
     }
-    return {"Pasted", "Nothing pasted: ", "the clipboard"};
+    return Paste;
 }
 
-QString verb(Intake intake)
+QString translated(const char *text)
 {
-    return QLatin1String(words(intake).verb);
-}
-
-QString nothing(Intake intake)
-{
-    return QLatin1String(words(intake).nothing);
-}
-
-QString source(Intake intake)
-{
-    return QLatin1String(words(intake).source);
+    return QCoreApplication::translate("velumo::TakenColor", text);
 }
 
 QString rgbText(Rgb rgb)
@@ -62,10 +77,30 @@ QString changesMade(const ParsedCssColor &color)
 {
     QString changes;
     if (color.alphaDropped)
-        changes += QStringLiteral(" without its transparency");
+        changes += QCoreApplication::translate("velumo::TakenColor", " without its transparency");
     if (color.gamutMapped)
-        changes += QStringLiteral(", mapped into sRGB");
+        changes += QCoreApplication::translate("velumo::TakenColor", ", mapped into sRGB");
     return changes;
+}
+
+// Why a text gave no color, as it follows "Nothing pasted: ".
+QString refusal(const QString &text, CssColorError error, Intake intake)
+{
+    switch (error) {
+    case CssColorError::Empty:
+        return translated(words(intake).empty);
+    case CssColorError::TooLong:
+        return translated(words(intake).tooLong);
+    case CssColorError::Unsupported:
+        return pageNeedText(cssPageNeed(text.toStdString())).arg(quotedForStatus(text));
+    case CssColorError::SeveralColors:
+        return QCoreApplication::translate("velumo::TakenColor", "%1 holds several colors")
+            .arg(quotedForStatus(text));
+    case CssColorError::Invalid:
+        break;
+    }
+    return QCoreApplication::translate("velumo::TakenColor", "%1 is not a CSS color")
+        .arg(quotedForStatus(text));
 }
 
 } // namespace
@@ -81,27 +116,11 @@ TakenColor colorFromText(const QString &text, Intake intake)
     const CssColorResult result = parseCssColor(utf8);
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
         const QString written = quotedForStatus(text).mid(1).chopped(1);
-        return {parsed->rgb,
-                QStringLiteral("%1 %2%3: %4")
-                    .arg(verb(intake), written, changesMade(*parsed), rgbText(parsed->rgb))};
+        return {parsed->rgb, translated(words(intake).taken)
+                                 .arg(written + changesMade(*parsed), rgbText(parsed->rgb))};
     }
-    switch (std::get<CssColorError>(result)) {
-    case CssColorError::Empty:
-        return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
-    case CssColorError::TooLong:
-        return {std::nullopt, nothing(intake) + source(intake) +
-                                  QStringLiteral(" holds a text far too long for a color")};
-    case CssColorError::Unsupported:
-        return {std::nullopt,
-                nothing(intake) + pageNeedText(cssPageNeed(utf8)).arg(quotedForStatus(text))};
-    case CssColorError::SeveralColors:
-        return {std::nullopt,
-                nothing(intake) + quotedForStatus(text) + QStringLiteral(" holds several colors")};
-    case CssColorError::Invalid:
-        break;
-    }
-    return {std::nullopt,
-            nothing(intake) + quotedForStatus(text) + QStringLiteral(" is not a CSS color")};
+    return {std::nullopt, translated(words(intake).nothing)
+                              .arg(refusal(text, std::get<CssColorError>(result), intake))};
 }
 
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
@@ -113,14 +132,14 @@ TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
             const Rgb rgb = fromQColor(color);
             const QString hex = hexText(rgb);
             if (color.alpha() < 255)
-                return {rgb, QStringLiteral("%1 a color%2: %3")
-                                 .arg(verb(intake), changesMade({rgb, true}), rgbText(rgb))};
-            return {rgb, QStringLiteral("%1 %2: %3").arg(verb(intake), hex, rgbText(rgb))};
+                return {rgb, translated(words(intake).takenColor)
+                                 .arg(changesMade({rgb, true}), rgbText(rgb))};
+            return {rgb, translated(words(intake).taken).arg(hex, rgbText(rgb))};
         }
     }
     if (offered.hasText())
         return colorFromText(offered.text(), intake);
-    return {std::nullopt, nothing(intake) + source(intake) + QStringLiteral(" holds no color")};
+    return {std::nullopt, translated(words(intake).nothing).arg(translated(words(intake).empty))};
 }
 
 bool mayHoldColor(const QMimeData *data)
@@ -132,7 +151,7 @@ bool mayHoldColor(const QMimeData *data)
 TakenColor pickedColor(const QColor &color)
 {
     const Rgb rgb = fromQColor(color);
-    return {rgb, QStringLiteral("Picked ") + hexText(rgb)};
+    return {rgb, QCoreApplication::translate("velumo::TakenColor", "Picked %1").arg(hexText(rgb))};
 }
 
 QString hexText(Rgb rgb)
@@ -150,9 +169,8 @@ ColorReading readColorText(const QString &text)
     const CssColorResult result = parseCssColor(text.toStdString());
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result))
         return {parsed->rgb, colorReading(*parsed)};
-    // The refusal as the status bar words it, after its "Nothing entered: ".
-    const QString refusal = colorFromText(text, Intake::Entry).status;
-    return {std::nullopt, refusal.mid(nothing(Intake::Entry).size())};
+    // The refusal as the status bar words it after its "Nothing entered: ".
+    return {std::nullopt, refusal(text, std::get<CssColorError>(result), Intake::Entry)};
 }
 
 } // namespace velumo

@@ -14,8 +14,11 @@
 #include "ui/widgets/TextField.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace velumo
@@ -29,10 +32,17 @@ QString text(const char *text)
     return QString::fromUtf8(text);
 }
 
-QWidget *createLabel(const ControlRow &row, QWidget *parent)
+// What the controls of one table are built with besides their rows.
+struct BuildContext {
+    const LayoutScale &scale;
+    const char *translationContext;
+    QString caption(const char *text) const { return shownCaption(translationContext, text); }
+};
+
+QWidget *createLabel(const ControlRow &row, QWidget *parent, const BuildContext &build)
 {
     auto *label = new Label(parent);
-    label->setText(text(row.text));
+    label->setText(build.caption(row.text));
     label->setWordWrap(row.flags.wordWrap);
     label->setTransparent(row.flags.transparent);
     if (row.color)
@@ -50,13 +60,17 @@ QWidget *createPanel(const ControlRow &row, QWidget *parent)
     return panel;
 }
 
-QWidget *createComboBox(const ControlRow &row, QWidget *parent, const LayoutScale &scale)
+QWidget *createComboBox(const ControlRow &row, QWidget *parent, const BuildContext &build)
 {
     auto *combo = new QComboBox(parent);
-    for (std::string_view item : row.items)
-        combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        const std::string item(row.items[i]);
+        // The entries after the captions are code, shown as the code is written.
+        combo->addItem(std::cmp_less(i, row.translatedItems) ? build.caption(item.c_str())
+                                                             : QString::fromStdString(item));
+    }
     if (row.itemHeight > 0) {
-        const QSize itemSize(0, scale.scaled(row.itemHeight));
+        const QSize itemSize(0, build.scale.scaled(row.itemHeight));
         for (int i = 0; i < combo->count(); ++i)
             combo->setItemData(i, itemSize, Qt::SizeHintRole);
     }
@@ -102,22 +116,22 @@ QWidget *createTextArea(const ControlRow &row, QWidget *parent)
     return edit;
 }
 
-QWidget *createControl(const ControlRow &row, QWidget *parent, const LayoutScale &scale)
+QWidget *createControl(const ControlRow &row, QWidget *parent, const BuildContext &build)
 {
     switch (row.kind) {
     case ControlKind::Label:
-        return createLabel(row, parent);
+        return createLabel(row, parent, build);
     case ControlKind::Panel:
         return createPanel(row, parent);
     case ControlKind::Button:
-        return new QPushButton(text(row.text), parent);
+        return new QPushButton(build.caption(row.text), parent);
     case ControlKind::RadioButton: {
-        auto *radio = new Option(text(row.text), parent);
+        auto *radio = new Option(build.caption(row.text), parent);
         radio->setChecked(row.flags.checked);
         return radio;
     }
     case ControlKind::ComboBox:
-        return createComboBox(row, parent, scale);
+        return createComboBox(row, parent, build);
     case ControlKind::ScrollBar:
         return createScrollBar(row, parent);
     case ControlKind::LineEdit:
@@ -126,7 +140,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent, const LayoutScale
         return createTextArea(row, parent);
     case ControlKind::StatusBar: {
         auto *bar = new StatusBar(parent);
-        bar->setSimpleText(text(row.text));
+        bar->setSimpleText(build.caption(row.text));
         return bar;
     }
     case ControlKind::Bevel:
@@ -144,6 +158,14 @@ QFont rowFont(const FontSpec &spec, const LayoutScale &scale)
 
 } // namespace
 
+QString shownCaption(const char *context, const char *text)
+{
+    // An empty text is no message: Qt would answer it with the catalogue's header.
+    if (!*text)
+        return {};
+    return QCoreApplication::translate(context, text);
+}
+
 QWidget *BuiltControls::find(std::string_view name) const
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
@@ -152,14 +174,15 @@ QWidget *BuiltControls::find(std::string_view name) const
 }
 
 BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
-                            const LayoutScale &scale)
+                            const LayoutScale &scale, const char *context)
 {
+    const BuildContext build{scale, context};
     BuiltControls built;
     built.controls_.reserve(rows.size());
     for (const ControlRow &row : rows) {
         QWidget *parent = row.parent ? built.find(row.parent) : client;
         Q_ASSERT_X(parent, row.name, "parent must come earlier in the table");
-        QWidget *control = createControl(row, parent, scale);
+        QWidget *control = createControl(row, parent, build);
         control->setObjectName(QLatin1String(row.name));
         control->setGeometry(scale.scaled(QRect(row.left, row.top, row.width, row.height)));
         // Where the stand-in is the font the control inherits anyway, setting it
@@ -174,10 +197,10 @@ BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
         // designed, where it would run into the control beside it.
         if (row.flags.autoSize) {
             const QFont fitted =
-                fittedToWidth(control->font(), text(row.text), scale.scaled(row.width));
+                fittedToWidth(control->font(), build.caption(row.text), scale.scaled(row.width));
             if (fitted != control->font())
                 control->setFont(fitted);
-            control->resize(control->fontMetrics().size(0, text(row.text)));
+            control->resize(control->fontMetrics().size(0, build.caption(row.text)));
         }
         // The stand-in font may wrap one line more than the design's font did;
         // a wrapped label then grows down rather than cut its last line.
@@ -187,9 +210,9 @@ BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
         if (row.flags.disabled)
             control->setEnabled(false);
         if (row.accessibleName)
-            control->setAccessibleName(text(row.accessibleName));
+            control->setAccessibleName(build.caption(row.accessibleName));
         if (row.accessibleDescription)
-            control->setAccessibleDescription(text(row.accessibleDescription));
+            control->setAccessibleDescription(build.caption(row.accessibleDescription));
         built.controls_.emplace_back(row.name, control);
     }
     return built;

@@ -62,12 +62,14 @@ struct ControlRow {
     ControlKind kind;
     const char *parent = nullptr; // empty: the window's client area
     int left = 0, top = 0, width = 0, height = 0;
-    const char *text = ""; // caption, or the picture's resource path
+    const char *text =
+        ""; // caption (translated), the picture's resource path, or a field's start text
     FontSpec font = {};
     std::optional<Color> color = {}; // panels and opaque labels
     ControlFlags flags = {};
     int maxLength = 0;                            // edits, in characters: 0 for no limit
     std::span<const std::string_view> items = {}; // lists
+    int translatedItems = 0; // lists: how many of the first items are captions to translate
     int itemHeight = 0;
     SliderRange range = {}; // scroll bars
     // What a screen reader announces; empty keeps the caption as the name.
@@ -88,13 +90,19 @@ public:
     QWidget *at(std::size_t row) const { return controls_.at(row).second; }
 
 private:
-    friend BuiltControls buildControls(QWidget *, std::span<const ControlRow>, const LayoutScale &);
+    friend BuiltControls buildControls(QWidget *, std::span<const ControlRow>, const LayoutScale &,
+                                       const char *);
     std::vector<std::pair<std::string_view, QWidget *>> controls_;
 };
 
 // Builds the controls of a table into a window's client area, scaled, each
-// also named after its row for findChild.
+// also named after its row for findChild. Captions, list captions and
+// accessible texts are shown translated in the given translation context;
+// the tables mark them with QT_TRANSLATE_NOOP in that context.
 BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
-                            const LayoutScale &scale);
+                            const LayoutScale &scale, const char *context);
+
+// A caption of a table as the user's language shows it.
+QString shownCaption(const char *context, const char *text);
 
 } // namespace velumo

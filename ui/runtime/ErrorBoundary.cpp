@@ -38,12 +38,9 @@ QString errorBoxText(const QString &message)
 
 QString conversionErrorText(const ConversionError &error)
 {
-    const std::string &text = error.text();
-    const std::string message = error.message();
-    // The message is the quoted text and then the rest of the sentence.
-    const std::string rest = message.substr(1 + text.size());
-    return QLatin1Char('\'') + shownAsGiven(QString::fromStdString(text), MaxQuoted) +
-           QString::fromStdString(rest);
+    // The sentence in the user's language around the field's text as it was typed.
+    return QCoreApplication::translate("velumo::ErrorBoundary", "'%1' is not a valid integer value")
+        .arg(shownAsGiven(QString::fromStdString(error.text()), MaxQuoted));
 }
 
 namespace

@@ -10,6 +10,8 @@
 #include "ui/widgets/ScrollBar.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <string_view>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,95 +32,100 @@ constexpr FontSpec LinkFont(Color color)
 // Black, as the fields' 0, 0, 0 compose.
 constexpr Color SwatchStartColor = 0x00000000;
 constexpr SliderRange ComponentRange{0, 255, 1, 5};
+// The CSS list's first entry is a caption and shown translated; the others are
+// the CSS the generated code begins with, shown as written.
+constexpr std::string_view CompleteCssSet =
+    QT_TRANSLATE_NOOP("velumo::MainWindow", "complete CSS set");
+static_assert(CssListEntries[0] == CompleteCssSet);
 
 // clang-format off
 constexpr ControlRow Controls[] = {
     {.name = "swatch", .kind = K::Label, .left = 4, .top = 116, .width = 106, .height = 102,
      .color = SwatchStartColor,
-     .accessibleName = "Color swatch",
-     .accessibleDescription = "The color mixed from the red, green and blue components."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Color swatch"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The color mixed from the red, green and blue components.")},
     {.name = "outputArea", .kind = K::TextArea, .left = 0, .top = 222, .width = 509, .height = 151,
      .font = {"Courier New", 13},
-     .accessibleName = "Generated code",
-     .accessibleDescription = "The code Generate Code writes, to edit by hand or copy to the clipboard."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Generated code"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The code Generate Code writes, to edit by hand or copy to the clipboard.")},
     {.name = "generateButton", .kind = K::Button, .left = 117, .top = 118, .width = 136, .height = 30,
-     .text = "&Generate Code", .font = Verdana,
-     .accessibleDescription = "Writes the code of the chosen option into the generated code area."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "&Generate Code"), .font = Verdana,
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Writes the code of the chosen option into the generated code area.")},
     {.name = "samplePage", .kind = K::Panel, .left = 4, .top = 4, .width = 249, .height = 109,
      .color = StartSampleColors.background,
-     .accessibleName = "Page background sample",
-     .accessibleDescription = "The background of the sample page. A double-click gives it the swatch color."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Page background sample"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The background of the sample page. A double-click gives it the swatch color.")},
     {.name = "normalLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 25, .width = 74, .height = 16,
-     .text = "Normal Link", .font = LinkFont(StartSampleColors.link), .flags = {.transparent = true, .autoSize = true},
-     .accessibleName = "Normal Link sample",
-     .accessibleDescription = "The color of a link not yet visited. A double-click gives it the swatch color."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Normal Link"), .font = LinkFont(StartSampleColors.link), .flags = {.transparent = true, .autoSize = true},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Normal Link sample"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The color of a link not yet visited. A double-click gives it the swatch color.")},
     {.name = "visitedLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 44, .width = 74, .height = 16,
-     .text = "Visited Link", .font = LinkFont(StartSampleColors.visitedLink), .flags = {.transparent = true, .autoSize = true},
-     .accessibleName = "Visited Link sample",
-     .accessibleDescription = "The color of a visited link. A double-click gives it the swatch color."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Visited Link"), .font = LinkFont(StartSampleColors.visitedLink), .flags = {.transparent = true, .autoSize = true},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Visited Link sample"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The color of a visited link. A double-click gives it the swatch color.")},
     {.name = "activeLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 64, .width = 72, .height = 16,
-     .text = "Active Link", .font = LinkFont(StartSampleColors.activeLink), .flags = {.transparent = true, .autoSize = true},
-     .accessibleName = "Active Link sample",
-     .accessibleDescription = "The color of a link while it is clicked. A double-click gives it the swatch color."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Active Link"), .font = LinkFont(StartSampleColors.activeLink), .flags = {.transparent = true, .autoSize = true},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Active Link sample"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The color of a link while it is clicked. A double-click gives it the swatch color.")},
     {.name = "hoverLinkSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 84, .width = 68, .height = 16,
-     .text = "Hover Link", .font = LinkFont(StartSampleColors.hoverLink), .flags = {.transparent = true, .autoSize = true},
-     .accessibleName = "Hover Link sample",
-     .accessibleDescription = "The color of a link under the mouse pointer. A double-click gives it the swatch color."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Hover Link"), .font = LinkFont(StartSampleColors.hoverLink), .flags = {.transparent = true, .autoSize = true},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Hover Link sample"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The color of a link under the mouse pointer. A double-click gives it the swatch color.")},
     // Opaque without a color of its own: it fills its box with the panel's.
     {.name = "plainTextSample", .kind = K::Label, .parent = "samplePage", .left = 9, .top = 4, .width = 65, .height = 16,
-     .text = "Plain Text", .font = {"Verdana", 13, StartSampleColors.text}, .flags = {.autoSize = true},
-     .accessibleName = "Plain Text sample",
-     .accessibleDescription = "The color of the text of the sample page. A double-click gives it the swatch color."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Plain Text"), .font = {"Verdana", 13, StartSampleColors.text}, .flags = {.autoSize = true},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Plain Text sample"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The color of the text of the sample page. A double-click gives it the swatch color.")},
     {.name = "optionsPanel", .kind = K::Panel, .left = 258, .top = 4, .width = 251, .height = 109},
     {.name = "simpleOption", .kind = K::RadioButton, .parent = "optionsPanel", .left = 9, .top = 9, .width = 224, .height = 16,
      // The misspelt caption is the one users know; keep it as it is.
-     .text = "&Simply generare color", .font = Verdana, .flags = {.checked = true},
-     .accessibleDescription = "Generate the mixed color as a hexadecimal value."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "&Simply generare color"), .font = Verdana, .flags = {.checked = true},
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Generate the mixed color as a hexadecimal value.")},
     {.name = "bodyOption", .kind = K::RadioButton, .parent = "optionsPanel", .left = 9, .top = 32, .width = 224, .height = 17,
-     .text = "Code for <&BODY> tag", .font = Verdana,
-     .accessibleDescription = "Generate an HTML BODY tag with the colors of the sample page."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Code for <&BODY> tag"), .font = Verdana,
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Generate an HTML BODY tag with the colors of the sample page.")},
     {.name = "cssOption", .kind = K::RadioButton, .parent = "optionsPanel", .left = 9, .top = 57, .width = 224, .height = 16,
-     .text = "Code for &CSS", .font = Verdana,
-     .accessibleDescription = "Generate CSS: the rule set of the sample page, or one property with the mixed color."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Code for &CSS"), .font = Verdana,
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Generate CSS: the rule set of the sample page, or one property with the mixed color.")},
     {.name = "cssPropertyList", .kind = K::ComboBox, .parent = "optionsPanel", .left = 28, .top = 76, .width = 193, .height = 24,
-     .font = Verdana, .flags = {.disabled = true}, .items = CssListEntries, .itemHeight = 16,
-     .accessibleName = "CSS code",
-     .accessibleDescription = "The complete rule set of the sample page, or the property to write with the mixed color."},
+     .font = Verdana, .flags = {.disabled = true}, .items = CssListEntries, .translatedItems = 1, .itemHeight = 16,
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "CSS code"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The complete rule set of the sample page, or the property to write with the mixed color.")},
     {.name = "mixerPanel", .kind = K::Panel, .left = 258, .top = 116, .width = 251, .height = 102},
     {.name = "redCaption", .kind = K::Label, .parent = "mixerPanel", .left = 4, .top = 14, .width = 30, .height = 16,
-     .text = "Red:", .font = Verdana, .flags = {.autoSize = true}},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Red:"), .font = Verdana, .flags = {.autoSize = true}},
     {.name = "greenCaption", .kind = K::Label, .parent = "mixerPanel", .left = 4, .top = 44, .width = 44, .height = 16,
-     .text = "Green:", .font = Verdana, .flags = {.autoSize = true}},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Green:"), .font = Verdana, .flags = {.autoSize = true}},
     {.name = "blueCaption", .kind = K::Label, .parent = "mixerPanel", .left = 4, .top = 74, .width = 33, .height = 16,
-     .text = "Blue:", .font = Verdana, .flags = {.autoSize = true}},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Blue:"), .font = Verdana, .flags = {.autoSize = true}},
     {.name = "redSlider", .kind = K::ScrollBar, .parent = "mixerPanel", .left = 54, .top = 8, .width = 137, .height = 21,
      .range = ComponentRange,
-     .accessibleName = "Red slider", .accessibleDescription = "Sets the red component, 0 to 255."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Red slider"), .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Sets the red component, 0 to 255.")},
     {.name = "redField", .kind = K::LineEdit, .parent = "mixerPanel", .left = 198, .top = 6, .width = 45, .height = 26,
      .text = "0", .font = Verdana, .maxLength = 3,
-     .accessibleName = "Red component",
-     .accessibleDescription = "The red component of the mixed color, 0 to 255."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Red component"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The red component of the mixed color, 0 to 255.")},
     {.name = "greenSlider", .kind = K::ScrollBar, .parent = "mixerPanel", .left = 54, .top = 40, .width = 137, .height = 21,
      .range = ComponentRange,
-     .accessibleName = "Green slider", .accessibleDescription = "Sets the green component, 0 to 255."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Green slider"), .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Sets the green component, 0 to 255.")},
     {.name = "blueSlider", .kind = K::ScrollBar, .parent = "mixerPanel", .left = 54, .top = 70, .width = 137, .height = 21,
      .range = ComponentRange,
-     .accessibleName = "Blue slider", .accessibleDescription = "Sets the blue component, 0 to 255."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Blue slider"), .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Sets the blue component, 0 to 255.")},
     {.name = "greenField", .kind = K::LineEdit, .parent = "mixerPanel", .left = 198, .top = 38, .width = 45, .height = 24,
      .text = "0", .font = Verdana, .maxLength = 3,
-     .accessibleName = "Green component",
-     .accessibleDescription = "The green component of the mixed color, 0 to 255."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Green component"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The green component of the mixed color, 0 to 255.")},
     {.name = "blueField", .kind = K::LineEdit, .parent = "mixerPanel", .left = 198, .top = 69, .width = 45, .height = 24,
      .text = "0", .font = Verdana, .maxLength = 3,
-     .accessibleName = "Blue component",
-     .accessibleDescription = "The blue component of the mixed color, 0 to 255."},
+     .accessibleName = QT_TRANSLATE_NOOP("velumo::MainWindow", "Blue component"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "The blue component of the mixed color, 0 to 255.")},
     {.name = "statusBar", .kind = K::StatusBar, .left = 0, .top = 373, .width = 511, .height = 22},
     {.name = "copyButton", .kind = K::Button, .left = 118, .top = 153, .width = 135, .height = 29,
-     .text = "Copy to clipboard", .font = Verdana,
-     .accessibleDescription = "Copies the generated code to the clipboard."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Copy to clipboard"), .font = Verdana,
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Copies the generated code to the clipboard.")},
     {.name = "clearButton", .kind = K::Button, .left = 118, .top = 187, .width = 135, .height = 30,
-     .text = "Clear", .font = Verdana,
-     .accessibleDescription = "Empties the generated code area."},
+     .text = QT_TRANSLATE_NOOP("velumo::MainWindow", "Clear"), .font = Verdana,
+     .accessibleDescription = QT_TRANSLATE_NOOP("velumo::MainWindow", "Empties the generated code area.")},
 };
 // clang-format on
 
@@ -164,9 +171,14 @@ static_assert(std::size(Bindings) == std::size(Controls));
 
 } // namespace
 
+std::span<const ControlRow> mainWindowControlTable()
+{
+    return Controls;
+}
+
 MainWindowControls buildMainWindowControls(QWidget *client, const LayoutScale &scale)
 {
-    return bindControls<C>(buildControls(client, Controls, scale), Bindings);
+    return bindControls<C>(buildControls(client, Controls, scale, "velumo::MainWindow"), Bindings);
 }
 
 std::array<QWidget *, 14> mainWindowTabOrder(const MainWindowControls &controls)

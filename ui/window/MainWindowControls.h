@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 class QComboBox;
 class QLineEdit;
@@ -11,6 +12,7 @@ namespace velumo
 {
 
 class CodeArea;
+struct ControlRow;
 class Label;
 class LayoutScale;
 class Option;
@@ -49,6 +51,10 @@ struct MainWindowControls {
     QPushButton *copyButton;
     QPushButton *clearButton;
 };
+
+// The main window's control table: the designed boxes at 120 dpi and their
+// captions in English, the translation context being "velumo::MainWindow".
+std::span<const ControlRow> mainWindowControlTable();
 
 // Builds the main window's controls into its client area, laid out at 120 dpi
 // and scaled.

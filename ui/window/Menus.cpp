@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -24,30 +26,30 @@ using G = Menus::Generated;
 // menus besides Alt alone (see the program style).
 // clang-format off
 constexpr Menus::Entry FileEntries[] = {
-    {"exitAction", "Exit", Qt::ALT | Qt::Key_X, C::Exit},
+    {"exitAction", QT_TRANSLATE_NOOP("velumo::Menus", "Exit"), Qt::ALT | Qt::Key_X, C::Exit},
 };
 // Ctrl with Shift: the plain Ctrl keys belong to the fields and the output area.
 constexpr Menus::Entry EditEntries[] = {
-    {"pasteColorAction", "Paste Color", Qt::CTRL | Qt::SHIFT | Qt::Key_V, C::PasteColor},
-    {"enterColorAction", "Enter Color\u2026", Qt::CTRL | Qt::SHIFT | Qt::Key_E, C::EnterColor},
-    {"pickColorAction", "Pick Color from Screen", Qt::CTRL | Qt::SHIFT | Qt::Key_P, C::PickColor},
-    {.name = "recentColorsMenu", .text = "Recent Colors", .submenu = G::RecentColors},
-    {.name = "copyColorMenu", .text = "Copy Color As", .submenu = G::CopyColorAs},
-    {.name = "giveColorMenu", .text = "Give Swatch Color To", .submenu = G::GiveSwatchColorTo},
-    {.name = "makeReadableMenu", .text = "Make Readable", .submenu = G::MakeReadable},
+    {"pasteColorAction", QT_TRANSLATE_NOOP("velumo::Menus", "Paste Color"), Qt::CTRL | Qt::SHIFT | Qt::Key_V, C::PasteColor},
+    {"enterColorAction", QT_TRANSLATE_NOOP("velumo::Menus", "Enter Color\u2026"), Qt::CTRL | Qt::SHIFT | Qt::Key_E, C::EnterColor},
+    {"pickColorAction", QT_TRANSLATE_NOOP("velumo::Menus", "Pick Color from Screen"), Qt::CTRL | Qt::SHIFT | Qt::Key_P, C::PickColor},
+    {.name = "recentColorsMenu", .text = QT_TRANSLATE_NOOP("velumo::Menus", "Recent Colors"), .submenu = G::RecentColors},
+    {.name = "copyColorMenu", .text = QT_TRANSLATE_NOOP("velumo::Menus", "Copy Color As"), .submenu = G::CopyColorAs},
+    {.name = "giveColorMenu", .text = QT_TRANSLATE_NOOP("velumo::Menus", "Give Swatch Color To"), .submenu = G::GiveSwatchColorTo},
+    {.name = "makeReadableMenu", .text = QT_TRANSLATE_NOOP("velumo::Menus", "Make Readable"), .submenu = G::MakeReadable},
 };
 constexpr Menus::Entry ViewEntries[] = {
-    {.name = "colorVisionMenu", .text = "&Simulate Color Vision", .submenu = G::SimulateColorVision},
+    {.name = "colorVisionMenu", .text = QT_TRANSLATE_NOOP("velumo::Menus", "&Simulate Color Vision"), .submenu = G::SimulateColorVision},
 };
 constexpr Menus::Entry HelpEntries[] = {
-    {"contentsAction", "Contents", QKeyCombination(Qt::Key_F1), C::Contents},
-    {"aboutAction", "About...", QKeyCombination(), C::About},
+    {"contentsAction", QT_TRANSLATE_NOOP("velumo::Menus", "Contents"), QKeyCombination(Qt::Key_F1), C::Contents},
+    {"aboutAction", QT_TRANSLATE_NOOP("velumo::Menus", "About..."), QKeyCombination(), C::About},
 };
 constexpr Menus::Menu MenuTable[] = {
-    {"fileMenu", "File", FileEntries},
-    {"editMenu", "Edit", EditEntries},
-    {"viewMenu", "View", ViewEntries},
-    {"helpMenu", "Help", HelpEntries},
+    {"fileMenu", QT_TRANSLATE_NOOP("velumo::Menus", "File"), FileEntries},
+    {"editMenu", QT_TRANSLATE_NOOP("velumo::Menus", "Edit"), EditEntries},
+    {"viewMenu", QT_TRANSLATE_NOOP("velumo::Menus", "View"), ViewEntries},
+    {"helpMenu", QT_TRANSLATE_NOOP("velumo::Menus", "Help"), HelpEntries},
 };
 
 // The copy entries show the color itself once their menu opens.
@@ -61,7 +63,7 @@ constexpr CopyEntry CopyEntries[] = {
     {ColorForm::Rgb, "copyRgbAction", "rgb(r g b)"},
     {ColorForm::Hsl, "copyHslAction", "hsl(h s% l%)"},
     {ColorForm::Oklch, "copyOklchAction", "oklch(l c h)"},
-    {ColorForm::Name, "copyNameAction", "CSS name"},
+    {ColorForm::Name, "copyNameAction", QT_TRANSLATE_NOOP("velumo::Menus", "CSS name")},
 };
 static_assert(std::size(CopyEntries) == ColorForms.size());
 
@@ -74,10 +76,10 @@ struct SimulationEntry {
     VisionSimulation simulation;
 };
 constexpr SimulationEntry Dichromacies[] = {
-    {"protanopiaAction", "&Protanopia", {D::Protanomaly, MaxSeverityTenths}},
-    {"deuteranopiaAction", "&Deuteranopia", {D::Deuteranomaly, MaxSeverityTenths}},
-    {"tritanopiaAction", "&Tritanopia", {D::Tritanomaly, MaxSeverityTenths}},
-    {"achromatopsiaAction", "&Achromatopsia", {D::Achromatopsia}},
+    {"protanopiaAction", QT_TRANSLATE_NOOP("velumo::Menus", "&Protanopia"), {D::Protanomaly, MaxSeverityTenths}},
+    {"deuteranopiaAction", QT_TRANSLATE_NOOP("velumo::Menus", "&Deuteranopia"), {D::Deuteranomaly, MaxSeverityTenths}},
+    {"tritanopiaAction", QT_TRANSLATE_NOOP("velumo::Menus", "&Tritanopia"), {D::Tritanomaly, MaxSeverityTenths}},
+    {"achromatopsiaAction", QT_TRANSLATE_NOOP("velumo::Menus", "&Achromatopsia"), {D::Achromatopsia}},
 };
 
 // The anomalies below full severity, each a submenu of severities.
@@ -87,11 +89,16 @@ struct AnomalyEntry {
     VisionDeficiency deficiency;
 };
 constexpr AnomalyEntry Anomalies[] = {
-    {"protanomaly", "P&rotanomaly", D::Protanomaly},
-    {"deuteranomaly", "D&euteranomaly", D::Deuteranomaly},
-    {"tritanomaly", "Tr&itanomaly", D::Tritanomaly},
+    {"protanomaly", QT_TRANSLATE_NOOP("velumo::Menus", "P&rotanomaly"), D::Protanomaly},
+    {"deuteranomaly", QT_TRANSLATE_NOOP("velumo::Menus", "D&euteranomaly"), D::Deuteranomaly},
+    {"tritanomaly", QT_TRANSLATE_NOOP("velumo::Menus", "Tr&itanomaly"), D::Tritanomaly},
 };
 // clang-format on
+
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("velumo::Menus", text);
+}
 
 QString entryName(const char *prefix, const char *caption)
 {
@@ -111,7 +118,7 @@ Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(men
     setObjectName(QStringLiteral("menus"));
     QMenu *editMenu = nullptr;
     for (const Menu &row : MenuTable) {
-        QMenu *menu = menuBar_->addMenu(QString::fromUtf8(row.text));
+        QMenu *menu = menuBar_->addMenu(shown(row.text));
         menu->setObjectName(QLatin1String(row.name));
         addEntries(menu, row.entries);
         if (row.entries.data() == EditEntries)
@@ -123,8 +130,7 @@ Menus::Menus(QMenuBar *menuBar, QWidget *window) : QObject(window), menuBar_(men
     swatchMenu_->setObjectName(QStringLiteral("swatchMenu"));
     swatchMenu_->addActions(editMenu->actions());
     swatchMenu_->addSeparator();
-    QAction *swatchReadable =
-        swatchMenu_->addAction(QStringLiteral("Make Swatch Readable on Background"));
+    QAction *swatchReadable = swatchMenu_->addAction(tr("Make Swatch Readable on Background"));
     swatchReadable->setObjectName(QStringLiteral("makeSwatchReadableAction"));
     connect(swatchReadable, &QAction::triggered, this, &Menus::makeSwatchReadableTriggered);
     connect(swatchMenu_, &QMenu::aboutToShow, this, &Menus::copyEntriesShown);
@@ -144,7 +150,7 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
 {
     for (const Entry &entry : entries) {
         if (entry.submenu != Generated::None) {
-            QMenu *submenu = menu->addMenu(QString::fromUtf8(entry.text));
+            QMenu *submenu = menu->addMenu(shown(entry.text));
             submenu->setObjectName(QLatin1String(entry.name));
             switch (entry.submenu) {
             case Generated::CopyColorAs:
@@ -170,7 +176,7 @@ void Menus::addEntries(QMenu *menu, std::span<const Entry> entries)
             }
             continue;
         }
-        QAction *action = menu->addAction(QString::fromUtf8(entry.text));
+        QAction *action = menu->addAction(shown(entry.text));
         action->setObjectName(QLatin1String(entry.name));
         if (entry.shortcut.key() != Qt::Key_unknown)
             action->setShortcut(QKeySequence(entry.shortcut));
@@ -183,7 +189,7 @@ void Menus::addCopyEntries(QMenu *menu)
 {
     for (std::size_t i = 0; i < std::size(CopyEntries); ++i) {
         const CopyEntry &entry = CopyEntries[i];
-        QAction *action = menu->addAction(QString::fromUtf8(entry.text));
+        QAction *action = menu->addAction(shown(entry.text));
         action->setObjectName(QLatin1String(entry.name));
         copyEntries_[i] = action;
         connect(action, &QAction::triggered, this,
@@ -195,7 +201,7 @@ void Menus::addCopyEntries(QMenu *menu)
 void Menus::addGiveEntries(QMenu *menu)
 {
     for (const SamplePage::SampleRow &sample : SamplePage::sampleTable()) {
-        QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
+        QAction *action = menu->addAction(SamplePage::shownCaption(sample));
         action->setObjectName(entryName("give", sample.caption));
         connect(action, &QAction::triggered, this,
                 [this, element = sample.element] { Q_EMIT giveSwatchColorTriggered(element); });
@@ -207,24 +213,26 @@ void Menus::addReadableEntries(QMenu *menu)
     for (const SamplePage::SampleRow &sample : SamplePage::sampleTable()) {
         if (sample.element == SampleElement::Background)
             continue;
-        QAction *action = menu->addAction(QString::fromUtf8(sample.caption));
+        QAction *action = menu->addAction(SamplePage::shownCaption(sample));
         action->setObjectName(entryName("readable", sample.caption));
         connect(action, &QAction::triggered, this,
                 [this, element = sample.element] { Q_EMIT makeReadableTriggered(element); });
     }
-    QAction *all = menu->addAction(QStringLiteral("All Texts"));
+    QAction *all = menu->addAction(tr("All Texts"));
     all->setObjectName(QStringLiteral("readableAllTextsAction"));
     connect(all, &QAction::triggered, this, &Menus::makeAllReadableTriggered);
     menu->addSeparator();
     const auto addOption = [this, menu](const char *name, const char *text) {
-        QAction *option = menu->addAction(QString::fromUtf8(text));
+        QAction *option = menu->addAction(shown(text));
         option->setObjectName(QLatin1String(name));
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, &Menus::readableTargetChanged);
         return option;
     };
-    aimForAaaEntry_ = addOption("aimForAaaAction", "Aim for AAA (7:1)");
-    everyVisionEntry_ = addOption("everyColorVisionAction", "For Every Color Vision");
+    aimForAaaEntry_ =
+        addOption("aimForAaaAction", QT_TRANSLATE_NOOP("velumo::Menus", "Aim for AAA (7:1)"));
+    everyVisionEntry_ = addOption("everyColorVisionAction",
+                                  QT_TRANSLATE_NOOP("velumo::Menus", "For Every Color Vision"));
 }
 
 ReadableTarget Menus::readableTarget() const
@@ -236,7 +244,7 @@ void Menus::showCopyTexts(Rgb rgb)
 {
     for (std::size_t i = 0; i < std::size(CopyEntries); ++i) {
         const std::optional<QString> text = colorFormText(CopyEntries[i].form, rgb);
-        copyEntries_[i]->setText(text.value_or(QStringLiteral("No CSS name")));
+        copyEntries_[i]->setText(text.value_or(tr("No CSS name")));
         copyEntries_[i]->setEnabled(text.has_value());
     }
 }
@@ -246,7 +254,7 @@ void Menus::showRecentColors(std::span<const Rgb> colors)
     constexpr int IconSide = 16;
     recentMenu_->clear();
     if (colors.empty()) {
-        recentMenu_->addAction(QStringLiteral("No colors yet"))->setEnabled(false);
+        recentMenu_->addAction(tr("No colors yet"))->setEnabled(false);
         return;
     }
     for (std::size_t i = 0; i < colors.size(); ++i) {
@@ -278,21 +286,20 @@ void Menus::fillSimulationMenu()
         return action;
     };
 
-    add(simulationMenu_, QStringLiteral("normalVisionAction"), QStringLiteral("&Normal vision"),
-        {D::None})
+    add(simulationMenu_, QStringLiteral("normalVisionAction"), tr("&Normal vision"), {D::None})
         ->setChecked(true);
     simulationMenu_->addSeparator();
     for (const SimulationEntry &entry : Dichromacies)
-        add(simulationMenu_, QLatin1String(entry.name), QString::fromUtf8(entry.text),
-            entry.simulation);
+        add(simulationMenu_, QLatin1String(entry.name), shown(entry.text), entry.simulation);
     simulationMenu_->addSeparator();
     for (const AnomalyEntry &anomaly : Anomalies) {
-        QMenu *severities = simulationMenu_->addMenu(QString::fromUtf8(anomaly.text));
+        QMenu *severities = simulationMenu_->addMenu(shown(anomaly.text));
         severities->setObjectName(QLatin1String(anomaly.name) + QStringLiteral("Menu"));
         for (int tenths = 1; tenths < MaxSeverityTenths; ++tenths) {
             // The first digit is the mnemonic: 3 for 30 %.
             add(severities, QLatin1String(anomaly.name) + QString::number(tenths * 10) + "Action",
-                QStringLiteral("&%1 %").arg(tenths * 10), {anomaly.deficiency, tenths});
+                tr("&%1 %", "a severity, in percent").arg(QLocale().toString(tenths * 10)),
+                {anomaly.deficiency, tenths});
         }
     }
 }

@@ -3,11 +3,14 @@
 #include "core/Contrast.h"
 #include "core/CssColor.h"
 #include "ui/intake/TakenColor.h"
+#include "ui/runtime/ShownNumbers.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/window/Menus.h"
 #include "ui/window/Mixer.h"
 #include "ui/window/PageColors.h"
 #include "ui/window/SampleToolTips.h"
+
+#include <QLocale>
 
 namespace velumo
 {
@@ -59,24 +62,34 @@ QString ReadableColors::statusText(const QString &title, const Suggestion &sugge
     // The status bar holds about fifty characters at 96 dpi, so the aim for
     // every vision takes the place of the background there.
     const ReadableTarget target = menus_->readableTarget();
-    const QString ratio = QString::fromStdString(
-        contrastRatioText(lowestContrastRatio(suggestion.to, background(), target.everyVision)));
-    const QString where = target.everyVision ? QStringLiteral("for every vision")
-                                             : QStringLiteral("on ") + hexText(background());
+    const QString ratio =
+        shownContrastRatio(lowestContrastRatio(suggestion.to, background(), target.everyVision));
+    const QString from = hexText(suggestion.from);
+    const QString level = levelText(target);
+    // Whole sentences for the aim for every vision and for the background,
+    // as languages place "on" and "for" differently.
+    if (target.everyVision) {
+        switch (suggestion.change) {
+        case Change::Changed:
+            break;
+        case Change::Kept:
+            return tr("%1: %2 passes %3 for every vision, %4").arg(title, from, level, ratio);
+        case Change::NonePasses:
+            return tr("%1: no color passes %2 for every vision").arg(title, level);
+        }
+        return tr("%1: %2 → %3, %4 for every vision")
+            .arg(title, from, hexText(suggestion.to), ratio);
+    }
+    const QString page = hexText(background());
     switch (suggestion.change) {
     case Change::Changed:
         break;
     case Change::Kept:
-        if (target.everyVision)
-            return QStringLiteral("%1: %2 passes %3 %4, %5")
-                .arg(title, hexText(suggestion.from), levelText(target), where, ratio);
-        return QStringLiteral("%1: %2 passes %3, %4 %5")
-            .arg(title, hexText(suggestion.from), levelText(target), ratio, where);
+        return tr("%1: %2 passes %3, %4 on %5").arg(title, from, level, ratio, page);
     case Change::NonePasses:
-        return QStringLiteral("%1: no color passes %2 %3").arg(title, levelText(target), where);
+        return tr("%1: no color passes %2 on %3").arg(title, level, page);
     }
-    return QStringLiteral("%1: %2 → %3, %4 %5")
-        .arg(title, hexText(suggestion.from), hexText(suggestion.to), ratio, where);
+    return tr("%1: %2 → %3, %4 on %5").arg(title, from, hexText(suggestion.to), ratio, page);
 }
 
 void ReadableColors::makeReadable(SampleElement element)
@@ -84,7 +97,7 @@ void ReadableColors::makeReadable(SampleElement element)
     const Suggestion suggestion = suggest(rgbOf(colors_->sample(element)));
     if (suggestion.change == Change::Changed)
         colors_->giveSample(element, colorOf(suggestion.to));
-    statusBar_->setSimpleText(statusText(QString::fromUtf8(rowOf(element).caption), suggestion));
+    statusBar_->setSimpleText(statusText(SamplePage::shownCaption(rowOf(element)), suggestion));
 }
 
 void ReadableColors::makeAllReadable()
@@ -110,18 +123,21 @@ void ReadableColors::makeAllReadable()
         }
     }
     const ReadableTarget target = menus_->readableTarget();
-    const QString where = target.everyVision ? QStringLiteral("for every vision")
-                                             : QStringLiteral("on ") + hexText(background());
+    const QString level = levelText(target);
+    const QString page = hexText(background());
+    const QLocale locale;
     QString text;
     // Whether any color passes depends on the background alone, so one text
     // without a passing color means all five.
     if (nonePasses > 0) {
-        text = QStringLiteral("All Texts: no color passes %1 %2").arg(levelText(target), where);
+        text = target.everyVision ? tr("All Texts: no color passes %1 for every vision").arg(level)
+                                  : tr("All Texts: no color passes %1 on %2").arg(level, page);
+    } else if (target.everyVision) {
+        text = tr("All Texts: %1 changed, %2 passed %3 for every vision")
+                   .arg(locale.toString(changed), locale.toString(kept), level);
     } else {
-        text = QStringLiteral("All Texts: %1 changed, %2 passed %3 %4")
-                   .arg(changed)
-                   .arg(kept)
-                   .arg(levelText(target), where);
+        text = tr("All Texts: %1 changed, %2 passed %3 on %4")
+                   .arg(locale.toString(changed), locale.toString(kept), level, page);
     }
     statusBar_->setSimpleText(text);
 }
@@ -131,7 +147,7 @@ void ReadableColors::makeSwatchReadable()
     const Suggestion suggestion = suggest(rgbOf(colors_->mixed()));
     if (suggestion.change == Change::Changed)
         mixer_->takeColor(suggestion.to);
-    statusBar_->setSimpleText(statusText(QStringLiteral("Swatch"), suggestion));
+    statusBar_->setSimpleText(statusText(tr("Swatch"), suggestion));
 }
 
 } // namespace velumo

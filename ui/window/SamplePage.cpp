@@ -3,6 +3,9 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
 #include "ui/window/MainWindowControls.h"
+#include "ui/window/SimulationNames.h"
+
+#include <QCoreApplication>
 
 namespace velumo
 {
@@ -14,12 +17,12 @@ using S = SampleElement;
 
 // clang-format off
 constexpr SamplePage::SampleRow Samples[] = {
-    {S::Background, "Background", "Changes \"BGCOLOR\" or \"background-color\" property"},
-    {S::PlainText, "Plain Text", "Changes plain text color (\"TEXT\" or \"color\")"},
-    {S::NormalLink, "Normal Link", "Changes \"LINK\" or \"A:LINK\" color property"},
-    {S::VisitedLink, "Visited Link", "Changes \"VLINK\" or \"A:VISITED\" color property"},
-    {S::ActiveLink, "Active Link", "Changes \"ALINK\" or \"A:ACTIVE\" color property"},
-    {S::HoverLink, "Hover Link", "Changes \"A:HOVER\" color property"},
+    {S::Background, QT_TRANSLATE_NOOP("velumo::SamplePage", "Background"), QT_TRANSLATE_NOOP("velumo::SamplePage", "Changes \"BGCOLOR\" or \"background-color\" property")},
+    {S::PlainText, QT_TRANSLATE_NOOP("velumo::SamplePage", "Plain Text"), QT_TRANSLATE_NOOP("velumo::SamplePage", "Changes plain text color (\"TEXT\" or \"color\")")},
+    {S::NormalLink, QT_TRANSLATE_NOOP("velumo::SamplePage", "Normal Link"), QT_TRANSLATE_NOOP("velumo::SamplePage", "Changes \"LINK\" or \"A:LINK\" color property")},
+    {S::VisitedLink, QT_TRANSLATE_NOOP("velumo::SamplePage", "Visited Link"), QT_TRANSLATE_NOOP("velumo::SamplePage", "Changes \"VLINK\" or \"A:VISITED\" color property")},
+    {S::ActiveLink, QT_TRANSLATE_NOOP("velumo::SamplePage", "Active Link"), QT_TRANSLATE_NOOP("velumo::SamplePage", "Changes \"ALINK\" or \"A:ACTIVE\" color property")},
+    {S::HoverLink, QT_TRANSLATE_NOOP("velumo::SamplePage", "Hover Link"), QT_TRANSLATE_NOOP("velumo::SamplePage", "Changes \"A:HOVER\" color property")},
 };
 // clang-format on
 
@@ -33,6 +36,11 @@ std::size_t textIndex(SampleElement element)
 std::span<const SamplePage::SampleRow> SamplePage::sampleTable()
 {
     return Samples;
+}
+
+QString SamplePage::shownCaption(const SampleRow &row)
+{
+    return QCoreApplication::translate("velumo::SamplePage", row.caption);
 }
 
 SamplePage::SamplePage(const MainWindowControls &controls, const PageColors *colors,
@@ -56,7 +64,7 @@ SamplePage::SamplePage(const MainWindowControls &controls, const PageColors *col
 
 void SamplePage::clicked(const SampleRow &row)
 {
-    Q_EMIT hint(QString::fromUtf8(row.statusText));
+    Q_EMIT hint(QCoreApplication::translate("velumo::SamplePage", row.statusText));
 }
 
 void SamplePage::doubleClick(SampleElement element)
@@ -88,7 +96,7 @@ void SamplePage::setSimulation(VisionSimulation simulation)
     for (Label *text : texts_)
         text->setDisplayTransform(transform);
     const bool on = simulation.deficiency != VisionDeficiency::None;
-    page_->setCornerText(on ? QString::fromUtf8(simulationName(simulation)) : QString());
+    page_->setCornerText(on ? shownSimulationName(simulation) : QString());
 }
 
 } // namespace velumo

@@ -29,10 +29,12 @@ class SamplePage : public QObject
 public:
     struct SampleRow {
         SampleElement element;
-        const char *caption; // as menus name it
+        const char *caption; // as menus name it, in English
         const char *statusText;
     };
     static std::span<const SampleRow> sampleTable();
+    // The caption in the user's language.
+    static QString shownCaption(const SampleRow &row);
 
     // Takes the page and its five texts from the window's controls, and shows
     // the colors' samples as they change.

@@ -4,11 +4,14 @@
 #include "core/Contrast.h"
 #include "core/CssColor.h"
 #include "ui/intake/TakenColor.h"
+#include "ui/runtime/ShownNumbers.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Panel.h"
+#include "ui/window/SimulationNames.h"
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QTimer>
 #include <QToolTip>
@@ -33,11 +36,22 @@ QString colorFacts(Color color)
 
 QString levels(double ratio, TextSize size)
 {
-    const auto verdict = [](bool pass) {
-        return pass ? QStringLiteral("pass") : QStringLiteral("fail");
+    // Whole phrases, as languages word a pass and a fail differently.
+    static constexpr const char *Verdicts[2][2] = {
+        {QT_TRANSLATE_NOOP("velumo::SampleToolTips", "AA fail, AAA fail"),
+         QT_TRANSLATE_NOOP("velumo::SampleToolTips", "AA fail, AAA pass")},
+        {QT_TRANSLATE_NOOP("velumo::SampleToolTips", "AA pass, AAA fail"),
+         QT_TRANSLATE_NOOP("velumo::SampleToolTips", "AA pass, AAA pass")},
     };
-    return QStringLiteral("AA %1, AAA %2")
-        .arg(verdict(passesAA(ratio, size)), verdict(passesAAA(ratio, size)));
+    return QCoreApplication::translate("velumo::SampleToolTips",
+                                       Verdicts[passesAA(ratio, size)][passesAAA(ratio, size)]);
+}
+
+QString titled(const QString &title, const QString &facts)
+{
+    return QCoreApplication::translate("velumo::SampleToolTips", "%1: %2",
+                                       "an element and its color")
+        .arg(title, facts);
 }
 
 } // namespace
@@ -48,13 +62,9 @@ SampleToolTips::SampleToolTips(Label *swatch, Panel *background,
     : QObject(parent), colors_(colors)
 {
     setObjectName(QStringLiteral("sampleToolTips"));
+    elements_.push_back({swatch, Role::Swatch, SampleElement::Background, tr("Swatch"), {}});
     elements_.push_back(
-        {swatch, Role::Swatch, SampleElement::Background, QStringLiteral("Swatch"), {}});
-    elements_.push_back({background,
-                         Role::Background,
-                         SampleElement::Background,
-                         QStringLiteral("Page background"),
-                         {}});
+        {background, Role::Background, SampleElement::Background, tr("Page background"), {}});
     for (std::size_t i = 0; i < texts.size(); ++i)
         elements_.push_back(
             {texts[i], Role::Text, static_cast<SampleElement>(i + 1), texts[i]->text(), {}});
@@ -102,17 +112,17 @@ QStringList SampleToolTips::facts(const Element &element, Search search) const
     const Color background = colors_->sample(SampleElement::Background);
     const Color color = elementColor(element);
     if (element.role != Role::Text)
-        return QStringList{element.title + QStringLiteral(": ") + colorFacts(color)} +
+        return QStringList{titled(element.title, colorFacts(color))} +
                simulatedFacts(element, color, background);
     const Color text = color;
     const double ratio = contrastRatio(rgbOf(text), rgbOf(background));
     return QStringList{
-               element.title + QStringLiteral(": ") + colorFacts(text),
-               QStringLiteral("Contrast on %1: %2")
+               titled(element.title, colorFacts(text)),
+               tr("Contrast on %1: %2")
                    .arg(QString::fromStdString(colorToHtml(background, ColorTextStyle::Bare)),
-                        QString::fromStdString(contrastRatioText(ratio))),
-               QStringLiteral("Normal text: ") + levels(ratio, TextSize::Normal),
-               QStringLiteral("Large text: ") + levels(ratio, TextSize::Large),
+                        shownContrastRatio(ratio)),
+               tr("Normal text: %1").arg(levels(ratio, TextSize::Normal)),
+               tr("Large text: %1").arg(levels(ratio, TextSize::Large)),
            } +
            readableFacts(element, text, background, search) +
            simulatedFacts(element, text, background);
@@ -146,13 +156,13 @@ QStringList SampleToolTips::readableFacts(const Element &element, Color color, C
     const std::string_view name = levelName(readableTarget_);
     QString level = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (readableTarget_.everyVision)
-        level += QStringLiteral(" for every color vision");
+        level = tr("%1 for every color vision", "a contrast level").arg(level);
     if (!element.suggestion)
-        return {QStringLiteral("No color passes ") + level};
-    return {QStringLiteral("Nearest passing %1: %2, %3")
+        return {tr("No color passes %1").arg(level)};
+    return {tr("Nearest passing %1: %2, %3")
                 .arg(level, hexText(*element.suggestion),
-                     QString::fromStdString(contrastRatioText(lowestContrastRatio(
-                         *element.suggestion, page, readableTarget_.everyVision))))};
+                     shownContrastRatio(lowestContrastRatio(*element.suggestion, page,
+                                                            readableTarget_.everyVision)))};
 }
 
 QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
@@ -160,14 +170,14 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
 {
     if (simulation_.deficiency == VisionDeficiency::None)
         return {};
-    QString seen = QStringLiteral("As seen with %1: %2")
-                       .arg(QString::fromUtf8(simulationNameInText(simulation_)),
-                            QString::fromStdString(cssRgb(simulate(rgbOf(color), simulation_))));
+    const QString name = shownSimulationNameInText(simulation_);
+    const QString seenRgb = QString::fromStdString(cssRgb(simulate(rgbOf(color), simulation_)));
     if (element.role != Role::Text)
-        return {seen};
-    seen += QStringLiteral(", contrast ") +
-            QString::fromStdString(contrastRatioText(
-                simulatedContrastRatio(rgbOf(color), rgbOf(background), simulation_)));
+        return {tr("As seen with %1: %2").arg(name, seenRgb)};
+    const QString seen = tr("As seen with %1: %2, contrast %3")
+                             .arg(name, seenRgb,
+                                  shownContrastRatio(simulatedContrastRatio(
+                                      rgbOf(color), rgbOf(background), simulation_)));
     if (element.sample == SampleElement::PlainText)
         return {seen};
     // A link that the simulated eye sees in the plain text's color is told
@@ -177,11 +187,11 @@ QStringList SampleToolTips::simulatedFacts(const Element &element, Color color,
     const bool underlined = element.control->font().underline();
     QString apart;
     if (sameColor)
-        apart = underlined ? QStringLiteral("Looks like the plain text but for its underline")
-                           : QStringLiteral("Looks like the plain text");
+        apart = underlined ? tr("Looks like the plain text but for its underline")
+                           : tr("Looks like the plain text");
     else
-        apart = underlined ? QStringLiteral("Differs from the plain text by color and underline")
-                           : QStringLiteral("Differs from the plain text by color alone");
+        apart = underlined ? tr("Differs from the plain text by color and underline")
+                           : tr("Differs from the plain text by color alone");
     return {seen, apart};
 }
 
