@@ -8,7 +8,6 @@
 
 const rgbSpaces = ["srgb", "srgb-linear", "a98-rgb", "rec2020", "prophoto-rgb", "display-p3"];
 const xyzSpaces = ["xyz", "xyz-d50", "xyz-d65"];
-const hueMethods = ["", " shorter hue", " longer hue", " increasing hue", " decreasing hue"];
 
 const pages = {};
 
@@ -55,90 +54,190 @@ pages["alpha-color-computed.html"] = [
     "alpha(from currentcolor / calc(alpha * 0.5))",
 ];
 
-const hslPairs = [["40deg", "60deg"], ["60deg", "40deg"], ["50deg", "330deg"], ["330deg", "50deg"],
+// The page writes every case out; its sections for hsl and hwb, for lch and
+// oklch, and for the color() spaces follow one pattern each, expanded here.
+const mixPairs = [["40deg", "60deg"], ["60deg", "40deg"], ["50deg", "330deg"], ["330deg", "50deg"],
     ["20deg", "320deg"], ["320deg", "20deg"]];
-const weights = [["", ""], [" 25%", ""], ["", " 25%"], [" 25%", " 75%"], [" 30%", " 90%"],
-    [" 12.5%", " 37.5%"], [" 0%", ""]];
-
 pages["color-computed-color-mix-function.html"] = [
-    ...["hsl", "hwb"].flatMap(f => [
-        ...weights.map(([a, b]) => `color-mix(in ${f}, ${f}(120deg 10% 20%)${a}, ${f}(30deg 30% 40%)${b})`),
-        ...weights.map(([a, b]) => `color-mix(in ${f}, ${f}(120deg 10% 20% / .4)${a}, ${f}(30deg 30% 40% / .8)${b})`),
-        `color-mix(in ${f}, 25% ${f}(120deg 10% 20%), ${f}(30deg 30% 40%))`,
-        `color-mix(in ${f}, transparent, ${f}(30deg 30% 40%))`,
-        `color-mix(in ${f}, transparent 10%, ${f}(30deg 30% 40%))`,
-        `color-mix(in ${f}, ${f}(120deg 10% 20% / 0), ${f}(30deg 30% 40%))`,
-        `color-mix(in ${f}, ${f}(120deg 10% 20% / 0) 10%, ${f}(30deg 30% 40%))`,
-        `color-mix(in ${f}, white, blue)`, `color-mix(in ${f}, white 10%, blue)`,
-        ...hueMethods.flatMap(m => [
-            ...hslPairs.map(([a, b]) => `color-mix(in ${f}${m}, ${f}(${a} 50% 50%), ${f}(${b} 50% 50%))`),
-            `color-mix(in ${f}${m}, red, white)`, `color-mix(in ${f}${m}, red, black)`,
-            `color-mix(in ${f}${m}, red, transparent)`,
-        ]),
-        `color-mix(in ${f}, ${f}(none none none), ${f}(30deg 40% 80%))`,
-        `color-mix(in ${f}, ${f}(120deg 20% 40%), ${f}(none none none))`,
-        `color-mix(in ${f}, ${f}(120deg 20% none), ${f}(30deg 40% 60%))`,
-        `color-mix(in ${f}, ${f}(none 20% 40%), ${f}(30deg none 80%))`,
-        `color-mix(in ${f}, ${f}(120deg 40% 40% / none), ${f}(0deg 40% 40%))`,
-        `color-mix(in ${f}, ${f}(30deg 40% 80% / 25%) 0%, ${f}(90deg none none / none))`,
-        `color-mix(in ${f}, ${f}(30deg 40% 80% / 25%) 0%, ${f}(none 50% none / none))`,
-        `color-mix(in ${f}, ${f}(120deg 10% 20%) 0%, ${f}(30deg 30% 40%) 0%)`,
-    ]),
-    ...["lch", "oklch"].flatMap(f => {
-        const c = f === "lch" ? [20, 60] : [0.2, 0.6];
-        const l = f === "lch" ? [10, 50] : [0.1, 0.5];
+    ...["hsl", "hwb"].flatMap(f => {
+        const a = `${f}(120deg 10% 20%)`, b = `${f}(30deg 30% 40%)`;
+        const aa = `${f}(120deg 10% 20% / .4)`, ba = `${f}(30deg 30% 40% / .8)`;
         return [
-            ...weights.map(([a, b]) => `color-mix(in ${f}, ${f}(${l[0]} ${c[0]} 30deg)${a}, ${f}(${l[1]} ${c[1]} 70deg)${b})`),
-            `color-mix(in ${f}, ${f}(${l[0]} ${c[0]} 30deg / .4), ${f}(${l[1]} ${c[1]} 70deg / .8))`,
-            `color-mix(in ${f}, transparent, ${f}(0.3 0.4 30deg))`,
+            `color-mix(in ${f}, ${a}, ${b})`, `color-mix(in ${f}, ${a} 25%, ${b})`, `color-mix(in ${f}, 25% ${a}, ${b})`,
+            `color-mix(in ${f}, ${a}, 25% ${b})`, `color-mix(in ${f}, ${a}, ${b} 25%)`,
+            `color-mix(in ${f}, ${a} 25%, ${b} 75%)`, `color-mix(in ${f}, ${a} 30%, ${b} 90%)`,
+            `color-mix(in ${f}, ${a} 12.5%, ${b} 37.5%)`, `color-mix(in ${f}, ${a} 0%, ${b})`,
+            `color-mix(in ${f}, ${aa}, ${ba})`,
+            f === "hsl" ? `color-mix(in ${f}, ${a} 25%, ${ba})` : `color-mix(in ${f}, ${aa} 25%, ${ba})`,
+            `color-mix(in ${f}, 25% ${aa}, ${ba})`,
+            f === "hsl" ? `color-mix(in ${f}, ${aa}, 25% ${ba})` : `color-mix(in ${f}, ${a}, 25% ${ba})`,
+            `color-mix(in ${f}, ${aa}, ${ba} 25%)`, `color-mix(in ${f}, ${aa} 25%, ${ba} 75%)`,
+            `color-mix(in ${f}, ${aa} 30%, ${ba} 90%)`, `color-mix(in ${f}, ${aa} 12.5%, ${ba} 37.5%)`,
+            `color-mix(in ${f}, ${aa} 0%, ${ba})`,
+            `color-mix(in ${f}, transparent, ${b})`, `color-mix(in ${f}, transparent 10%, ${b})`,
+            `color-mix(in ${f}, ${f}(120deg 10% 20% / 0), ${b})`, `color-mix(in ${f}, ${f}(120deg 10% 20% / 0) 10%, ${b})`,
             `color-mix(in ${f}, white, blue)`, `color-mix(in ${f}, white 10%, blue)`,
-            ...hueMethods.flatMap(m => [
-                ...hslPairs.map(([a, b]) => `color-mix(in ${f}${m}, ${f}(1 0 ${a}), ${f}(1 0 ${b}))`),
+            ...mixPairs.map(([x, y]) => f === "hsl" ? `color-mix(in hsl, hsl(${x} 50% 50%), hsl(${y} 50% 50%))`
+                : `color-mix(in hwb, hwb(${x} 30% 40%), hwb(${y} 30% 40%))`),
+            ...[" shorter hue", " longer hue", " increasing hue", " decreasing hue"].flatMap(m => [
+                ...mixPairs.map(([x, y]) => f === "hsl" ? `color-mix(in hsl${m}, hsl(${x} 50% 50%), hsl(${y} 50% 50%))`
+                    : `color-mix(in hwb${m}, hwb(${x} 30% 40%), hwb(${y} 30% 40%))`),
+                ...(f === "hsl" ? [`color-mix(in hsl${m}, hsl(60deg 50% 50%), hsl(60deg 50% 50%))`] : []),
                 `color-mix(in ${f}${m}, red, white)`, `color-mix(in ${f}${m}, red, black)`,
                 `color-mix(in ${f}${m}, red, transparent)`,
             ]),
-            `color-mix(in ${f}, ${f}(none none none), ${f}(${l[1]} ${c[1]} 70deg))`,
-            `color-mix(in ${f}, ${f}(${l[0]} ${c[0]} none), ${f}(${l[1]} ${c[1]} 70deg))`,
-            `color-mix(in ${f}, ${f}(none ${c[0]} 30deg), ${f}(${l[1]} none 70deg))`,
-            `color-mix(in ${f}, ${f}(${l[0]} ${c[0]} 30deg / none), ${f}(${l[1]} ${c[1]} 70deg / 0.5))`,
-            `color-mix(in ${f}, ${f}(${l[0]} ${c[0]} 30deg / 25%) 0%, ${f}(${l[1]} none none / none))`,
-            `color-mix(in ${f}, ${f}(${l[0]} ${c[0]} 30deg / 25%) 0%, ${f}(none none 90deg / none))`,
-            `color-mix(in ${f}, oklab(0.5 0 0), black)`,
+            `color-mix(in ${f}, ${f}(none none none), ${f}(none none none))`,
+            `color-mix(in ${f}, ${f}(none 10% 20%), ${f}(none 10% 20%))`,
+            ...(f === "hsl" ? [
+                "color-mix(in hsl, hsl(none none none), hsl(30deg 40% 80%))",
+                "color-mix(in hsl, hsl(120deg 20% 40%), hsl(none none none))",
+                "color-mix(in hsl, hsl(120deg 20% none), hsl(30deg 40% 60%))",
+                "color-mix(in hsl, hsl(120deg 20% 40%), hsl(30deg 20% none))",
+                "color-mix(in hsl, hsl(none 20% 40%), hsl(30deg none 80%))",
+                "color-mix(in hsl, hsl(120deg 40% 40% / none), hsl(0deg 40% 40%))",
+                "color-mix(in hsl, hsl(120deg 40% 40% / none), hsl(0deg 40% 40% / 0.5))",
+                "color-mix(in hsl, hsl(120deg 40% 40% / none), hsl(0deg 40% 40% / none))",
+            ] : [
+                "color-mix(in hwb, hwb(none none none), hwb(30deg 30% 40%))",
+                "color-mix(in hwb, hwb(120deg 10% 20%), hwb(none none none))",
+                "color-mix(in hwb, hwb(120deg 10% none), hwb(30deg 30% 40%))",
+                "color-mix(in hwb, hwb(120deg 10% 20%), hwb(30deg 30% none))",
+                "color-mix(in hwb, hwb(none 10% 20%), hwb(30deg none 40%))",
+                "color-mix(in hwb, hwb(120deg 10% 20% / none), hwb(30deg 30% 40%))",
+                "color-mix(in hwb, hwb(120deg 10% 20% / none), hwb(30deg 30% 40% / 0.5))",
+                "color-mix(in hwb, hwb(120deg 10% 20% / none), hwb(30deg 30% 40% / none))",
+            ]),
+            ...["90deg none none / none", "none 50% none / none", "none none 50% / none", "90deg 50% none / none",
+                "none none none / 0.5", "90deg none none / 0.5"].map(c => f === "hsl"
+                ? `color-mix(in hsl, hsl(30deg 40% 80% / 25%) 0%, hsl(${c}))`
+                : `color-mix(in hwb, hwb(30deg 30% 40% / 25%) 0%, hwb(${c}))`),
+            `color-mix(in ${f}, ${a} 0%, ${b} 0%)`, `color-mix(in ${f}, ${aa} 0%, ${ba} 0%)`,
         ];
     }),
-    ...weights.map(([a, b]) => `color-mix(in lab, lab(10 20 30)${a}, lab(50 60 70)${b})`),
-    ...weights.map(([a, b]) => `color-mix(in lab, lab(10 20 30 / .4)${a}, lab(50 60 70 / .8)${b})`),
-    "color-mix(in lab, transparent, lab(30 40 50))", "color-mix(in lab, transparent 10%, lab(30 40 50))",
-    "color-mix(in lab, lab(10 20 30 / 0), lab(30 40 50))", "color-mix(in lab, white, blue)",
-    "color-mix(in lab, white 10%, blue)", "color-mix(in lab, lab(none none none), lab(50 60 70))",
-    "color-mix(in lab, lab(10 20 none), lab(50 60 70))", "color-mix(in lab, lab(none 20 30), lab(50 none 70))",
-    "color-mix(in lab, lab(10 20 30 / none), lab(50 60 70 / 0.5))",
-    "color-mix(in lab, lab(10 20 30 / 25%) 0%, lab(50 none none / none))",
-    "color-mix(in lab, lab(10% 20 30 / .4) 0%, lab(50% 60 70 / .8) 0%)",
-    ...["", "in oklab, "].flatMap(s => [
-        ...weights.map(([a, b]) => `color-mix(${s}oklab(0.1 0.2 0.3)${a}, oklab(0.5 0.6 0.7)${b})`),
-        ...weights.map(([a, b]) => `color-mix(${s}oklab(0.1 0.2 0.3 / .4)${a}, oklab(0.5 0.6 0.7 / .8)${b})`),
-        `color-mix(${s}transparent, oklab(0.3 0.4 0.5))`, `color-mix(${s}white, blue)`,
-        `color-mix(${s}white 10%, blue)`, `color-mix(${s}oklab(none none none), oklab(0.5 0.6 0.7))`,
-        `color-mix(${s}oklab(0.1 0.2 none), oklab(0.5 0.6 0.7))`,
-        `color-mix(${s}oklab(0.1 0.2 0.3 / 25%) 0%, oklab(none 0.5 none / none))`,
-    ]),
-    ...[...rgbSpaces, ...xyzSpaces].flatMap(s => [
-        `color-mix(in ${s}, color(${s} .1 .2 .3), color(${s} .5 .6 .7))`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3) 25%, color(${s} .5 .6 .7))`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3), 25% color(${s} .5 .6 .7))`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3) 30%, color(${s} .5 .6 .7) 90%)`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3) 12.5%, color(${s} .5 .6 .7) 37.5%)`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3 / .5), color(${s} .5 .6 .7 / .8))`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3 / .4) 25%, color(${s} .5 .6 .7 / .8))`,
-        `color-mix(in ${s}, transparent, color(${s} 0.3 0.4 0.5))`,
-        `color-mix(in ${s}, white, blue)`, `color-mix(in ${s}, white 10%, blue)`,
-        `color-mix(in ${s}, color(${s} none none none), color(${s} .5 .6 .7))`,
-        `color-mix(in ${s}, color(${s} .1 .2 none), color(${s} .5 .6 .7))`,
-        `color-mix(in ${s}, color(${s} none .2 .3), color(${s} .5 none .7))`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3 / none), color(${s} .5 .6 .7 / 0.5))`,
-        `color-mix(in ${s}, color(${s} .1 .2 .3 / 25%) 0%, color(${s} .5 none none / none))`,
-    ]),
+    ...[["lch", "10 20", "50 60", "0.3 0.4", "0.1 0.2", "100 0", "lab(50 0 0)"],
+        ["oklch", "0.1 0.2", "0.5 0.6", "0.3 40", "0.1 20", "1 0", "oklab(0.5 0 0)"]]
+        .flatMap(([f, lc1, lc2, tlc, zlc, pairLc, gray]) => {
+            const a = `${f}(${lc1} 30deg)`, b = `${f}(${lc2} 70deg)`;
+            const aa = `${f}(${lc1} 30deg / .4)`, ba = `${f}(${lc2} 70deg / .8)`;
+            const [l1, c1] = lc1.split(" "), [l2, c2] = lc2.split(" ");
+            return [
+                `color-mix(in ${f}, ${a}, ${b})`, `color-mix(in ${f}, ${a} 25%, ${b})`, `color-mix(in ${f}, 25% ${a}, ${b})`,
+                `color-mix(in ${f}, ${a}, 25% ${b})`, `color-mix(in ${f}, ${a}, ${b} 25%)`,
+                `color-mix(in ${f}, ${a} 25%, ${b} 75%)`, `color-mix(in ${f}, ${a} 30%, ${b} 90%)`,
+                `color-mix(in ${f}, ${a} 12.5%, ${b} 37.5%)`, `color-mix(in ${f}, ${a} 0%, ${b})`,
+                `color-mix(in ${f}, ${aa}, ${ba})`, `color-mix(in ${f}, ${aa} 25%, ${ba})`,
+                `color-mix(in ${f}, 25% ${aa}, ${ba})`, `color-mix(in ${f}, ${aa}, 25% ${ba})`,
+                `color-mix(in ${f}, ${aa}, ${ba} 25%)`, `color-mix(in ${f}, ${aa} 25%, ${ba} 75%)`,
+                `color-mix(in ${f}, ${aa} 30%, ${ba} 90%)`, `color-mix(in ${f}, ${aa} 12.5%, ${ba} 37.5%)`,
+                `color-mix(in ${f}, ${aa} 0%, ${ba})`,
+                `color-mix(in ${f}, transparent, ${f}(${tlc} 30deg))`, `color-mix(in ${f}, transparent 10%, ${f}(${tlc} 30deg))`,
+                `color-mix(in ${f}, ${f}(${zlc} 120deg / 0), ${f}(${tlc} 30deg))`,
+                `color-mix(in ${f}, ${f}(${zlc} 120deg / 0) 10%, ${f}(${tlc} 30deg))`,
+                `color-mix(in ${f}, white, blue)`, `color-mix(in ${f}, white 10%, blue)`,
+                ...mixPairs.map(([x, y]) => `color-mix(in ${f}, ${f}(${pairLc} ${x}), ${f}(${pairLc} ${y}))`),
+                ...[" shorter hue", " longer hue", " increasing hue", " decreasing hue"].flatMap(m => [
+                    ...mixPairs.map(([x, y]) => `color-mix(in ${f}${m}, ${f}(${pairLc} ${x}), ${f}(${pairLc} ${y}))`),
+                    `color-mix(in ${f}${m}, red, white)`, `color-mix(in ${f}${m}, red, black)`,
+                    `color-mix(in ${f}${m}, red, transparent)`,
+                ]),
+                `color-mix(in ${f}, ${f}(none none none), ${f}(none none none))`,
+                `color-mix(in ${f}, ${f}(none none none), ${b})`, `color-mix(in ${f}, ${a}, ${f}(none none none))`,
+                `color-mix(in ${f}, ${f}(${lc1} none), ${b})`, `color-mix(in ${f}, ${a}, ${f}(${lc2} none))`,
+                `color-mix(in ${f}, ${f}(none ${c1} 30deg), ${f}(${l2} none 70deg))`,
+                `color-mix(in ${f}, ${f}(${lc1} 30deg / none), ${b})`,
+                `color-mix(in ${f}, ${f}(${lc1} 30deg / none), ${f}(${lc2} 70deg / 0.5))`,
+                `color-mix(in ${f}, ${f}(${lc1} 30deg / none), ${f}(${lc2} 70deg / none))`,
+                ...["0.5 none none / none", "none 0.5 none / none", "none none 90deg / none", "0.5 0.5 none / none",
+                    "none none none / 0.5", "0.5 none none / 0.5"]
+                    .map(c => `color-mix(in ${f}, ${f}(0.1 0.2 30deg / 25%) 0%, ${f}(${c}))`),
+                `color-mix(in ${f}, ${gray}, black)`,
+                `color-mix(in ${f}, ${f}(10% 20 30deg) 0%, ${f}(50% 60 70deg) 0%)`,
+                `color-mix(in ${f}, ${f}(10% 20 30deg / .4) 0%, ${f}(50% 60 70deg / .8) 0%)`,
+            ];
+        }),
+    // lab and oklab: the same cases, each with its own numbers.
+    ...[["lab", "in lab, ", "10 20 30", "50 60 70", "30 40 50", ["50 none none / none", "none 50 none / none",
+        "none none 90 / none", "50 50 none / none", "none none none / 0.5", "50 none none / 0.5"]],
+        ...["", "in oklab, "].map(s => ["oklab", s, "0.1 0.2 0.3", "0.5 0.6 0.7", "0.3 0.4 0.5",
+            ["0.5 none none / none", "none 0.5 none / none", "none none 0.5 / none", "0.5 0.5 none / none",
+                "none none none / 0.5", "0.5 none none / 0.5"]])]
+        .flatMap(([f, s, c1, c2, t, seconds]) => {
+            const a = `${f}(${c1})`, b = `${f}(${c2})`, aa = `${f}(${c1} / .4)`, ba = `${f}(${c2} / .8)`;
+            const [x1, y1, z1] = c1.split(" "), [x2, y2, z2] = c2.split(" ");
+            return [
+                `color-mix(${s}${a}, ${b})`, `color-mix(${s}${a} 25%, ${b})`, `color-mix(${s}25% ${a}, ${b})`,
+                `color-mix(${s}${a}, 25% ${b})`, `color-mix(${s}${a}, ${b} 25%)`, `color-mix(${s}${a} 25%, ${b} 75%)`,
+                `color-mix(${s}${a} 30%, ${b} 90%)`, `color-mix(${s}${a} 12.5%, ${b} 37.5%)`, `color-mix(${s}${a} 0%, ${b})`,
+                `color-mix(${s}${aa}, ${ba})`, `color-mix(${s}${aa} 25%, ${ba})`, `color-mix(${s}25% ${aa}, ${ba})`,
+                `color-mix(${s}${aa}, 25% ${ba})`, `color-mix(${s}${aa}, ${ba} 25%)`, `color-mix(${s}${aa} 25%, ${ba} 75%)`,
+                `color-mix(${s}${aa} 30%, ${ba} 90%)`, `color-mix(${s}${aa} 12.5%, ${ba} 37.5%)`,
+                `color-mix(${s}${aa} 0%, ${ba})`,
+                `color-mix(${s}transparent, ${f}(${t}))`, `color-mix(${s}transparent 10%, ${f}(${t}))`,
+                `color-mix(${s}${f}(${c1} / 0), ${f}(${t}))`, `color-mix(${s}${f}(${c1} / 0) 10%, ${f}(${t}))`,
+                `color-mix(${s}white, blue)`, `color-mix(${s}white 10%, blue)`,
+                `color-mix(${s}${f}(none none none), ${f}(none none none))`, `color-mix(${s}${f}(none none none), ${b})`,
+                `color-mix(${s}${a}, ${f}(none none none))`, `color-mix(${s}${f}(${x1} ${y1} none), ${b})`,
+                `color-mix(${s}${a}, ${f}(${x2} ${y2} none))`, `color-mix(${s}${f}(none ${y1} ${z1}), ${f}(${x2} none ${z2}))`,
+                `color-mix(${s}${f}(${c1} / none), ${b})`, `color-mix(${s}${f}(${c1} / none), ${f}(${c2} / 0.5))`,
+                `color-mix(${s}${f}(${c1} / none), ${f}(${c2} / none))`,
+                ...seconds.map(c => `color-mix(${s}${f}(${c1} / 25%) 0%, ${f}(${c}))`),
+                `color-mix(${s}${f}(10% 20 30) 0%, ${f}(50% 60 70) 0%)`,
+                `color-mix(${s}${f}(10% 20 30 / .4) 0%, ${f}(50% 60 70 / .8) 0%)`,
+            ];
+        }),
+    // The page's color() spaces but display-p3-linear, which this reader does not know.
+    ...["srgb", "srgb-linear", "display-p3", "a98-rgb", "prophoto-rgb", "rec2020", "xyz", "xyz-d50", "xyz-d65"]
+        .flatMap(s => {
+            const a = `color(${s} .1 .2 .3)`, b = `color(${s} .5 .6 .7)`;
+            const aa = `color(${s} .1 .2 .3 / .4)`, ba = `color(${s} .5 .6 .7 / .8)`;
+            return [
+                `color-mix(in ${s}, ${a}, ${b})`, `color-mix(in ${s}, ${a} 25%, ${b})`, `color-mix(in ${s}, 25% ${a}, ${b})`,
+                `color-mix(in ${s}, ${a}, ${b} 25%)`, `color-mix(in ${s}, ${a}, 25% ${b})`,
+                `color-mix(in ${s}, ${a} 25%, ${b} 75%)`, `color-mix(in ${s}, ${a} 30%, ${b} 90%)`,
+                `color-mix(in ${s}, ${a} 12.5%, ${b} 37.5%)`, `color-mix(in ${s}, ${a} 0%, ${b})`,
+                `color-mix(in ${s}, color(${s} .1 .2 .3 / .5), ${ba})`, `color-mix(in ${s}, ${aa} 25%, ${ba})`,
+                `color-mix(in ${s}, 25% ${aa}, ${ba})`, `color-mix(in ${s}, ${aa}, ${ba} 25%)`,
+                `color-mix(in ${s}, ${aa}, 25% ${ba})`, `color-mix(in ${s}, ${aa} 25%, ${ba} 75%)`,
+                `color-mix(in ${s}, ${aa} 30%, ${ba} 90%)`, `color-mix(in ${s}, ${aa} 12.5%, ${ba} 37.5%)`,
+                `color-mix(in ${s}, ${aa} 0%, ${ba})`,
+                `color-mix(in ${s}, transparent, color(${s} 0.3 0.4 0.5))`,
+                `color-mix(in ${s}, transparent 10%, color(${s} 0.3 0.4 0.5))`,
+                `color-mix(in ${s}, color(${s} 0.1 0.2 0.3 / 0), color(${s} 0.3 0.4 0.5))`,
+                `color-mix(in ${s}, color(${s} 0.1 0.2 0.3 / 0) 10%, color(${s} 0.3 0.4 0.5))`,
+                `color-mix(in ${s}, color(${s} 1 1 1), color(${s} 0 0 1))`,
+                `color-mix(in ${s}, color(${s} 1 1 1) 10%, color(${s} 0 0 1))`,
+                `color-mix(in ${s}, color(${s} 2 3 4 / 5), color(${s} 4 6 8 / 10))`,
+                `color-mix(in ${s}, color(${s} -2 -3 -4), color(${s} -4 -6 -8))`,
+                `color-mix(in ${s}, color(${s} -2 -3 -4 / -5), color(${s} -4 -6 -8 / -10))`,
+                `color-mix(in ${s}, color(${s} none none none), color(${s} none none none))`,
+                `color-mix(in ${s}, color(${s} none none none), ${b})`, `color-mix(in ${s}, ${a}, color(${s} none none none))`,
+                `color-mix(in ${s}, color(${s} .1 .2 none), ${b})`, `color-mix(in ${s}, ${a}, color(${s} .5 .6 none))`,
+                `color-mix(in ${s}, color(${s} none .2 .3), color(${s} .5 none .7))`,
+                `color-mix(in ${s}, color(${s} .1 .2 .3 / none), ${b})`,
+                `color-mix(in ${s}, color(${s} .1 .2 .3 / none), color(${s} .5 .6 .7 / 0.5))`,
+                `color-mix(in ${s}, color(${s} .1 .2 .3 / none), color(${s} .5 .6 .7 / none))`,
+                ...["0.5 none none / none", "none 0.5 none / none", "none none 0.5 / none", "0.5 0.5 none / none",
+                    "none none none / 50%", "0.5 none none / 50%"]
+                    .map(c => `color-mix(in ${s}, color(${s} .1 .2 .3 / 25%) 0%, color(${s} ${c}))`),
+                `color-mix(in ${s}, ${a} 0%, ${b} 0%)`, `color-mix(in ${s}, ${aa} 0%, ${ba} 0%)`,
+            ];
+        }),
+    "color-mix(in srgb, red 50%,       blue 50%)", "color-mix(in srgb, red 10%,       blue 90%)",
+    "color-mix(in srgb, red 50%,       blue 40%)", "color-mix(in srgb, red 40%,       blue 50%)",
+    "color-mix(in srgb, red 30%,       blue 40%)", "color-mix(in srgb, red 75%,       blue 75%)",
+    "color-mix(in srgb, red 0%,        blue 0%)", "color-mix(in srgb, red calc(10%), blue 50%)",
+    "color-mix(in srgb, red 50%,       blue calc(10%))", "color-mix(in srgb, red calc(10%), blue calc(90%))",
+    "color-mix(in srgb, red calc(10%), blue calc(80%))", "color-mix(in srgb, red 50%,       blue)",
+    "color-mix(in srgb, red 10%,       blue)", "color-mix(in srgb, red calc(50%), blue)",
+    "color-mix(in srgb, red calc(10%), blue)", "color-mix(in srgb, red,           blue 50%)",
+    "color-mix(in srgb, red,           blue 90%)", "color-mix(in srgb, red,           blue calc(50%))",
+    "color-mix(in srgb, red,           blue calc(90%))", "color-mix(in srgb, red,           blue)",
+    "color-mix(in srgb, red calc(50% + (sign(100em - 1px) * 10%)), blue)",
+    "color-mix(in oklch, hsl(0 100% 100%), blue)",
+    "color-mix(in srgb, red)", "color-mix(in srgb, red 50%)", "color-mix(in srgb, red, green, blue)",
+    "color-mix(in srgb, red 50%, green 30%, blue 20%)", "color-mix(in srgb, red 30%, green 60%, blue 90%)",
+    "color-mix(in srgb, red, green, blue, white)", "color-mix(in srgb, red 0%)",
+    "color-mix(in srgb, red 0%, green 0%, blue 0%)",
 ];
 
 pages["color-valid-color-mix-function.html"] = [
@@ -810,6 +909,8 @@ pages["more"] = [
     "color-mix(in srgb, red 110%, blue)", "color-mix(in oklch longer hue, red, blue)",
     "color-mix(in srgb longer hue, red, blue)", "color-mix(in hsl, color-mix(in oklab, red, blue), lime)",
     "color-mix(in srgb, red calc(20% + 10%), blue)", "color-mix(in lab, #3366cc, rgb(200 100 50 / 50%))",
+    "color-mix(in a98-rgb, white, blue)", "color-mix(in a98-rgb, white 10%, blue)",
+    "color-mix(in rec2020, white, blue)", "color-mix(in rec2020, white 10%, blue)",
     "rgb(from #3366cc r g b)", "hwb(from #3366cc h w b)", "lab(from #3366cc l a b)",
     "color(from #3366cc display-p3 r g b)", "color(from #3366cc xyz x y z)",
     "color(from #3366cc srgb calc(r * 2) g b)", "oklch(from color-mix(in srgb, red, blue) l c calc(h + 180))",
@@ -845,6 +946,13 @@ export const pageExpects = {
     "alpha(from red)": "rgb(255, 0, 0)",
     "alpha(from rgba(255, 0, 0, 0.3))": "rgba(255, 0, 0, 0.3)",
     "alpha(from color(srgb 1 0 0 / 0.3))": "color(srgb 1 0 0 / 0.3)",
+    // CSS Color 5 now mixes any number of colors; Chromium 156 mixes two at most.
+    "color-mix(in srgb, red, green, blue)": "color(srgb 0.33333333 0.16732026 0.33333333)",
+    "color-mix(in srgb, red 50%, green 30%, blue 20%)": "color(srgb 0.5 0.15058824 0.2)",
+    "color-mix(in srgb, red 30%, green 60%, blue 90%)": "color(srgb 0.16666667 0.16732026 0.5)",
+    "color-mix(in srgb, red, green, blue, white)": "color(srgb 0.5 0.3754902 0.5)",
+    "color-mix(in srgb, red 0%, green 0%, blue 0%)": "color(srgb 0.25 0.1254902 0.5 / 0)",
+    "color-mix(in srgb, red, blue, green)": "color(srgb 0.33333333 0.16732026 0.33333333)",
     "color-mix(in hsl, hwb(180 49.999% 50%), hsl(11 33 44))": "color(srgb 0.54754418 0.42088052 0.39244583)",
     "color-mix(in hsl, lch(20 0 180), hsl(11 33 44))": "color(srgb 0.36661137 0.28180299 0.26276437)",
     "color-mix(in hsl, lch(20 0 0), hsl(11 33 44))": "color(srgb 0.36661137 0.28180299 0.26276437)",
