@@ -20,10 +20,11 @@ struct NamedPlace {
     ColorPlace place;
 };
 
-constexpr std::array<NamedPlace, 15> interpolationSpaces{{
+constexpr std::array<NamedPlace, 16> interpolationSpaces{{
     {"srgb", {ColorModel::Space, ColorSpace::Srgb}},
     {"srgb-linear", {ColorModel::Space, ColorSpace::SrgbLinear}},
     {"display-p3", {ColorModel::Space, ColorSpace::DisplayP3}},
+    {"display-p3-linear", {ColorModel::Space, ColorSpace::DisplayP3Linear}},
     {"a98-rgb", {ColorModel::Space, ColorSpace::A98Rgb}},
     {"prophoto-rgb", {ColorModel::Space, ColorSpace::ProphotoRgb}},
     {"rec2020", {ColorModel::Space, ColorSpace::Rec2020}},

@@ -69,10 +69,11 @@ struct NamedSpace {
     ColorSpace space;
 };
 
-constexpr std::array<NamedSpace, 9> predefinedSpaces{{
+constexpr std::array<NamedSpace, 10> predefinedSpaces{{
     {"srgb", ColorSpace::Srgb},
     {"srgb-linear", ColorSpace::SrgbLinear},
     {"display-p3", ColorSpace::DisplayP3},
+    {"display-p3-linear", ColorSpace::DisplayP3Linear},
     {"a98-rgb", ColorSpace::A98Rgb},
     {"prophoto-rgb", ColorSpace::ProphotoRgb},
     {"rec2020", ColorSpace::Rec2020},

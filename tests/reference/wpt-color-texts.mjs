@@ -3,8 +3,7 @@
 // expand them. Only the texts are kept: what each computes to is asked of a
 // browser by make-wpt-color-table.mjs. Each group names the page it is from.
 //
-// Left out: display-p3-linear (no space of this reader), and the pages' tests
-// of serialization alone.
+// Left out: the pages' tests of serialization alone.
 
 const rgbSpaces = ["srgb", "srgb-linear", "a98-rgb", "rec2020", "prophoto-rgb", "display-p3"];
 const xyzSpaces = ["xyz", "xyz-d50", "xyz-d65"];
@@ -13,21 +12,28 @@ const pages = {};
 
 pages["color-valid-color-function.html"] = [
     ...rgbSpaces.flatMap(s => [
-        `color(${s} 0% 0% 0%)`, `color(${s} 10% 10% 10%)`, `color(${s} .2 .2 25%)`,
-        `color(${s} 0 0 0 / 1)`, `color(${s} 0% 0 0 / 0.5)`, `color(${s} 20% 0 10/0.5)`,
-        `color(${s} 400% 0 10/50%)`, `color(${s} 50% -160 160)`, `color(${s} 200 200 200)`,
-        `color(${s} -200 -200 -200)`, `color(${s} 200% 200% 200%)`,
+        `color(${s} 0% 0% 0%)`, `color(${s} 10% 10% 10%)`, `color(${s} .2 .2 25%)`, `color(${s} 0 0 0 / 1)`,
+        `color(${s} 0% 0 0 / 0.5)`, `color(${s} 20% 0 10/0.5)`, `color(${s} 20% 0 10/50%)`,
+        `color(${s} 400% 0 10/50%)`, `color(${s} 50% -160 160)`, `color(${s} 50% -200 200)`,
+        `color(${s} 0 0 0 / -10%)`, `color(${s} 0 0 0 / 110%)`, `color(${s} 0 0 0 / 300%)`,
+        `color(${s} 200 200 200)`, `color(${s} 200 200 200 / 200)`, `color(${s} -200 -200 -200)`,
+        `color(${s} -200 -200 -200 / -200)`, `color(${s} 200% 200% 200%)`, `color(${s} 200% 200% 200% / 200%)`,
+        `color(${s} -200% -200% -200% / -200%)`,
         `color(${s} calc(0.5 + 1) calc(0.5 - 1) calc(0.5) / calc(-0.5 + 1))`,
         `color(${s} calc(50% * 3) calc(-150% / 3) calc(50%) / calc(-50% * 3))`,
-        `color(${s} none none none / none)`, `color(${s} 10% none none / none)`,
+        `color(${s} none none none / none)`, `color(${s} none none none)`, `color(${s} 10% none none / none)`,
+        `color(${s} none none none / 0.5)`, `color(${s} 0 0 0 / none)`,
         `color(${s} 0 calc(Infinity) 0)`, `color(${s} 0 calc(-Infinity) 0)`,
     ]),
     ...xyzSpaces.flatMap(s => [
-        `color(${s} 0 0 0)`, `color(${s} 1 1 1)`, `color(${s} -1 -1 -1)`, `color(${s} 0.1 0.1 0.1)`,
-        `color(${s} .2 .2 .25)`, `color(${s} .20 0 10/50%)`,
+        `color(${s} 0 0 0)`, `color(${s} 0 0 0 / 1)`, `color(${s} 1 1 1)`, `color(${s} 1 1 1 / 1)`,
+        `color(${s} -1 -1 -1)`, `color(${s} 0.1 0.1 0.1)`, `color(${s} 10 10 10)`, `color(${s} .2 .2 .25)`,
+        `color(${s} 0 0 0 / 0.5)`, `color(${s} .20 0 10/0.5)`, `color(${s} .20 0 10/50%)`,
+        `color(${s} 0 0 0 / -10%)`, `color(${s} 0 0 0 / 110%)`, `color(${s} 0 0 0 / 300%)`,
         `color(${s} calc(0.5 + 1) calc(0.5 - 1) calc(0.5) / calc(-0.5 + 1))`,
-        `color(${s} 0.2 none none / none)`, `color(${s} 0 calc(Infinity) 0)`,
-        `color(${s} 0 calc(-Infinity) 0)`,
+        `color(${s} none none none / none)`, `color(${s} none none none)`, `color(${s} 0.2 none none / none)`,
+        `color(${s} none none none / 0.5)`, `color(${s} 0 0 0 / none)`,
+        `color(${s} 0 calc(Infinity) 0)`, `color(${s} 0 calc(-Infinity) 0)`,
     ]),
 ];
 
@@ -185,8 +191,7 @@ pages["color-computed-color-mix-function.html"] = [
                 `color-mix(${s}${f}(10% 20 30 / .4) 0%, ${f}(50% 60 70 / .8) 0%)`,
             ];
         }),
-    // The page's color() spaces but display-p3-linear, which this reader does not know.
-    ...["srgb", "srgb-linear", "display-p3", "a98-rgb", "prophoto-rgb", "rec2020", "xyz", "xyz-d50", "xyz-d65"]
+    ...["srgb", "srgb-linear", "display-p3", "display-p3-linear", "a98-rgb", "prophoto-rgb", "rec2020", "xyz", "xyz-d50", "xyz-d65"]
         .flatMap(s => {
             const a = `color(${s} .1 .2 .3)`, b = `color(${s} .5 .6 .7)`;
             const aa = `color(${s} .1 .2 .3 / .4)`, ba = `color(${s} .5 .6 .7 / .8)`;
@@ -909,6 +914,7 @@ pages["more"] = [
     "color-mix(in srgb, red 110%, blue)", "color-mix(in oklch longer hue, red, blue)",
     "color-mix(in srgb longer hue, red, blue)", "color-mix(in hsl, color-mix(in oklab, red, blue), lime)",
     "color-mix(in srgb, red calc(20% + 10%), blue)", "color-mix(in lab, #3366cc, rgb(200 100 50 / 50%))",
+    "color(display-p3-linear 0.5 0.2 0.1)", "color(from red display-p3-linear r g calc(b + 0.2))",
     "color-mix(in a98-rgb, white, blue)", "color-mix(in a98-rgb, white 10%, blue)",
     "color-mix(in rec2020, white, blue)", "color-mix(in rec2020, white 10%, blue)",
     "rgb(from #3366cc r g b)", "hwb(from #3366cc h w b)", "lab(from #3366cc l a b)",
