@@ -235,6 +235,15 @@ std::string deepestMix()
     return text;
 }
 
+// The most colors one mix takes, in a polar space, each converted into it.
+std::string widestMix()
+{
+    std::string text = "color-mix(in oklch longer hue";
+    for (int i = 0; i < 64; ++i)
+        text += i % 2 ? ", lab(50 100 -80)" : ", color(display-p3 1 0 0)";
+    return text + ")";
+}
+
 // Math nested as deep as the reader follows, padded to the longest text.
 std::string deepestCalcToTheLimit()
 {
@@ -264,6 +273,7 @@ BENCHMARK_CAPTURE(BM_ParseCssColor, relative_of_mix_mapped,
                   std::string("lch(from color-mix(in lab, oklch(0.7 0.3 30), color(rec2020 0 1 0) "
                               "40%) l calc(c * 1.5) calc(h - 90) / calc(alpha * 0.5))"));
 BENCHMARK_CAPTURE(BM_ParseCssColor, mix_nested_16, deepestMix());
+BENCHMARK_CAPTURE(BM_ParseCssColor, mix_of_64, widestMix());
 BENCHMARK_CAPTURE(BM_ParseCssColor, calc_nested_4k, deepestCalcToTheLimit());
 
 struct AllocCase {

@@ -231,6 +231,8 @@ Components xyzD65From(ColorSpace space, const Components &c) noexcept
         return linearSrgbToXyz * c;
     case ColorSpace::DisplayP3:
         return linearP3ToXyz * eachComponent(c, linearFromSrgb);
+    case ColorSpace::DisplayP3Linear:
+        return linearP3ToXyz * c;
     case ColorSpace::A98Rgb:
         return linearA98ToXyz *
                eachComponent(c, [](double v) noexcept { return signedPower(v, 563.0 / 256); });

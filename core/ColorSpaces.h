@@ -20,6 +20,7 @@ enum class ColorSpace {
     Srgb,
     SrgbLinear,
     DisplayP3,
+    DisplayP3Linear,
     A98Rgb,
     ProphotoRgb,
     Rec2020, // display referred: gamma 2.4 (ITU-R BT.1886), mirrored below 0

@@ -20,10 +20,11 @@ struct NamedPlace {
     ColorPlace place;
 };
 
-constexpr std::array<NamedPlace, 15> interpolationSpaces{{
+constexpr std::array<NamedPlace, 16> interpolationSpaces{{
     {"srgb", {ColorModel::Space, ColorSpace::Srgb}},
     {"srgb-linear", {ColorModel::Space, ColorSpace::SrgbLinear}},
     {"display-p3", {ColorModel::Space, ColorSpace::DisplayP3}},
+    {"display-p3-linear", {ColorModel::Space, ColorSpace::DisplayP3Linear}},
     {"a98-rgb", {ColorModel::Space, ColorSpace::A98Rgb}},
     {"prophoto-rgb", {ColorModel::Space, ColorSpace::ProphotoRgb}},
     {"rec2020", {ColorModel::Space, ColorSpace::Rec2020}},
@@ -79,23 +80,29 @@ std::optional<Interpolation> interpolationOf(std::string_view text) noexcept
     return interpolation;
 }
 
-// A percentage alone, written or worked out by a math function.
-std::optional<double> percentageOf(std::string_view text) noexcept
+// A percentage alone, written or worked out by a math function. One that
+// needs a page (calc(50% + sign(1em - 1px) * 10%)) says so in pageNeeded.
+std::optional<double> percentageOf(std::string_view text, bool &pageNeeded) noexcept
 {
     TokenList tokens;
-    if (tokenize(text, tokens) || tokens.size != 1 || tokens.items[0].kind != TokenKind::Percentage)
+    if (const auto error = tokenize(text, tokens)) {
+        pageNeeded = pageNeeded || *error == CssColorError::Unsupported;
+        return std::nullopt;
+    }
+    if (tokens.size != 1 || tokens.items[0].kind != TokenKind::Percentage)
         return std::nullopt;
     return tokens.items[0].value;
 }
 
+// One color of a mix as written, read only when its turn comes.
 struct MixPart {
-    ColorRead color = CssColorError::Invalid;
+    std::string_view color;
     std::optional<double> percentage;
+    bool pageNeeded = false; // its percentage needs a page
 };
 
 // "<color> [<percentage>]" in either order.
-std::optional<MixPart> mixPart(std::string_view text, int depth,
-                               NestedColorReader readNested) noexcept
+std::optional<MixPart> mixPart(std::string_view text) noexcept
 {
     const FirstWord first = firstWord(text);
     const FirstWord second = firstWord(first.rest);
@@ -104,15 +111,20 @@ std::optional<MixPart> mixPart(std::string_view text, int depth,
     MixPart part;
     std::string_view colorText = first.word;
     if (!second.word.empty()) {
-        part.percentage = percentageOf(second.word);
+        bool pageNeeded = false;
+        part.percentage = percentageOf(second.word, pageNeeded);
         if (!part.percentage) {
-            part.percentage = percentageOf(first.word);
+            part.percentage = percentageOf(first.word, pageNeeded);
             colorText = second.word;
+        }
+        if (!part.percentage && pageNeeded) {
+            part.pageNeeded = true;
+            return part;
         }
         if (!part.percentage || !(*part.percentage >= 0 && *part.percentage <= 100))
             return std::nullopt;
     }
-    part.color = readNested(colorText, depth + 1);
+    part.color = colorText;
     return part;
 }
 
@@ -196,7 +208,7 @@ ResolvedColor mixed(const Interpolation &interpolation, ResolvedColor a, Resolve
 
 ColorRead colorMix(std::string_view arguments, int depth, NestedColorReader readNested) noexcept
 {
-    std::array<std::string_view, 3> pieces{};
+    std::array<std::string_view, maxMixedColors + 1> pieces{};
     const std::size_t count = splitAtCommas(arguments, pieces);
     if (count > pieces.size())
         return CssColorError::Invalid;
@@ -209,36 +221,49 @@ ColorRead colorMix(std::string_view arguments, int depth, NestedColorReader read
         interpolation = *method;
         first = 1;
     }
-    // One color or two: CSS Color 5 mixes a single color as well, into the
-    // interpolation space and with its percentage as alpha.
+    // CSS Color 5 mixes any number of colors, a single one as well: into the
+    // interpolation space, with its percentage as alpha.
     const std::size_t colors = count - first;
-    if (colors < 1 || colors > 2)
+    if (colors < 1 || colors > maxMixedColors)
         return CssColorError::Invalid;
-    const auto a = mixPart(pieces[first], depth, readNested);
-    const auto b = colors == 2 ? mixPart(pieces[first + 1], depth, readNested)
-                               : std::optional<MixPart>(MixPart{});
-    if (!a || !b)
-        return CssColorError::Invalid;
-    if (const auto *error = std::get_if<CssColorError>(&a->color))
-        return *error;
-    if (colors == 1) {
-        ResolvedColor out =
-            convertedTo(*std::get_if<ResolvedColor>(&a->color), interpolation.place);
-        out.alpha *= a->percentage.value_or(100) / 100;
-        return out;
+    std::array<MixPart, maxMixedColors> parts{};
+    double given = 0;
+    std::size_t omitted = 0;
+    for (std::size_t i = 0; i < colors; ++i) {
+        const auto part = mixPart(pieces[first + i]);
+        if (!part)
+            return CssColorError::Invalid;
+        parts[i] = *part;
+        if (part->percentage)
+            given += *part->percentage;
+        else
+            ++omitted;
     }
-    if (const auto *error = std::get_if<CssColorError>(&b->color))
-        return *error;
-    // Percentages normalised as CSS Color 5 does: a missing one is what the
-    // other leaves of 100%, a sum below 100% makes the mix transparent by as much.
-    double pa = a->percentage.value_or(b->percentage ? 100 - *b->percentage : 50);
-    double pb = b->percentage.value_or(100 - pa);
-    const double sum = pa + pb;
-    if (sum == 0) {
-        pa = pb = 50;
+    for (std::size_t i = 0; i < colors; ++i)
+        if (parts[i].pageNeeded)
+            return CssColorError::Unsupported;
+    // Percentages normalised as CSS Color 5 does: the omitted ones share what
+    // the given ones leave of 100%; a sum below 100% makes the mix transparent
+    // by as much.
+    const double share = omitted ? std::max(100 - given, 0.0) / static_cast<double>(omitted) : 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < colors; ++i)
+        sum += parts[i].percentage.value_or(share);
+    // Each color mixed into the mix of those before it, by its share of the
+    // weight so far; where there is no weight yet, half and half.
+    ResolvedColor out;
+    double weightSoFar = 0;
+    for (std::size_t i = 0; i < colors; ++i) {
+        const ColorRead color = readNested(parts[i].color, depth + 1);
+        const auto *resolved = std::get_if<ResolvedColor>(&color);
+        if (!resolved)
+            return *std::get_if<CssColorError>(&color);
+        const double weight = parts[i].percentage.value_or(share);
+        const double total = weightSoFar + weight;
+        out = i == 0 ? convertedTo(*resolved, interpolation.place)
+                     : mixed(interpolation, out, *resolved, total == 0 ? 0.5 : weight / total);
+        weightSoFar = total;
     }
-    ResolvedColor out = mixed(interpolation, *std::get_if<ResolvedColor>(&a->color),
-                              *std::get_if<ResolvedColor>(&b->color), pb / (pa + pb));
     if (sum < 100)
         out.alpha *= sum / 100;
     return out;

@@ -67,12 +67,14 @@ constexpr std::array<std::string_view, 48> unsupportedKeywords{{
 }};
 
 // Functions that give a color only a page can give, or no single color.
-constexpr std::array<std::string_view, 5> unsupportedFunctions{{
+constexpr std::array<std::string_view, 7> unsupportedFunctions{{
     "light-dark",
     "device-cmyk",
     "var",
     "env",
     "attr",
+    "sibling-index",
+    "sibling-count",
 }};
 
 constexpr std::array<std::string_view, unsupportedKeywords.size()> sortedUnsupportedKeywords = [] {

@@ -37,6 +37,8 @@ CssPageNeed needOfFunction(std::string_view name) noexcept
         return CssPageNeed::Attribute;
     if (equalsLower(name, "light-dark"))
         return CssPageNeed::LightDark;
+    if (equalsLower(name, "sibling-index") || equalsLower(name, "sibling-count"))
+        return CssPageNeed::TreePosition;
     return isRefusedFunction(name) ? CssPageNeed::OtherFunction : CssPageNeed::None;
 }
 

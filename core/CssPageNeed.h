@@ -18,6 +18,7 @@ enum class CssPageNeed {
     Environment,    // env()
     Attribute,      // attr()
     LightDark,      // light-dark(): the page's color scheme
+    TreePosition,   // sibling-index(), sibling-count(): the element's place in the page
     OtherFunction,  // device-cmyk(), which has no one sRGB color without a profile
     RelativeLength, // a length relative to a font or the viewport (em, vw, ...)
 };

@@ -123,6 +123,8 @@ Components fromXyzD65(ColorSpace space, const Components &xyz) noexcept
         return times(m.srgb, xyz);
     case ColorSpace::DisplayP3:
         return each(times(m.p3, xyz), srgbFromLinear);
+    case ColorSpace::DisplayP3Linear:
+        return times(m.p3, xyz);
     case ColorSpace::A98Rgb:
         return each(times(m.a98, xyz), [](double v) { return signedPower(v, 256.0 / 563); });
     case ColorSpace::ProphotoRgb:

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +33,19 @@ std::optional<double> component(const Token &token, double fullScale) noexcept
     return std::isnan(value) ? 0.0 : std::clamp(value, -1e6, 1e6);
 }
 
+// The hue of lch() and oklch(). An infinite one is first clamped to the largest
+// finite value, as CSS Values 4 clamps an infinite top-level calculation, and
+// then wrapped as any hue (Chromium 156 agrees: calc(infinity) is 128deg,
+// calc(-infinity) 232deg). hsl() and hwb() keep their pages' rule: such a hue is 0.
+std::optional<double> polarHue(const Token &token) noexcept
+{
+    if (!std::isinf(token.value) || isNone(token))
+        return hueDegrees(token, false);
+    Token bounded = token;
+    bounded.value = std::copysign(std::numeric_limits<double>::max(), token.value);
+    return hueDegrees(bounded, false);
+}
+
 struct ComponentScales {
     double first, second, third;
 };
@@ -43,8 +57,7 @@ std::optional<Components> labComponents(const Arguments &args, ComponentScales s
 {
     const auto lightness = component(*args.values[0], scales.first);
     const auto second = component(*args.values[1], scales.second);
-    const auto third =
-        polar ? hueDegrees(*args.values[2], false) : component(*args.values[2], scales.third);
+    const auto third = polar ? polarHue(*args.values[2]) : component(*args.values[2], scales.third);
     if (!lightness || !second || !third)
         return std::nullopt;
     return Components{std::clamp(*lightness, 0.0, scales.first),
@@ -56,10 +69,11 @@ struct NamedSpace {
     ColorSpace space;
 };
 
-constexpr std::array<NamedSpace, 9> predefinedSpaces{{
+constexpr std::array<NamedSpace, 10> predefinedSpaces{{
     {"srgb", ColorSpace::Srgb},
     {"srgb-linear", ColorSpace::SrgbLinear},
     {"display-p3", ColorSpace::DisplayP3},
+    {"display-p3-linear", ColorSpace::DisplayP3Linear},
     {"a98-rgb", ColorSpace::A98Rgb},
     {"prophoto-rgb", ColorSpace::ProphotoRgb},
     {"rec2020", ColorSpace::Rec2020},

@@ -856,6 +856,46 @@
         <translation>die Zwischenablage enthält einen viel zu langen Text für eine Farbe</translation>
     </message>
     <message>
+        <source>%1 needs currentcolor: the color of the text around it</source>
+        <translation>%1 braucht currentcolor: die Farbe des umgebenden Textes</translation>
+    </message>
+    <message>
+        <source>%1 needs a system color: the colors of the browser showing the page</source>
+        <translation>%1 braucht eine Systemfarbe: die Farben des Browsers, der die Seite zeigt</translation>
+    </message>
+    <message>
+        <source>%1 needs the page&apos;s other rules: a CSS-wide keyword takes its color from them</source>
+        <translation>%1 braucht die übrigen Regeln der Seite: ein CSS-weites Schlüsselwort nimmt seine Farbe von ihnen</translation>
+    </message>
+    <message>
+        <source>%1 needs var(): a page&apos;s custom property</source>
+        <translation>%1 braucht var(): eine benutzerdefinierte Eigenschaft der Seite</translation>
+    </message>
+    <message>
+        <source>%1 needs env(): a value of the browser showing the page</source>
+        <translation>%1 braucht env(): einen Wert des Browsers, der die Seite zeigt</translation>
+    </message>
+    <message>
+        <source>%1 needs attr(): an attribute of the element it colors</source>
+        <translation>%1 braucht attr(): ein Attribut des Elements, das es färbt</translation>
+    </message>
+    <message>
+        <source>%1 needs light-dark(): the page&apos;s color scheme</source>
+        <translation>%1 braucht light-dark(): das Farbschema der Seite</translation>
+    </message>
+    <message>
+        <source>%1 needs the element&apos;s place among its siblings in the page</source>
+        <translation>%1 braucht die Stellung des Elements unter seinen Geschwistern auf der Seite</translation>
+    </message>
+    <message>
+        <source>%1 has no one sRGB color without a printer&apos;s profile</source>
+        <translation>%1 hat ohne das Profil eines Druckers keine eindeutige sRGB-Farbe</translation>
+    </message>
+    <message>
+        <source>%1 needs a page&apos;s font or window size for its relative length</source>
+        <translation>%1 braucht für seine relative Länge die Schrift- oder Fenstergröße einer Seite</translation>
+    </message>
+    <message>
         <source>%1 has no color without a page around it</source>
         <translation>%1 hat ohne umgebende Seite keine Farbe</translation>
     </message>

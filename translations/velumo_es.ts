@@ -856,6 +856,46 @@
         <translation>el portapapeles contiene un texto demasiado largo para un color</translation>
     </message>
     <message>
+        <source>%1 needs currentcolor: the color of the text around it</source>
+        <translation>%1 necesita currentcolor: el color del texto que lo rodea</translation>
+    </message>
+    <message>
+        <source>%1 needs a system color: the colors of the browser showing the page</source>
+        <translation>%1 necesita un color del sistema: los colores del navegador que muestra la página</translation>
+    </message>
+    <message>
+        <source>%1 needs the page&apos;s other rules: a CSS-wide keyword takes its color from them</source>
+        <translation>%1 necesita las demás reglas de la página: una palabra clave global de CSS toma de ellas su color</translation>
+    </message>
+    <message>
+        <source>%1 needs var(): a page&apos;s custom property</source>
+        <translation>%1 necesita var(): una propiedad personalizada de la página</translation>
+    </message>
+    <message>
+        <source>%1 needs env(): a value of the browser showing the page</source>
+        <translation>%1 necesita env(): un valor del navegador que muestra la página</translation>
+    </message>
+    <message>
+        <source>%1 needs attr(): an attribute of the element it colors</source>
+        <translation>%1 necesita attr(): un atributo del elemento que colorea</translation>
+    </message>
+    <message>
+        <source>%1 needs light-dark(): the page&apos;s color scheme</source>
+        <translation>%1 necesita light-dark(): el esquema de colores de la página</translation>
+    </message>
+    <message>
+        <source>%1 needs the element&apos;s place among its siblings in the page</source>
+        <translation>%1 necesita el lugar del elemento entre sus hermanos en la página</translation>
+    </message>
+    <message>
+        <source>%1 has no one sRGB color without a printer&apos;s profile</source>
+        <translation>%1 no tiene un único color sRGB sin el perfil de una impresora</translation>
+    </message>
+    <message>
+        <source>%1 needs a page&apos;s font or window size for its relative length</source>
+        <translation>%1 necesita el tamaño de letra o de ventana de una página para su longitud relativa</translation>
+    </message>
+    <message>
         <source>%1 has no color without a page around it</source>
         <translation>%1 no tiene color sin una página alrededor</translation>
     </message>

@@ -856,6 +856,46 @@
         <translation>le presse-papiers contient un texte bien trop long pour une couleur</translation>
     </message>
     <message>
+        <source>%1 needs currentcolor: the color of the text around it</source>
+        <translation>%1 a besoin de currentcolor&#xa0;: la couleur du texte qui l&apos;entoure</translation>
+    </message>
+    <message>
+        <source>%1 needs a system color: the colors of the browser showing the page</source>
+        <translation>%1 a besoin d&apos;une couleur système&#xa0;: les couleurs du navigateur qui affiche la page</translation>
+    </message>
+    <message>
+        <source>%1 needs the page&apos;s other rules: a CSS-wide keyword takes its color from them</source>
+        <translation>%1 a besoin des autres règles de la page&#xa0;: un mot-clé global CSS en tire sa couleur</translation>
+    </message>
+    <message>
+        <source>%1 needs var(): a page&apos;s custom property</source>
+        <translation>%1 a besoin de var()&#xa0;: une propriété personnalisée de la page</translation>
+    </message>
+    <message>
+        <source>%1 needs env(): a value of the browser showing the page</source>
+        <translation>%1 a besoin de env()&#xa0;: une valeur du navigateur qui affiche la page</translation>
+    </message>
+    <message>
+        <source>%1 needs attr(): an attribute of the element it colors</source>
+        <translation>%1 a besoin de attr()&#xa0;: un attribut de l&apos;élément qu&apos;il colore</translation>
+    </message>
+    <message>
+        <source>%1 needs light-dark(): the page&apos;s color scheme</source>
+        <translation>%1 a besoin de light-dark()&#xa0;: le jeu de couleurs de la page</translation>
+    </message>
+    <message>
+        <source>%1 needs the element&apos;s place among its siblings in the page</source>
+        <translation>%1 a besoin de la place de l&apos;élément parmi ses frères dans la page</translation>
+    </message>
+    <message>
+        <source>%1 has no one sRGB color without a printer&apos;s profile</source>
+        <translation>%1 n&apos;a pas de couleur sRGB unique sans le profil d&apos;une imprimante</translation>
+    </message>
+    <message>
+        <source>%1 needs a page&apos;s font or window size for its relative length</source>
+        <translation>%1 a besoin de la taille de police ou de fenêtre d&apos;une page pour sa longueur relative</translation>
+    </message>
+    <message>
         <source>%1 has no color without a page around it</source>
         <translation>%1 n&apos;a pas de couleur hors d&apos;une page</translation>
     </message>

@@ -272,7 +272,7 @@ TEST(ParseCssColor, RefusesWithTheReason)
         {"rgb(10, calc(20%), 30)", CssColorError::Invalid},
         {"color-mix(in srgb)", CssColorError::Invalid},
         {"color-mix()", CssColorError::Invalid},
-        {"color-mix(in srgb, red, blue, lime)", CssColorError::Invalid},
+        {"color-mix(in srgb, red, , blue)", CssColorError::Invalid},
         {"color-mix(in srgb, red 110%, blue)", CssColorError::Invalid},
         {"color-mix(in srgb, red -1%, blue)", CssColorError::Invalid},
         {"color-mix(in srgb longer hue, red, blue)", CssColorError::Invalid},
@@ -318,6 +318,8 @@ TEST(CssPageNeed, NamesWhatOnlyAPageGives)
         {"env(--accent)", CssPageNeed::Environment},
         {"rgb(attr(data-r type(<number>)) 0 0)", CssPageNeed::Attribute},
         {"light-dark(white, black)", CssPageNeed::LightDark},
+        {"alpha(from green / calc(sibling-index() * 0.2))", CssPageNeed::TreePosition},
+        {"rgb(sibling-count() 0 0)", CssPageNeed::TreePosition},
         {"device-cmyk(0 0 0 1)", CssPageNeed::OtherFunction},
         {"rgb(calc(100 * (1em / 1px)) 0 0)", CssPageNeed::RelativeLength},
         {"hsl(calc(2vmax / 1px) 50% 50%)", CssPageNeed::RelativeLength},
@@ -365,6 +367,28 @@ TEST(ParseCssColor, MixesAndRelativeColorsSayWhatTheyLose)
 
 // Colors nest in one another, and math in math, only so deep: past that a
 // text is refused, whatever its length, so that reading it stays bounded.
+// CSS Color 5 mixes any number of colors, each into the mix of those before it
+// by its share of the weight so far.
+TEST(ParseCssColor, MixesAnyNumberOfColors)
+{
+    const auto rgbOf = [](const std::string &text) {
+        const CssColorResult result = parseCssColor(text);
+        const auto *color = std::get_if<ParsedCssColor>(&result);
+        return color ? cssRgb(color->rgb) : std::string("refused");
+    };
+    EXPECT_EQ(rgbOf("color-mix(in srgb, red, lime, blue)"), "rgb(85 85 85)");
+    EXPECT_EQ(rgbOf("color-mix(in srgb, red 50%, lime 30%, blue 20%)"), "rgb(128 77 51)");
+    // Omitted percentages share what the given ones leave.
+    EXPECT_EQ(rgbOf("color-mix(in srgb, red 50%, lime, blue)"), "rgb(128 64 64)");
+    // No weight at all: each color half and half with the mix before it.
+    EXPECT_EQ(rgbOf("color-mix(in srgb, red 0%, lime 0%, blue 0%)"), "rgb(64 64 128)");
+    std::string many = "color-mix(in srgb";
+    for (int i = 0; i < 64; ++i) // the most one mix takes
+        many += i == 0 ? ", white" : ", black";
+    EXPECT_EQ(rgbOf(many + ")"), "rgb(4 4 4)"); // white, a 64th of it
+    EXPECT_EQ(parseCssColor(many + ", white)"), CssColorResult{CssColorError::Invalid});
+}
+
 TEST(ParseCssColor, NestingIsBounded)
 {
     const auto nestedMix = [](int depth) {

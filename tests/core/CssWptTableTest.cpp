@@ -52,6 +52,21 @@ const Departure departures[] = {
     {"color-mix(in rec2020, white 10%, blue)", "58 38 255", rec2020Curve},
 };
 
+// The table writes a backslash as \\, a newline as \n and a tab as \t.
+std::string unescaped(const std::string &field)
+{
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            text += field[i];
+            continue;
+        }
+        const char next = field[++i];
+        text += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+    }
+    return text;
+}
+
 std::vector<Row> readTable()
 {
     std::ifstream table(VELUMO_REFERENCE_DIR "/wpt-color-table.tsv");
@@ -65,6 +80,7 @@ std::vector<Row> readTable()
         std::getline(fields, row.category, '\t');
         std::getline(fields, row.text, '\t');
         std::getline(fields, row.expected, '\t');
+        row.text = unescaped(row.text);
         for (const Departure &departure : departures)
             if (row.text == departure.text)
                 row.expected = departure.expected;
@@ -79,7 +95,9 @@ Outcome outcomeOf(const Row &row, const CssColorResult &result)
     const auto *error = std::get_if<CssColorError>(&result);
     if (row.expected == "invalid")
         return color ? Outcome::AcceptedWrong
-                     : (*error == CssColorError::Invalid ? Outcome::Agrees : Outcome::WrongRefusal);
+                     : (*error == CssColorError::Invalid || *error == CssColorError::Empty
+                            ? Outcome::Agrees
+                            : Outcome::WrongRefusal);
     if (row.expected == "page")
         return color ? Outcome::AcceptedWrong
                      : (*error == CssColorError::Unsupported ? Outcome::Agrees

@@ -26,8 +26,12 @@ const { default: Color } = await import(pathToFileURL(join(packageDir, "src", "i
 
 const mathFunctions = "calc|min|max|clamp|round|mod|rem|abs|sign|sin|cos|tan|asin|acos|atan|atan2|" +
     "pow|sqrt|hypot|log|exp";
+const systemColors = "accentcolor|accentcolortext|activetext|buttonborder|buttonface|buttontext|canvas|" +
+    "canvastext|field|fieldtext|graytext|highlight|highlighttext|linktext|mark|marktext|selecteditem|" +
+    "selecteditemtext|visitedtext";
 function category (text) {
-    if (/currentcolor|var\(|env\(|attr\(|light-dark\(|\bcanvas\b|buttontext/i.test(text) ||
+    if (/currentcolor|var\(|env\(|attr\(|light-dark\(|sibling-(index|count)\(/i.test(text) ||
+        new RegExp(`\\b(${systemColors})\\b`, "i").test(text) ||
         /\d(r?em|r?ex|r?cap|r?ch|r?ic|r?lh|[sld]?v([whib]|min|max)|cq([whib]|min|max))\b/i.test(text))
         return "page";
     if (/alpha\(\s*from\s/i.test(text))
@@ -124,12 +128,14 @@ document.getElementById("out").textContent = JSON.stringify(results);`;
         return mapped.coords.map(c => Math.min(255, Math.max(0,
             Math.round((c === null || Number.isNaN(c) ? 0 : c) * 255)))).join(" ");
     };
+    // A few texts hold a newline; the table keeps one row a line.
+    const escaped = (text) => text.replace(/\\/g, "\\\\").replace(/\n/g, "\\n").replace(/\t/g, "\\t");
     const lines = [
         `# ${browserVersion} computed values; colorjs.io ${version}: toGamut({space: "srgb", method: "css"}), ` +
             "then Math.round(c * 255), none as 0, calc(infinity) as 1e6",
         "# texts from web-platform-tests css/css-color/parsing/ (see wpt-color-texts.mjs); where the",
         "# page expects otherwise than Chromium, the page (the current CSS Color 4 and 5) is followed",
-        "# category\ttext\texpected\tchromium",
+        "# category\ttext\texpected\tchromium (in text and chromium, \\\\ is a backslash, \\n a newline, \\t a tab)",
     ];
     rows.forEach((row, i) => {
         let expected;
@@ -152,7 +158,7 @@ document.getElementById("out").textContent = JSON.stringify(results);`;
                 expected = pageBytes;
             }
         }
-        lines.push([row.category, row.text, expected, note].join("\t"));
+        lines.push([row.category, escaped(row.text), expected, escaped(note)].join("\t"));
     });
     console.log(lines.join("\n"));
 } finally {

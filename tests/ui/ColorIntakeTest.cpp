@@ -130,7 +130,10 @@ void ColorIntakeTest::dialogReadsTheLineAsItIsTyped_data()
                               << "\"tomatoes\" is not a CSS color" << -1;
     QTest::newRow("no fixed color")
         << "currentcolor"
-        << "\"currentcolor\" has no color without a page around it" << -1;
+        << "\"currentcolor\" needs currentcolor: the color of the text around it" << -1;
+    QTest::newRow("a custom property")
+        << "rgb(var(--r) 0 0)"
+        << "\"rgb(var(--r) 0 0)\" needs var(): a page's custom property" << -1;
     QTest::newRow("half typed") << "rgb(1 2"
                                 << "rgb(1 2 0)" << -1;
 }

@@ -203,9 +203,32 @@ void EditMenuTest::refusedPasteChangesNothing_data()
                            << QStringLiteral("Nothing pasted: \"not a color\" is not a CSS color");
     QTest::newRow("markup") << "<b>red</b>"
                             << QStringLiteral("Nothing pasted: \"<b>red</b>\" is not a CSS color");
-    QTest::newRow("no color of its own")
-        << "currentcolor"
-        << QStringLiteral("Nothing pasted: \"currentcolor\" has no color without a page around it");
+    // A text refused for want of a page says what of the page it needs.
+    const struct {
+        const char *tag;
+        const char *text;
+        const char *why;
+    } needs[] = {
+        {"currentcolor", "currentcolor", "needs currentcolor: the color of the text around it"},
+        {"system color", "rgb(from Canvas r g b)",
+         "needs a system color: the colors of the browser showing the page"},
+        {"wide keyword", "inherit",
+         "needs the page's other rules: a CSS-wide keyword takes its color from them"},
+        {"var()", "color-mix(in srgb, var(--a), red)", "needs var(): a page's custom property"},
+        {"env()", "rgb(env(--r) 0 0)", "needs env(): a value of the browser showing the page"},
+        {"attr()", "rgb(attr(data-r) 0 0)", "needs attr(): an attribute of the element it colors"},
+        {"light-dark()", "light-dark(white, black)", "needs light-dark(): the page's color scheme"},
+        {"sibling-index()", "rgb(calc(sibling-index() * 9) 0 0)",
+         "needs the element's place among its siblings in the page"},
+        {"device-cmyk()", "device-cmyk(0 0 0 1)",
+         "has no one sRGB color without a printer's profile"},
+        {"relative length", "hsl(calc(10vw / 1px) 100% 50%)",
+         "needs a page's font or window size for its relative length"},
+    };
+    for (const auto &need : needs)
+        QTest::newRow(need.tag) << need.text
+                                << QStringLiteral("Nothing pasted: \"%1\" %2")
+                                       .arg(QLatin1String(need.text), QLatin1String(need.why));
     QTest::newRow("lines and controls")
         << "red\nand\tblue\x1b"
         << QStringLiteral("Nothing pasted: \"red and blue\u241B\" is not a CSS color");
@@ -257,7 +280,7 @@ void EditMenuTest::refusalFitsTheStatusBar_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("no color of its own")
         << QStringLiteral("var(--a-custom-property-with-a-name-far-longer-than-usual)")
-        << QStringLiteral("\" has no color without a page around it");
+        << QStringLiteral("\" needs var(): a page's custom property");
     QTest::newRow("several colors") << QStringLiteral("#fff #000 #fff #000 #fff #000 #fff #000")
                                     << QStringLiteral("\" holds several colors");
     QTest::newRow("right to left")

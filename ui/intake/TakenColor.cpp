@@ -1,5 +1,6 @@
 #include "ui/intake/TakenColor.h"
 
+#include "ui/intake/PageNeedText.h"
 #include "ui/runtime/ShownText.h"
 #include "ui/widgets/ClipboardReader.h"
 #include "ui/widgets/QtColor.h"
@@ -114,9 +115,7 @@ QString refusal(const QString &text, CssColorError error, Intake intake)
     case CssColorError::TooLong:
         return translated(words(intake).tooLong);
     case CssColorError::Unsupported:
-        return QCoreApplication::translate("velumo::TakenColor",
-                                           "%1 has no color without a page around it")
-            .arg(quotedForStatus(text));
+        return pageNeedText(cssPageNeed(text.toStdString())).arg(quotedForStatus(text));
     case CssColorError::SeveralColors:
         return QCoreApplication::translate("velumo::TakenColor", "%1 holds several colors")
             .arg(quotedForStatus(text));
