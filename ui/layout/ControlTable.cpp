@@ -196,11 +196,11 @@ BuiltControls buildControls(QWidget *client, std::span<const ControlRow> rows,
         // gives, from one measurement instead of its three; never wider than
         // designed, where it would run into the control beside it.
         if (row.flags.autoSize) {
-            const QFont fitted =
-                fittedToWidth(control->font(), build.caption(row.text), scale.scaled(row.width));
+            const QString caption = build.caption(row.text);
+            const QFont fitted = fittedToWidth(control->font(), caption, scale.scaled(row.width));
             if (fitted != control->font())
                 control->setFont(fitted);
-            control->resize(control->fontMetrics().size(0, build.caption(row.text)));
+            control->resize(control->fontMetrics().size(0, caption));
         }
         // The stand-in font may wrap one line more than the design's font did;
         // a wrapped label then grows down rather than cut its last line.
