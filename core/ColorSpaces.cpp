@@ -134,21 +134,6 @@ Components xyzD50FromLab(const Components &lab) noexcept
     return {inverse(f0) * whiteD50[0], y * whiteD50[1], inverse(f2) * whiteD50[2]};
 }
 
-// Lightness, chroma, hue to lightness and the two opposing axes.
-Components rectangularFromPolar(const Components &lch) noexcept
-{
-    const double radians = lch[2] * pi / 180;
-    return {lch[0], lch[1] * std::cos(radians), lch[1] * std::sin(radians)};
-}
-
-Components polarFromRectangular(const Components &lab) noexcept
-{
-    double hue = std::atan2(lab[2], lab[1]) * 180 / pi;
-    if (hue < 0)
-        hue += 360;
-    return {lab[0], std::hypot(lab[1], lab[2]), hue};
-}
-
 Components xyzD65FromOklab(const Components &oklab) noexcept
 {
     const Components lms =
@@ -207,6 +192,20 @@ Clip clip(const Components &oklch) noexcept
 }
 
 } // namespace
+
+Components rectangularFromPolar(const Components &lch) noexcept
+{
+    const double radians = lch[2] * pi / 180;
+    return {lch[0], lch[1] * std::cos(radians), lch[1] * std::sin(radians)};
+}
+
+Components polarFromRectangular(const Components &lab) noexcept
+{
+    double hue = std::atan2(lab[2], lab[1]) * 180 / pi;
+    if (hue < 0)
+        hue += 360;
+    return {lab[0], std::hypot(lab[1], lab[2]), hue};
+}
 
 constexpr Matrix LinearSrgbToLms = xyzToLms * linearSrgbToXyz;
 constexpr Matrix LmsRootsToOklab = lmsToOklab;

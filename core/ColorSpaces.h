@@ -44,6 +44,13 @@ Components srgbFrom(ColorSpace space, const Components &components) noexcept;
 /// OKLCH (lightness 0..1, chroma, hue in degrees) from XYZ relative to D65.
 Components oklchFromXyzD65(const Components &xyz) noexcept;
 
+/// Lightness, chroma and hue in degrees to lightness and the two opposing
+/// axes: LCH to Lab, OKLCH to OKLab.
+Components rectangularFromPolar(const Components &lch) noexcept;
+
+/// Lab or OKLab to lightness, chroma and hue in degrees (0..360).
+Components polarFromRectangular(const Components &lab) noexcept;
+
 /// A 3x3 matrix by rows.
 using Matrix = std::array<Components, 3>;
 

@@ -12,8 +12,6 @@ namespace velumo::cssparse
 namespace
 {
 
-constexpr double pi = 3.14159265358979323846;
-
 Components times(const Matrix &m, const Components &v) noexcept
 {
     Components out{};
@@ -79,14 +77,6 @@ template <typename Transfer> Components each(const Components &v, Transfer trans
     return {transfer(v[0]), transfer(v[1]), transfer(v[2])};
 }
 
-Components polar(const Components &lab) noexcept
-{
-    double hue = std::atan2(lab[2], lab[1]) * 180 / pi;
-    if (hue < 0)
-        hue += 360;
-    return {lab[0], std::hypot(lab[1], lab[2]), hue};
-}
-
 Components labFromXyzD50(const Components &xyz) noexcept
 {
     constexpr double kappa = 24389.0 / 27;
@@ -140,12 +130,9 @@ Components fromXyzD65(ColorSpace space, const Components &xyz) noexcept
     case ColorSpace::Lab:
         return labFromXyzD50(times(m.d50, xyz));
     case ColorSpace::Lch:
-        return polar(labFromXyzD50(times(m.d50, xyz)));
-    case ColorSpace::Oklab: {
-        const Components lch = oklchFromXyzD65(xyz);
-        const double radians = lch[2] * pi / 180;
-        return {lch[0], lch[1] * std::cos(radians), lch[1] * std::sin(radians)};
-    }
+        return polarFromRectangular(labFromXyzD50(times(m.d50, xyz)));
+    case ColorSpace::Oklab:
+        return rectangularFromPolar(oklchFromXyzD65(xyz));
     case ColorSpace::Oklch:
         return oklchFromXyzD65(xyz);
     }
