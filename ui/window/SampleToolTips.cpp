@@ -114,18 +114,17 @@ QStringList SampleToolTips::facts(const Element &element, Search search) const
     if (element.role != Role::Text)
         return QStringList{titled(element.title, colorFacts(color))} +
                simulatedFacts(element, color, background);
-    const Color text = color;
-    const double ratio = contrastRatio(rgbOf(text), rgbOf(background));
+    const double ratio = contrastRatio(rgbOf(color), rgbOf(background));
     return QStringList{
-               titled(element.title, colorFacts(text)),
+               titled(element.title, colorFacts(color)),
                tr("Contrast on %1: %2")
                    .arg(QString::fromStdString(colorToHtml(background, ColorTextStyle::Bare)),
                         shownContrastRatio(ratio)),
                tr("Normal text: %1").arg(levels(ratio, TextSize::Normal)),
                tr("Large text: %1").arg(levels(ratio, TextSize::Large)),
            } +
-           readableFacts(element, text, background, search) +
-           simulatedFacts(element, text, background);
+           readableFacts(element, color, background, search) +
+           simulatedFacts(element, color, background);
 }
 
 QStringList SampleToolTips::readableFacts(const Element &element, Color color, Color background,
