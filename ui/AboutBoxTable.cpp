@@ -64,11 +64,6 @@ std::span<const ControlRow> AboutBox::controlTable()
     return Rows;
 }
 
-} // namespace velumo
-
-namespace velumo
-{
-
 AboutBox::Controls AboutBox::controlsOf(const BuiltControls &built)
 {
     return bindControls<Controls>(built, Bindings);
