@@ -50,7 +50,7 @@ constexpr std::array<double, 10> powersOfTen{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7
 constexpr int maxDecimals = static_cast<int>(powersOfTen.size()) - 1;
 static_assert(maxDecimals < static_cast<int>(zeroRoom));
 
-// One hsl component rounded to some decimals, as the parser will read its text.
+// One component rounded to some decimals, as the parser will read its text.
 struct Rounded {
     long long scaled = 0;
     int decimals = 0;
@@ -101,6 +101,22 @@ std::array<Rounded, 3> fewestDecimals(const std::array<double, 3> &exact,
     return parts;
 }
 
+// name(a b c), each part followed by its unit.
+std::string functionText(const char *name, const std::array<Rounded, 3> &parts,
+                         const std::array<const char *, 3> &units)
+{
+    std::string out = name;
+    out += '(';
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out += ' ';
+        appendDecimal(out, parts[i].scaled, parts[i].decimals);
+        out += units[i];
+    }
+    out += ')';
+    return out;
+}
+
 } // namespace
 
 std::string cssRgb(Rgb color)
@@ -137,14 +153,7 @@ std::string cssHsl(Rgb color)
     const auto parts = fewestDecimals(exact, {360, 0, 0}, [&](const std::array<Rounded, 3> &p) {
         return cssparse::hslToRgb(p[0].value(), p[1].value(), p[2].value()) == color;
     });
-    std::string out = "hsl(";
-    appendDecimal(out, parts[0].scaled, parts[0].decimals);
-    out += ' ';
-    appendDecimal(out, parts[1].scaled, parts[1].decimals);
-    out += "% ";
-    appendDecimal(out, parts[2].scaled, parts[2].decimals);
-    out += "%)";
-    return out;
+    return functionText("hsl", parts, {"", "%", "%"});
 }
 
 std::string cssOklch(Rgb color)
@@ -168,14 +177,7 @@ std::string cssOklch(Rgb color)
     // A gray's hue says nothing; 0 rather than whatever rounding left.
     if (parts[1].scaled == 0)
         parts[2] = {0, 0};
-    std::string out = "oklch(";
-    appendDecimal(out, parts[0].scaled, parts[0].decimals);
-    out += ' ';
-    appendDecimal(out, parts[1].scaled, parts[1].decimals);
-    out += ' ';
-    appendDecimal(out, parts[2].scaled, parts[2].decimals);
-    out += ')';
-    return out;
+    return functionText("oklch", parts, {"", "", ""});
 }
 
 } // namespace velumo
