@@ -160,14 +160,12 @@ std::string cssOklch(Rgb color)
 {
     const Components linear{linearFromSrgb8(color.red), linearFromSrgb8(color.green),
                             linearFromSrgb8(color.blue)};
-    const Components lab = oklabFromLinearSrgb(linear);
-    const double chroma = std::hypot(lab[1], lab[2]);
-    const double hue =
-        cssparse::normalizeHue(std::atan2(lab[2], lab[1]) * 180 / 3.14159265358979323846);
+    const Components lch = polarFromRectangular(oklabFromLinearSrgb(linear));
+    const double hue = cssparse::normalizeHue(lch[2]);
     // Read back as the reader reads oklch(). The text must lie in sRGB (but
     // for rounding noise): a browser that clips rather than gamut maps would
     // show another color for one outside it.
-    auto parts = fewestDecimals({std::clamp(lab[0], 0.0, 1.0), chroma, hue}, {0, 0, 360},
+    auto parts = fewestDecimals({std::clamp(lch[0], 0.0, 1.0), lch[1], hue}, {0, 0, 360},
                                 [&](const std::array<Rounded, 3> &p) {
                                     const SrgbInGamut srgb =
                                         mapIntoSrgb(ColorSpace::Oklch,
