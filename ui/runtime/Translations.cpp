@@ -1,10 +1,13 @@
 #include "ui/runtime/Translations.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace velumo
@@ -15,15 +18,22 @@ namespace
 
 const QString CatalogueFolder = QStringLiteral(":/velumo/i18n");
 const QString CatalogueName = QStringLiteral("velumo");
-const QString InstalledName = QStringLiteral("velumoInstalledTranslator");
+
+// The translators installTranslations installed; the application owns them,
+// so one that went with an earlier application is null here.
+std::vector<QPointer<QTranslator>> &installed()
+{
+    static std::vector<QPointer<QTranslator>> translators;
+    return translators;
+}
 
 void removeInstalled()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    for (QTranslator *translator :
-         app->findChildren<QTranslator *>(InstalledName, Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
+    for (const QPointer<QTranslator> &translator : std::exchange(installed(), {})) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
 }
 
@@ -44,7 +54,7 @@ void install(std::unique_ptr<QTranslator> translator)
         return;
     QTranslator *owned = translator.release();
     owned->setParent(QCoreApplication::instance());
-    owned->setObjectName(InstalledName);
+    installed().emplace_back(owned);
     QCoreApplication::installTranslator(owned);
 }
 
