@@ -9,13 +9,8 @@
 # resizing.
 set -euo pipefail
 program=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/xvfb.sh"
-start_xvfb 120 1280x1024
-work=$(mktemp -d)
-WM_PID=
-trap 'kill $pid $WM_PID "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
-pid=
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+begin_x11_test 120 1280x1024
 
 # A configuration of its own, so no user's or desktop's openbox settings count.
 cat >"$work/rc.xml" <<'EOF'
@@ -26,7 +21,6 @@ cat >"$work/rc.xml" <<'EOF'
 </openbox_config>
 EOF
 openbox --config-file "$work/rc.xml" --sm-disable >"$work/openbox.log" 2>&1 &
-WM_PID=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 10 "openbox to manage the screen" wm_running
 
