@@ -64,7 +64,13 @@ echo "Alt+X ended the program with status 0"
 : >"$work/proto.log"
 start_main
 xdotool key F1
-wait_for_request 'set_title("Velumo Help: Contents")' 20 || { echo DEBUG; cat "$work/program.log"; tr -d '\0' < "$work/proto.log" | grep -v 'wl_pointer\|frame\|damage\|attach\|wl_buffer\|wl_callback\|wl_shm' | tail -80; exit 1; }
+# Without the help window: the program's log and its last requests but the drawing.
+wait_for_request 'set_title("Velumo Help: Contents")' 20 || {
+    echo "F1 opened no help window; the program's log and its last requests:"
+    cat "$work/program.log"
+    tr -d '\0' <"$work/proto.log" | grep -v 'wl_pointer\|frame\|damage\|attach\|wl_buffer\|wl_callback\|wl_shm' | tail -80
+    exit 1
+}
 echo "F1 opened the help at its contents page"
 
 # A third run for the maximise button, which Qt's title bar shows although the
