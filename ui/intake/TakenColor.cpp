@@ -99,6 +99,12 @@ QString rgbText(Rgb rgb)
     return QString::fromStdString(cssRgb(rgb));
 }
 
+// The text as the status bar quotes it, without the quotation marks.
+QString shownForStatus(const QString &text)
+{
+    return shownAsGiven(text.simplified(), MaxQuoted);
+}
+
 // What was given up to take the color in, as an index into the sentences
 // that name it: none, the transparency, the gamut, both.
 std::size_t changesMade(const ParsedCssColor &color)
@@ -130,7 +136,7 @@ QString refusal(const QString &text, CssColorError error, Intake intake)
 
 QString quotedForStatus(const QString &text)
 {
-    return QLatin1Char('"') + shownAsGiven(text.simplified(), MaxQuoted) + QLatin1Char('"');
+    return QLatin1Char('"') + shownForStatus(text) + QLatin1Char('"');
 }
 
 TakenColor colorFromText(const QString &text, Intake intake)
@@ -138,9 +144,8 @@ TakenColor colorFromText(const QString &text, Intake intake)
     const std::string utf8 = text.toStdString();
     const CssColorResult result = parseCssColor(utf8);
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result)) {
-        const QString written = quotedForStatus(text).mid(1).chopped(1);
         return {parsed->rgb, translated(words(intake).taken.at(changesMade(*parsed)))
-                                 .arg(written, rgbText(parsed->rgb))};
+                                 .arg(shownForStatus(text), rgbText(parsed->rgb))};
     }
     return {std::nullopt, translated(words(intake).nothing)
                               .arg(refusal(text, std::get<CssColorError>(result), intake))};
