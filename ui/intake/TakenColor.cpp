@@ -148,7 +148,7 @@ TakenColor colorFromText(const QString &text, Intake intake)
                                  .arg(shownForStatus(text), rgbText(parsed->rgb))};
     }
     return {std::nullopt, translated(words(intake).nothing)
-                              .arg(refusal(text, std::get<CssColorError>(result), intake))};
+                              .arg(refusal(text, *std::get_if<CssColorError>(&result), intake))};
 }
 
 TakenColor colorFromMimeData(const QMimeData *data, Intake intake)
@@ -199,7 +199,7 @@ ColorReading readColorText(const QString &text)
     if (const auto *parsed = std::get_if<ParsedCssColor>(&result))
         return {parsed->rgb, colorReading(*parsed)};
     // The refusal as the status bar words it after its "Nothing entered: ".
-    return {std::nullopt, refusal(text, std::get<CssColorError>(result), Intake::Entry)};
+    return {std::nullopt, refusal(text, *std::get_if<CssColorError>(&result), Intake::Entry)};
 }
 
 } // namespace velumo
