@@ -1,22 +1,14 @@
 #include "ui/intake/PointerGrab.h"
 
+#include "ui/runtime/X11Connection.h"
+
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWindow>
 
 namespace velumo
 {
-
-namespace
-{
-xcb_connection_t *x11Connection()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-} // namespace
 
 PointerGrab grabPointer(QWindow *window)
 {

@@ -1,9 +1,10 @@
 #include "ui/intake/PointerPosition.h"
 
+#include "ui/runtime/X11Connection.h"
+
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWindow>
 
 namespace velumo
@@ -11,12 +12,6 @@ namespace velumo
 
 namespace
 {
-
-xcb_connection_t *x11Connection()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 struct Pointer {
     xcb_window_t root;

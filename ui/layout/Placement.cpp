@@ -1,5 +1,7 @@
 #include "ui/layout/Placement.h"
 
+#include "ui/runtime/X11Connection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,14 +48,14 @@ constexpr char PlacedByFrame[] = "velumoPlacedByFrame";
 // Moves the native window itself; Qt learns its new place from the X server.
 void moveX11Window(const QWidget *window, QPoint place)
 {
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
         return;
     const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
                                     static_cast<std::uint32_t>(place.y())};
-    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(window->winId()),
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-    xcb_flush(x11->connection());
+    xcb_flush(connection);
 }
 
 QPoint logicalPlace(QPoint place, double ratio)
