@@ -96,8 +96,17 @@ QPoint GrabColorPicker::pointerAt(QPointF logical) const
 {
     // The server's own answer also sees every move asked for so far, where a
     // queued motion event may still tell of a place the pointer has left.
-    QWindow *window = helper_ ? helper_->windowHandle() : nullptr;
-    return pointerPixel(window).value_or(shown_.pixelAt(logical));
+    return pointerPixel(helperWindow()).value_or(shown_.pixelAt(logical));
+}
+
+QPoint GrabColorPicker::aimedPixel() const
+{
+    return aim_ ? *aim_ : pointerAt(QCursor::pos());
+}
+
+QWindow *GrabColorPicker::helperWindow() const
+{
+    return helper_ ? helper_->windowHandle() : nullptr;
 }
 
 void GrabColorPicker::aimAt(QPoint pixel)
@@ -218,8 +227,7 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // What the loupe shows; before it shows anything, the pixel under the pointer.
-        take(aim_ ? *aim_ : pointerAt(QCursor::pos()));
+        take(aimedPixel());
         return;
     case Qt::Key_Left:
         move = {-step, 0};
@@ -238,10 +246,8 @@ void GrabColorPicker::keyPressed(const QKeyEvent &key)
     }
     if (!haveStill())
         return;
-    const QPoint from = aim_ ? *aim_ : pointerAt(QCursor::pos());
-    aimAt(shown_.moved(from, move));
-    QWindow *window = helper_ ? helper_->windowHandle() : nullptr;
-    if (!movePointerTo(window, *aim_))
+    aimAt(shown_.moved(aimedPixel(), move));
+    if (!movePointerTo(helperWindow(), *aim_))
         QCursor::setPos(shown_.logicalOf(*aim_).toPoint());
 }
 

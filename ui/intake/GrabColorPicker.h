@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QWidget;
+class QWindow;
 
 namespace velumo
 {
@@ -49,6 +50,9 @@ private:
     // The device pixel under the pointer; logical: where Qt saw it, for a
     // platform that cannot say better.
     QPoint pointerAt(QPointF logical) const;
+    // What the loupe shows; before it shows anything, the pixel under the pointer.
+    QPoint aimedPixel() const;
+    QWindow *helperWindow() const;
     void aimAt(QPoint pixel);
     void take(QPoint pixel);
     void keyPressed(const QKeyEvent &key);
