@@ -62,8 +62,8 @@ struct ControlRow {
     ControlKind kind;
     const char *parent = nullptr; // empty: the window's client area
     int left = 0, top = 0, width = 0, height = 0;
-    const char *text =
-        ""; // caption (translated), the picture's resource path, or a field's start text
+    // The caption (translated), the picture's resource path, or a field's start text.
+    const char *text = "";
     FontSpec font = {};
     std::optional<Color> color = {}; // panels and opaque labels
     ControlFlags flags = {};
