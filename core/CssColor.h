@@ -7,10 +7,11 @@
 // Accepted: the named colors and transparent (case-insensitive), #rgb, #rgba,
 // #rrggbb, #rrggbbaa, rgb()/rgba() and hsl()/hsla() in comma and space syntax,
 // hwb(), lab(), lch(), oklab(), oklch() and color() in the predefined spaces
-// (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50,
-// xyz-d65), surrounding white space and one trailing ';'. A function whose
-// closing ')' is missing at the very end is closed, as CSS does at the end of a
-// value. A color outside sRGB is brought into it by CSS Color 4's gamut mapping.
+// (srgb, srgb-linear, display-p3, display-p3-linear, a98-rgb, prophoto-rgb,
+// rec2020, xyz, xyz-d50, xyz-d65), surrounding white space and one trailing
+// ';'. A function whose closing ')' is missing at the very end is closed, as
+// CSS does at the end of a value. A color outside sRGB is brought into it by
+// CSS Color 4's gamut mapping.
 //
 // With them, as CSS Values 4 and CSS Color 5 define them: the math functions
 // (calc(), min(), max(), clamp(), round(), mod(), rem(), abs(), sign(), the
@@ -26,13 +27,14 @@
 //
 // Refused by design (CssColorError::Unsupported), as only a page gives them a
 // color: currentcolor, system colors (Canvas, ButtonText, ...), CSS-wide
-// keywords (inherit, initial, ...), light-dark(), var(), env() and attr()
-// anywhere, lengths relative to a font or the viewport (em, vw, ...); and
-// device-cmyk(), which has no one sRGB color. cssPageNeed says which it is.
+// keywords (inherit, initial, ...), light-dark(), var(), env(), attr(),
+// sibling-index() and sibling-count() anywhere, lengths relative to a font or
+// the viewport (em, vw, ...); and device-cmyk(), which has no one sRGB color.
+// cssPageNeed says which it is.
 
 #include "core/ColorText.h" // cssHex
 #include "core/CssColorResult.h"
-#include "core/CssColorWriters.h" // cssRgb, cssHsl
+#include "core/CssColorWriters.h" // cssRgb, cssHsl, cssOklch
 #include "core/CssNamedColors.h"  // cssColorName
 #include "core/CssPageNeed.h"     // cssPageNeed
 
