@@ -70,12 +70,8 @@ ScreenColorPicker::ScreenColorPicker(Method method, std::chrono::milliseconds ti
         });
     }
     connect(timer_, &QTimer::timeout, this, [this] {
-        if (backend_)
-            backend_->cancel();
-        finish();
-        Q_EMIT nothingPicked(
-            tr("no color came within %1 seconds")
-                .arg(QLocale().toString(static_cast<double>(timeLimit_.count()) / 1000.0)));
+        giveUp(tr("no color came within %1 seconds")
+                   .arg(QLocale().toString(static_cast<double>(timeLimit_.count()) / 1000.0)));
     });
 }
 
@@ -100,12 +96,16 @@ void ScreenColorPicker::pick()
 
 void ScreenColorPicker::callOff()
 {
-    if (!picking_)
-        return;
+    if (picking_)
+        giveUp(tr("cancelled; the desktop's picker was asked to close"));
+}
+
+void ScreenColorPicker::giveUp(const QString &why)
+{
     if (backend_)
         backend_->cancel();
     finish();
-    Q_EMIT nothingPicked(tr("cancelled; the desktop's picker was asked to close"));
+    Q_EMIT nothingPicked(why);
 }
 
 void ScreenColorPicker::finish()

@@ -54,6 +54,8 @@ Q_SIGNALS:
 private:
     // Esc while the desktop's picker is open: closes it and says so.
     void callOff();
+    // Ends the pick without a color, the backend's picker closed.
+    void giveUp(const QString &why);
     void finish();
 
     Method method_;
