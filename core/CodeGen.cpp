@@ -42,11 +42,6 @@ Converted<Color> mixComponents(const Converted<std::int32_t> &red,
     return composeColor(*red, *green, *blue);
 }
 
-Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue)
-{
-    return mixComponents(strictToInt(red), strictToInt(green), strictToInt(blue));
-}
-
 namespace
 {
 

@@ -47,9 +47,6 @@ Converted<Color> mixComponents(const Converted<std::int32_t> &red,
                                const Converted<std::int32_t> &green,
                                const Converted<std::int32_t> &blue);
 
-// mixComponents of the three field texts.
-Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue);
-
 // The code for a mode. The component texts are converted with strictToInt in
 // the order red, green, blue, and only by the modes that write them; the first
 // that fails is returned as the error and nothing is generated.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using namespace velumo;
@@ -124,6 +125,12 @@ TEST(GenerateCode, FirstFailingComponentInRedGreenBlueOrderIsReported)
         ASSERT_FALSE(result) << "no error for " << c.failing;
         EXPECT_EQ(result.error().text(), c.failing);
     }
+}
+
+// The mix of three field texts, each converted as the mixer converts what is typed.
+Converted<Color> mixFieldTexts(std::string_view red, std::string_view green, std::string_view blue)
+{
+    return mixComponents(strictToInt(red), strictToInt(green), strictToInt(blue));
 }
 
 TEST(MixFieldTexts, ComposesTheThreeComponents)
