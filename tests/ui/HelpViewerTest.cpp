@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
@@ -205,7 +206,8 @@ void HelpViewerTest::closeHelpClosesViewer()
 
 void HelpViewerTest::helpFileOutsideTheBuiltInHelpShowsMessage_data()
 {
-    QTest::addColumn<QString>("file"); // %SOURCE% stands for the folder of the pages' sources
+    QTest::addColumn<QString>(
+        "file"); // %SOURCE% stands for a folder with a copy of a page's source
     QTest::addColumn<QString>("message");
     const QString notFound = QStringLiteral("The help file was not found.");
     const QString notOurs = QStringLiteral("This help file is not part of Velumo's help.");
@@ -224,8 +226,14 @@ void HelpViewerTest::helpFileOutsideTheBuiltInHelpShowsMessage()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
-    file.replace(QStringLiteral("%SOURCE%"), helpSourceDir);
-    OpenWatch source(helpSourceDir + QStringLiteral("/contents.html"));
+    // A copy of the page's source of this test's own: tests running beside it read the sources
+    // themselves, and the watch sees every process's opens.
+    const QTemporaryDir sourceCopy;
+    QVERIFY(sourceCopy.isValid());
+    const QString page = sourceCopy.filePath(QStringLiteral("contents.html"));
+    QVERIFY(QFile::copy(helpSourceDir + QStringLiteral("/contents.html"), page));
+    file.replace(QStringLiteral("%SOURCE%"), sourceCopy.path());
+    OpenWatch source(page);
     QVERIFY(source.isValid());
 
     HelpViewer *viewer = openContents(file);
